@@ -1,0 +1,140 @@
+#include "data/ListFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "data/TextEncoding.h"
+
+namespace huefinder {
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.push_back(text.substr(start));
+  return lines;
+}
+
+ListFileContents ParseListText(std::string_view text, ListFileKind kind) {
+  ListFileContents contents;
+  contents.Status = ListFileStatus::Loaded;
+  const auto lines = SplitLines(text);
+  contents.Records.reserve(lines.size());
+  for (std::string_view line : lines) {
+    if (LeftChars(line, 1) == "#") {
+      if (kind == ListFileKind::Threads && line.find("Title=") != std::string_view::npos)
+        contents.Title = std::string(AfterDelimiter(line, "="));
+      continue;
+    }
+    contents.Records.push_back(ReadRecord(line));
+  }
+  return contents;
+}
+
+namespace {
+
+// Like the original platform's file test: a directory is not a list file.
+bool IsExistingFile(const std::string &path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
+  ListFileContents failed;
+  if (!IsExistingFile(path)) {
+    failed.Status = ListFileStatus::Missing;
+    return failed;
+  }
+  failed.Status = ListFileStatus::Unreadable;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    failed.Reason = std::strerror(errno);
+    return failed;
+  }
+  std::string bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      failed.Reason = std::strerror(errno);
+      ::close(fd);
+      return failed;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return ParseListText(DecodeToCp1252(bytes), kind);
+}
+
+std::string ThreadListPath(const std::string &stem) { return stem + ".csv"; }
+std::string BlendListPath(const std::string &stem) { return stem + "Blend.csv"; }
+
+std::string NearestHeading(std::string_view listTitle) {
+  return "Nearest " + std::string(listTitle) + " Colour";
+}
+
+std::vector<LoadMessage> LoadRangeLists(RangeLists &state) {
+  std::vector<LoadMessage> messages;
+  if (state.CurrentRange < 0 ||
+      static_cast<std::size_t>(state.CurrentRange) >= state.RangeFiles.size())
+    state.CurrentRange = 0;
+  if (state.RangeFiles.empty()) return messages;
+  const std::string &stem = state.RangeFiles[static_cast<std::size_t>(state.CurrentRange)];
+
+  // Each list is replaced whole or kept whole, never half loaded.
+  const std::string threadPath = ThreadListPath(stem);
+  ListFileContents threads = ReadListFile(threadPath, ListFileKind::Threads);
+  switch (threads.Status) {
+    case ListFileStatus::Loaded:
+      if (threads.Title) state.ListTitle = std::move(*threads.Title);
+      state.Threads = std::move(threads.Records);
+      break;
+    case ListFileStatus::Missing:
+      messages.push_back({"Thread Colour List (" + threadPath +
+                              ") not found in the application directory",
+                          "Error"});
+      break;
+    case ListFileStatus::Unreadable:
+      messages.push_back({"The Thread Colour List (" + threadPath +
+                              ") could not be read: " + threads.Reason,
+                          "Error"});
+      break;
+  }
+
+  const std::string blendPath = BlendListPath(stem);
+  ListFileContents blends = ReadListFile(blendPath, ListFileKind::Blends);
+  switch (blends.Status) {
+    case ListFileStatus::Loaded:
+      state.Blends = std::move(blends.Records);
+      break;
+    case ListFileStatus::Missing:
+      messages.push_back({"Blend Colour List (" + blendPath +
+                              ") not found in the application directory",
+                          "Error"});
+      break;
+    case ListFileStatus::Unreadable:
+      messages.push_back({"The Blend Colour List (" + blendPath +
+                              ") could not be read: " + blends.Reason,
+                          "Error"});
+      break;
+  }
+  return messages;
+}
+
+}  // namespace huefinder

@@ -1,0 +1,152 @@
+#include "data/Stitchstructures.h"
+
+#include <cmath>
+#include <limits>
+
+namespace huefinder {
+
+rgbcolour SplitColour(ColourValue colour) {
+  const auto bits = static_cast<std::uint32_t>(colour);
+  return rgbcolour{static_cast<std::int32_t>(bits & 255u),
+                   static_cast<std::int32_t>((bits >> 8) & 255u),
+                   static_cast<std::int32_t>((bits >> 16) & 255u)};
+}
+
+std::string_view FirstField(std::string_view text, std::string_view delimiter) {
+  if (text.empty()) return {};
+  // Only a one-character delimiter can equal a one-character prefix.
+  while (!text.empty() && delimiter.size() == 1 && text.front() == delimiter.front())
+    text.remove_prefix(1);
+  if (delimiter.empty()) return {};
+  const auto at = text.find(delimiter);
+  if (at == std::string_view::npos) return {};
+  return text.substr(0, at);
+}
+
+std::string_view AfterDelimiter(std::string_view text, std::string_view delimiter) {
+  if (text.empty() || delimiter.empty()) return text;
+  const auto at = text.find(delimiter);
+  if (at == std::string_view::npos) return text;
+  return text.substr(at + delimiter.size());
+}
+
+std::string_view LeftChars(std::string_view text, std::int32_t count) {
+  if (count <= 0) return {};
+  if (static_cast<std::size_t>(count) < text.size()) return text.substr(0, count);
+  return text;
+}
+
+std::string_view TrimText(std::string_view text) {
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string HexText(std::int32_t value) {
+  if (value < 0) return "#";
+  if (value == 0) return "#00";
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string reversed;
+  while (value > 0) {
+    reversed.push_back(digits[value % 16]);
+    value /= 16;
+  }
+  if (reversed.size() % 2 != 0) reversed.push_back('0');
+  return "#" + std::string(reversed.rbegin(), reversed.rend());
+}
+
+std::string NumberText(std::int32_t value) { return std::to_string(value); }
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  bool hex = false;
+  if (i < text.size() && text[i] == '$') {
+    hex = true;
+    ++i;
+  } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i == text.size()) return defaultValue;  // no digits at all
+
+  std::uint64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    if (d < 0) return defaultValue;
+    magnitude = magnitude * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
+    if (magnitude > 0xFFFFFFFFull) return defaultValue;
+  }
+  if (hex) {
+    // Hexadecimal texts name the 32 bits directly: $FFFFFFFF is -1.
+    auto bits = static_cast<std::uint32_t>(magnitude);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
+  }
+  const std::uint64_t limit = negative ? 2147483648ull : 2147483647ull;
+  if (magnitude > limit) return defaultValue;
+  return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
+                  : static_cast<std::int32_t>(magnitude);
+}
+
+DMCColourData ReadRecord(std::string_view line) {
+  // Columns are taken off one at a time; the appended "," lets FirstField find
+  // the last column too. An empty column takes the text of the next non-empty
+  // one, while later columns are still read from their own places.
+  std::string buffer;
+  buffer.reserve(line.size() + 1);
+  buffer.append(line);
+  buffer.push_back(',');
+  std::string_view t = buffer;
+
+  DMCColourData record;
+  record.Number = std::string(FirstField(t, ","));
+  t = AfterDelimiter(t, ",");
+  record.Name = std::string(FirstField(t, ","));
+  t = AfterDelimiter(t, ",");
+  record.Dark = true;
+  record.Red = StrToIntDef(FirstField(t, ","), 0);
+  if (record.Red > 128) record.Dark = false;
+  t = AfterDelimiter(t, ",");
+  record.Green = StrToIntDef(FirstField(t, ","), 0);
+  if (record.Green > 128) record.Dark = false;
+  t = AfterDelimiter(t, ",");
+  record.Blue = StrToIntDef(FirstField(t, ","), 0);
+  if (record.Blue > 128) record.Dark = false;
+  t = AfterDelimiter(t, ",");
+  record.Colour = StrToIntDef(FirstField(t, ","), 0);
+  t = AfterDelimiter(t, ",");
+  record.Extra = std::string(FirstField(t, ","));
+  return record;
+}
+
+std::int64_t RmsFromSquared(std::int64_t squared) {
+  if (squared <= 0) return 0;
+  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(squared)));
+  // Correct the floating-point estimate to the exact integer ceiling.
+  while (root > 0 && (root - 1) * (root - 1) >= squared) --root;
+  while (root * root < squared) ++root;
+  return root;
+}
+
+}  // namespace huefinder

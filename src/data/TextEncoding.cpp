@@ -1,0 +1,101 @@
+#include "data/TextEncoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace huefinder {
+namespace {
+
+struct IconvCloser {
+  void operator()(iconv_t *cd) const {
+    iconv_close(*cd);
+    delete cd;
+  }
+};
+
+// Converts with iconv. Characters the target cannot hold are transliterated or
+// become "?"; malformed input gives "?" and the converter steps over one unit.
+std::string Convert(std::string_view input, const char *from, const char *to,
+                    std::size_t unitSize) {
+  iconv_t raw = iconv_open(to, from);
+  if (raw == reinterpret_cast<iconv_t>(-1)) return std::string(input);
+  std::unique_ptr<iconv_t, IconvCloser> cd(new iconv_t(raw));
+
+  std::string out;
+  out.resize(input.size() * 2 + 16);
+  char *in = const_cast<char *>(input.data());
+  std::size_t inLeft = input.size();
+  std::size_t used = 0;
+  while (inLeft > 0) {
+    char *dst = out.data() + used;
+    std::size_t outLeft = out.size() - used;
+    std::size_t r = iconv(*cd, &in, &inLeft, &dst, &outLeft);
+    used = out.size() - outLeft;
+    if (r != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) {
+      out.resize(out.size() * 2 + 16);
+    } else if (errno == EILSEQ || errno == EINVAL) {
+      // Malformed or truncated sequence: mark it and skip one code unit.
+      if (used == out.size()) out.resize(out.size() * 2 + 16);
+      out[used++] = '?';
+      std::size_t skip = inLeft < unitSize ? inLeft : unitSize;
+      in += skip;
+      inLeft -= skip;
+    } else {
+      break;
+    }
+  }
+  out.resize(used);
+  return out;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view prefix) {
+  return bytes.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+std::string DecodeToCp1252(std::string_view bytes) {
+  if (StartsWith(bytes, "\xEF\xBB\xBF"))
+    return Convert(bytes.substr(3), "UTF-8", "WINDOWS-1252//TRANSLIT", 1);
+  if (StartsWith(bytes, "\xFF\xFE"))
+    return Convert(bytes.substr(2), "UTF-16LE", "WINDOWS-1252//TRANSLIT", 2);
+  if (StartsWith(bytes, "\xFE\xFF"))
+    return Convert(bytes.substr(2), "UTF-16BE", "WINDOWS-1252//TRANSLIT", 2);
+  return std::string(bytes);
+}
+
+std::string Cp1252ToUtf8(std::string_view text) {
+  // 0xA0-0xFF are Latin-1; 0x80-0x9F hold the code page's own characters. The
+  // five unassigned bytes pass through as their C1 controls.
+  static constexpr char16_t high[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (char c : text) {
+    auto b = static_cast<unsigned char>(c);
+    char32_t cp = b < 0x80 ? b : (b < 0xA0 ? high[b - 0x80] : b);
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+  return Convert(text, "UTF-8", "WINDOWS-1252//TRANSLIT", 1);
+}
+
+}  // namespace huefinder

@@ -1,0 +1,20 @@
+// Byte-order mark detection and conversion between Windows-1252 (the list
+// files' code page) and Unicode.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace huefinder {
+
+// A file's bytes as Windows-1252 text: a UTF-8, UTF-16 LE or UTF-16 BE
+// byte-order mark selects that encoding, which is converted; anything without
+// one is taken to be Windows-1252 already. Characters that Windows-1252 cannot
+// hold, and malformed sequences, become "?".
+std::string DecodeToCp1252(std::string_view bytes);
+
+std::string Cp1252ToUtf8(std::string_view text);
+// Characters outside Windows-1252 become "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace huefinder

@@ -1,0 +1,32 @@
+// The colour entry rules: reading and clamping typed components, the thread
+// chooser's item text, and the thread lookup by number or name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/Stitchstructures.h"
+
+namespace huefinder {
+
+enum class EntryMode { ThreadEntry, ComponentEntry };
+
+std::int32_t ClampComponent(std::int32_t value);  // to 0..255
+
+// A component edit's text as a value in 0..255: read as a number (0 when it
+// does not convert in full), then clamped.
+std::int32_t ComponentFromText(std::string_view text);
+
+// Title, number, two spaces, name: "DMC123  Pale Sky".
+std::string ChooserItemText(std::string_view listTitle, const DMCColourData &thread);
+
+// Windows-1252 lower case: ASCII and the accented letters of the code page.
+std::string LowerCp1252(std::string_view text);
+
+// The first thread whose number begins with the typed text (ignoring case); failing
+// that, the first whose name contains it. -1 when neither finds one. The empty
+// text matches the first thread's number.
+std::int32_t LookupThread(const DynamicArray<DMCColourData> &threads, std::string_view typed);
+
+}  // namespace huefinder

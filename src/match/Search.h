@@ -1,0 +1,128 @@
+// The search: nearest thread and ranked two-thread blends for one colour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/Stitchstructures.h"
+
+namespace huefinder {
+
+// One entry of the blend ranking.
+struct nearestcolour {
+  std::int32_t Error = 0;  // squared distance, capped at INT32_MAX, or ExcludedError
+  std::int32_t Index = 0;  // index of the blend in Blends
+};
+
+// One combination of two threads making up a blend.
+struct tweedcolour {
+  std::int32_t First = -1;   // index in Threads of the thread named first, -1 if none
+  std::int32_t Second = -1;  // index in Threads of the thread named second, -1 if none
+  std::string Text;          // the two component texts joined by " + "
+  std::string FirstText;     // the component texts themselves, for a hint when
+  std::string SecondText;    // a component names no thread of the range
+};
+
+// Given in thread mode to the chosen thread and the blends containing its
+// number: larger than any true squared distance of 0..255 components.
+inline constexpr std::int32_t ExcludedError = 18000000;
+inline constexpr std::int32_t MaxRankedBlends = 100;
+inline constexpr std::int32_t NoThread = -1;
+
+// Squared red-green-blue distance without overflow, capped at INT32_MAX.
+// Components read from a list file may be any int32, so the true distance can
+// exceed 32 bits; the ranking and the nearest-thread comparison use this capped
+// value.
+std::int32_t SquaredDistance(const rgbcolour &target, std::int32_t red, std::int32_t green,
+                             std::int32_t blue);
+
+// The uncapped squared distance. Exact for any int32 components: each
+// difference is below 2^32, so each square is below 2^64, and the sum is
+// formed with saturation at UINT64_MAX (only reachable when the target itself
+// holds components far outside 0..255).
+std::uint64_t TrueSquaredDistance(const rgbcolour &target, std::int32_t red,
+                                  std::int32_t green, std::int32_t blue);
+
+// Smallest whole number not below the square root of a squared distance, for
+// the whole uint64 range (RmsFromSquared stops at INT64_MAX).
+std::int64_t RmsFromDistance(std::uint64_t squared);
+
+// The RMS error shown for a thread or blend: always from the true distance,
+// never from the ranking's capped or excluded error.
+std::int64_t RmsError(const rgbcolour &target, const DMCColourData &record);
+
+// "R:<r> G:<g> B:<b>"
+std::string ComponentText(const rgbcolour &colour);
+
+// The blends laid out for the search's inner loop: components in separate
+// arrays, numbers in one buffer for the thread-mode exclusion test. Built once
+// per load of a range.
+class BlendTable {
+ public:
+  BlendTable() = default;
+  explicit BlendTable(const DynamicArray<DMCColourData> &blends);
+  std::int32_t Count() const;
+
+  // Components, one array each, in list order.
+  const DynamicArray<std::int32_t> &Red() const { return Red_; }
+  const DynamicArray<std::int32_t> &Green() const { return Green_; }
+  const DynamicArray<std::int32_t> &Blue() const { return Blue_; }
+  // True when every component lies in 0..255: distances to a 0..255 target
+  // then fit plain int32 arithmetic.
+  bool ComponentsInByteRange() const { return InByteRange_; }
+
+  // Number of blend i, as read.
+  std::string_view Number(std::int32_t i) const;
+  // Ascending indexes of the blends whose number holds needle as a byte
+  // substring (case-sensitive). An empty needle matches nothing.
+  DynamicArray<std::int32_t> NumbersContaining(std::string_view needle) const;
+
+ private:
+  DynamicArray<std::int32_t> Red_, Green_, Blue_;
+  bool InByteRange_ = true;
+  // All numbers back to back, each followed by a NUL, so one memmem pass finds
+  // every hit; NumberStart_ holds each number's offset plus a final entry for
+  // the end of the buffer.
+  std::string Numbers_;
+  DynamicArray<std::size_t> NumberStart_{0};
+};
+
+struct SearchResult {
+  ColourValue Colour = 0;           // the colour searched for, as given
+  rgbcolour Target;                 // its components
+  std::int32_t Nearest = NoThread;  // index in Threads; NoThread when Threads is empty
+  std::int64_t NearestRms = 0;      // true RMS error of the nearest thread
+  DynamicArray<nearestcolour> Ranking;  // at most MaxRankedBlends, nearest first
+};
+
+// chosenThread: in thread mode the index of the chosen thread, whose blends are
+// excluded; NoThread in component mode (nothing excluded). An index outside
+// Threads excludes nothing either.
+SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
+                         ColourValue colour, std::int32_t chosenThread);
+// The same search sorting the whole ranking with SortBlendRanking: the
+// reference the fast path is tested and measured against.
+SearchResult FindMatchesLiteral(const DynamicArray<DMCColourData> &threads,
+                                const DynamicArray<DMCColourData> &blends, ColourValue colour,
+                                std::int32_t chosenThread);
+
+// Reads a blend's name ("Blend of 12 + 34 and 56 + 78") into combinations.
+DynamicArray<tweedcolour> BuildCombinations(std::string_view name,
+                                            const DynamicArray<DMCColourData> &threads);
+
+// Hint of a combination's thread swatch: "12 Test Red R:200 G:10 B:20".
+std::string ThreadHint(const DMCColourData &thread);
+// Hint for a component that names no thread: "<text> not in this range".
+std::string MissingThreadHint(std::string_view componentText);
+
+// The literal quicksort on the middle entry's error; defines the order of ties.
+void SortBlendRanking(DynamicArray<nearestcolour> &ranking, std::int32_t lo, std::int32_t hi);
+
+// Sorts entries lo..hi exactly as SortBlendRanking would, as far as positions
+// below `keep` are concerned; what lies at or beyond `keep` is left partly
+// unsorted.
+void SortBlendRankingPrefix(DynamicArray<nearestcolour> &ranking, std::int32_t lo,
+                            std::int32_t hi, std::int32_t keep);
+
+}  // namespace huefinder
