@@ -15,7 +15,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # the end-to-end check in a real X window
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils imagemagick python3-xlib
 )
 
 missing=()

@@ -1,7 +1,5 @@
 #include "data/Stitchstructures.h"
 
-#include <cmath>
-#include <limits>
 
 namespace huefinder {
 
@@ -138,15 +136,6 @@ DMCColourData ReadRecord(std::string_view line) {
   t = AfterDelimiter(t, ",");
   record.Extra = std::string(FirstField(t, ","));
   return record;
-}
-
-std::int64_t RmsFromSquared(std::int64_t squared) {
-  if (squared <= 0) return 0;
-  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(squared)));
-  // Correct the floating-point estimate to the exact integer ceiling.
-  while (root > 0 && (root - 1) * (root - 1) >= squared) --root;
-  while (root * root < squared) ++root;
-  return root;
 }
 
 }  // namespace huefinder

@@ -70,7 +70,4 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
 // missing or unconvertible columns read as empty text or 0.
 DMCColourData ReadRecord(std::string_view line);
 
-// Smallest whole number not below the square root of a squared distance.
-std::int64_t RmsFromSquared(std::int64_t squared);
-
 }  // namespace huefinder

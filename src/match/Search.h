@@ -37,15 +37,15 @@ inline constexpr std::int32_t NoThread = -1;
 std::int32_t SquaredDistance(const rgbcolour &target, std::int32_t red, std::int32_t green,
                              std::int32_t blue);
 
-// The uncapped squared distance. Exact for any int32 components: each
-// difference is below 2^32, so each square is below 2^64, and the sum is
-// formed with saturation at UINT64_MAX (only reachable when the target itself
-// holds components far outside 0..255).
-std::uint64_t TrueSquaredDistance(const rgbcolour &target, std::int32_t red,
-                                  std::int32_t green, std::int32_t blue);
+// The uncapped squared distance, for the RMS errors shown. With a target in
+// 0..255 (every colour value gives one) it is exact for any int32 components:
+// each square is at most (2^31 + 255)^2, and three of them stay below 2^64.
+// Only a target far outside 0..255 could reach the saturation at UINT64_MAX.
+std::uint64_t TrueSquaredDistance(const rgbcolour &target, std::int32_t red, std::int32_t green,
+                                  std::int32_t blue);
 
-// Smallest whole number not below the square root of a squared distance, for
-// the whole uint64 range (RmsFromSquared stops at INT64_MAX).
+// Smallest whole number not below the square root of a squared distance, in
+// exact integer steps over the whole uint64 range.
 std::int64_t RmsFromDistance(std::uint64_t squared);
 
 // The RMS error shown for a thread or blend: always from the true distance,
@@ -79,6 +79,9 @@ class BlendTable {
   DynamicArray<std::int32_t> NumbersContaining(std::string_view needle) const;
 
  private:
+  // The number whose bytes (or separator) hold buffer offset `offset`.
+  std::int32_t NumberAt(std::size_t offset) const;
+
   DynamicArray<std::int32_t> Red_, Green_, Blue_;
   bool InByteRange_ = true;
   // All numbers back to back, each followed by a NUL, so one memmem pass finds
@@ -89,10 +92,10 @@ class BlendTable {
 };
 
 struct SearchResult {
-  ColourValue Colour = 0;           // the colour searched for, as given
-  rgbcolour Target;                 // its components
-  std::int32_t Nearest = NoThread;  // index in Threads; NoThread when Threads is empty
-  std::int64_t NearestRms = 0;      // true RMS error of the nearest thread
+  ColourValue Colour = 0;               // the colour searched for, as given
+  rgbcolour Target;                     // its components
+  std::int32_t Nearest = NoThread;      // index in Threads; NoThread when Threads is empty
+  std::int64_t NearestRms = 0;          // RmsError of the nearest thread; 0 without one
   DynamicArray<nearestcolour> Ranking;  // at most MaxRankedBlends, nearest first
 };
 
@@ -122,7 +125,7 @@ void SortBlendRanking(DynamicArray<nearestcolour> &ranking, std::int32_t lo, std
 // Sorts entries lo..hi exactly as SortBlendRanking would, as far as positions
 // below `keep` are concerned; what lies at or beyond `keep` is left partly
 // unsorted.
-void SortBlendRankingPrefix(DynamicArray<nearestcolour> &ranking, std::int32_t lo,
-                            std::int32_t hi, std::int32_t keep);
+void SortBlendRankingPrefix(DynamicArray<nearestcolour> &ranking, std::int32_t lo, std::int32_t hi,
+                            std::int32_t keep);
 
 }  // namespace huefinder

@@ -118,13 +118,6 @@ TEST(ReadRecord, TakesColumnsApartLikeTheListFiles) {
   }
 }
 
-TEST(RmsFromSquared, IsTheCeilingOfTheSquareRoot) {
-  struct Case { std::int64_t squared, rms; };
-  const Case cases[] = {{0, 0}, {1, 1}, {2, 2}, {49, 7}, {50, 8}, {195075, 442},
-                        {4611686014132420609LL, 2147483647LL}, {4611686014132420610LL, 2147483648LL}};
-  for (const auto &c : cases) EXPECT_EQ(RmsFromSquared(c.squared), c.rms) << c.squared;
-}
-
 TEST(TextEncoding, ByteOrderMarksSelectTheEncoding) {
   // "Café, € 1" in each encoding; Windows-1252 gives 0xE9 and 0x80.
   const std::string cp1252 = "Caf\xE9, \x80 1";

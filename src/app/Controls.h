@@ -1,0 +1,83 @@
+// The few widgets the window needs that Qt does not have as such: a swatch, an
+// owner-drawn item delegate and combo box, and the picture view.
+#pragma once
+
+#include <functional>
+
+#include <QComboBox>
+#include <QImage>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+namespace huefinder {
+
+// A rectangle filled with one colour under a thin black border (white at start).
+class TShape : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TShape(QWidget *parent = nullptr);
+  QColor BrushColor() const { return brush_; }
+  void SetBrushColor(const QColor &colour);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+
+ private:
+  QColor brush_ = Qt::white;
+};
+
+// Draws one item of a list: the painter, the item's row and its rectangle.
+using DrawItemFunction = std::function<void(QPainter &, int, const QRect &)>;
+
+// Hands every item to a draw function and gives all items one fixed height.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  OwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent = nullptr);
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+ private:
+  int itemHeight_;
+  DrawItemFunction draw_;
+};
+
+// A drop-down list whose closed face shows the current item drawn by the same
+// function as the items of its list.
+class TOwnerDrawComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  TOwnerDrawComboBox(int itemHeight, DrawItemFunction draw, QWidget *parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+
+ private:
+  DrawItemFunction draw_;
+};
+
+// The picture view: shows its own view bitmap and reports the mouse.
+class TViewImage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TViewImage(QWidget *parent = nullptr);
+  QImage &ViewBitmap() { return view_; }
+  const QImage &ViewBitmap() const { return view_; }
+
+ signals:
+  void MouseDown(Qt::MouseButton button, const QPoint &position);
+  void MouseMove(const QPoint &position);
+  void MouseUp(Qt::MouseButton button, const QPoint &position);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+ private:
+  QImage view_;
+};
+
+}  // namespace huefinder

@@ -1,0 +1,27 @@
+#include "app/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace huefinder {
+namespace {
+
+MessageBoxHandler &CurrentHandler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { CurrentHandler() = std::move(handler); }
+
+void ShowErrorBox(const QString &text, const QString &caption) {
+  if (const MessageBoxHandler &handler = CurrentHandler()) {
+    handler(text, caption);
+    return;
+  }
+  // No parent: the boxes of the first load come before the window is shown.
+  // The answer is of no interest.
+  QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+}  // namespace huefinder

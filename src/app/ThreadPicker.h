@@ -1,0 +1,234 @@
+// The main window: the entry area, the result area with the nearest thread and
+// the ranked blends, the picture view with its tool strip, and the menus.
+// The window holds all lasting state; the rules live in the Qt-free layers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include "data/ListFiles.h"
+#include "data/Stitchstructures.h"
+#include "entry/Entry.h"
+#include "match/Search.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPainter;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace huefinder {
+
+class TOwnerDrawComboBox;
+class TShape;
+class TViewImage;
+
+// Tool modes of the picture view.
+inline constexpr int PickTool = 6;
+inline constexpr int PanTool = 12;
+
+class TThreadPickerForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // An empty program directory means the directory of the running executable.
+  explicit TThreadPickerForm(const QString &programDir = QString(), QWidget *parent = nullptr);
+  ~TThreadPickerForm() override;
+
+  // State, for the tests and for whoever needs to look.
+  const QString &ProgramDir() const { return programDir_; }
+  const DynamicArray<DMCColourData> &Threads() const { return lists_.Threads; }
+  const DynamicArray<DMCColourData> &Blends() const { return lists_.Blends; }
+  const std::vector<std::string> &RangeFiles() const { return lists_.RangeFiles; }
+  std::int32_t CurrentRange() const { return lists_.CurrentRange; }
+  const std::string &ListTitle() const { return lists_.ListTitle; }
+  const DynamicArray<nearestcolour> &BlendRanking() const { return blendRanking_; }
+  const DynamicArray<tweedcolour> &Combinations() const { return combinations_; }
+  std::int32_t CurrentCombination() const { return currentCombination_; }
+  ColourValue TargetColour() const { return targetColour_; }
+  const std::string &CopyText() const { return copyText_; }
+  // Read from the component edits' visibility: they show exactly in ComponentEntry.
+  EntryMode ActiveEntryMode() const;
+  int ToolMode() const { return toolMode_; }
+  int ZoomFactor() const { return zoomFactor_; }
+  int PanX() const { return panX_; }
+  int PanY() const { return panY_; }
+  bool ViewReady() const { return viewReady_; }
+  const QImage &PictureBitmap() const { return pictureBitmap_; }
+
+  // Pure drawing of one owner-drawn item into a rectangle.
+  void ComboBox1DrawItem(QPainter &canvas, int index, const QRect &rect) const;
+  void TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const;
+
+ public slots:
+  void FormCreate();
+  // Releases what the window owns; runs once however often it is called.
+  void FormDestroy();
+
+  void LoadRangeLists();
+  void FillThreadCombo();
+  void Button1Click();
+  void Button2Click();
+  void Edit2Change();
+  void SearchForColour(huefinder::ColourValue colour);
+  void TweedPalletteClick();
+  void ShowCombination();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  void Range1Click();
+  void OpenFlossRange();
+
+  void Exit1Click();
+  void Open1Click();
+  void PasteImage1Click();
+  void Copy1Click();
+  void Copy3Click();
+  void Help2Click();
+  void About1Click();
+
+  void PickEyeDropperClick();
+  void PanButtonClick();
+  void ZoomInButtonClick();
+  void ZoomOutButtonClick();
+  void FormMouseWheelDown();
+  void FormMouseWheelUp();
+  void RedrawView();
+  void FormResize();
+  void FormActivate();
+  void FormDeactivate();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+ private slots:
+  void Image1MouseDown(Qt::MouseButton button, const QPoint &position);
+  void Image1MouseMove(const QPoint &position);
+  void Image1MouseUp(Qt::MouseButton button, const QPoint &position);
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void ShowEmptyBlendResult();
+  void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
+  std::int32_t ChosenThread() const;
+
+  QString programDir_;
+  RangeLists lists_;
+  BlendTable blendTable_;
+  DynamicArray<nearestcolour> blendRanking_;
+  DynamicArray<tweedcolour> combinations_;
+  std::int32_t currentCombination_ = 0;
+  ColourValue targetColour_ = 0;
+  std::string copyText_;
+  bool destroyed_ = false;
+
+  // View state of the picture area.
+  QImage pictureBitmap_;
+  int toolMode_ = 0;
+  int zoomFactor_ = 0;
+  int panX_ = 0;
+  int panY_ = 0;
+  bool dragging_ = false;
+  int dragStartX_ = 0;
+  int dragStartY_ = 0;
+  int dragStartPanX_ = 0;
+  int dragStartPanY_ = 0;
+  bool viewReady_ = false;
+
+  // Left column.
+  QScrollArea *ScrollBox1 = nullptr;
+  QFrame *Panel1 = nullptr;
+  QLabel *Label20 = nullptr;
+  QLabel *Image2 = nullptr;
+  QLineEdit *Edit2 = nullptr;
+  TOwnerDrawComboBox *ComboBox1 = nullptr;
+  QLabel *Label14 = nullptr;
+  QLabel *Label16 = nullptr;
+  QLabel *Label17 = nullptr;
+  QLabel *Label18 = nullptr;
+  QLineEdit *RedEdit = nullptr;
+  QLineEdit *GreenEdit = nullptr;
+  QLineEdit *BlueEdit = nullptr;
+  QPushButton *Button1 = nullptr;
+  QPushButton *Button2 = nullptr;
+  QFrame *Bevel3 = nullptr;
+  QLabel *Label10 = nullptr;
+  TShape *Shape2 = nullptr;
+  QLabel *Original = nullptr;
+  QFrame *Bevel1 = nullptr;
+  QLabel *Label1 = nullptr;
+  TShape *Shape1 = nullptr;
+  QLabel *Label2 = nullptr;
+  QLabel *DMCNumber = nullptr;
+  QLabel *Label3 = nullptr;
+  QLabel *DMCName = nullptr;
+  QLabel *Label4 = nullptr;
+  QLabel *DMCRed = nullptr;
+  QLabel *Label5 = nullptr;
+  QLabel *DMCGreen = nullptr;
+  QLabel *Label6 = nullptr;
+  QLabel *DMCBlue = nullptr;
+  QLabel *Label8 = nullptr;
+  QLabel *DMCHex = nullptr;
+  QLabel *Label24 = nullptr;
+  QLabel *ErrorRMSSolid = nullptr;
+  QFrame *Bevel2 = nullptr;
+  QLabel *Label7 = nullptr;
+  QListWidget *TweedPallette = nullptr;
+  QLabel *TweedName = nullptr;
+  QLabel *Label9 = nullptr;
+  QLabel *TweedRed = nullptr;
+  QLabel *Label12 = nullptr;
+  QLabel *TweedGreen = nullptr;
+  QLabel *Label13 = nullptr;
+  QLabel *TweedBlue = nullptr;
+  QLabel *Label15 = nullptr;
+  QLabel *TweedHex = nullptr;
+  QLabel *Label25 = nullptr;
+  QLabel *ErrorRMSTweed = nullptr;
+  TShape *Shape3 = nullptr;
+  QLabel *Label11 = nullptr;
+  QLabel *TweedComponentsLabel = nullptr;
+  TShape *Shape4 = nullptr;
+  TShape *Shape5 = nullptr;
+  QPushButton *BitBtn1 = nullptr;
+  QLabel *Label19 = nullptr;
+  QPushButton *BitBtn2 = nullptr;
+
+  // Right area.
+  QFrame *Panel2 = nullptr;
+  QToolButton *PasteButton = nullptr;
+  QToolButton *PanButton = nullptr;
+  QToolButton *PickEyeDropper = nullptr;
+  QToolButton *ZoomInButton = nullptr;
+  QToolButton *ZoomOutButton = nullptr;
+  QButtonGroup *ToolGroup = nullptr;
+  QLabel *Label26 = nullptr;
+  TViewImage *Image1 = nullptr;
+
+  // Menus.
+  QMenu *File1 = nullptr;
+  QMenu *Edit1 = nullptr;
+  QMenu *Range1 = nullptr;
+  QMenu *Help1 = nullptr;
+  QMenu *PopupMenu1 = nullptr;
+  QMenu *PopupMenu2 = nullptr;
+  QAction *Exit1 = nullptr;
+  int designedRangeItems_ = 0;
+
+  std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
+};
+
+}  // namespace huefinder

@@ -1,0 +1,215 @@
+// huefinder-match run as a program on a small range directory: JSON fields,
+// thread mode, argument reading and the exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// tests/fixtures/match: Strandmix.ini declares range 3, TestFloss, as the
+// current one; the three built-in ranges have no files there.
+const std::string Fixture = HUEFINDER_MATCH_FIXTURE;
+
+struct Outcome {
+  int Exit = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string Quote(const std::string &arg) {
+  std::string quoted = "'";
+  for (char c : arg) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::string ReadAll(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Outcome RunProgram(const std::string &exe, const std::vector<std::string> &args) {
+  const fs::path err =
+      fs::temp_directory_path() / ("huefinder-match-stderr-" + std::to_string(::getpid()));
+  std::string command = Quote(exe);
+  for (const auto &a : args) command += " " + Quote(a);
+  command += " 2>" + Quote(err.string());
+  Outcome run;
+  FILE *pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Err = ReadAll(err);
+  fs::remove(err);
+  return run;
+}
+
+Outcome Match(std::vector<std::string> args) {
+  args.insert(args.begin(), {"--dir", Fixture});
+  return RunProgram(HUEFINDER_MATCH_EXE, args);
+}
+
+std::vector<int> BlendIndexes(const json &out) {
+  std::vector<int> indexes;
+  for (const auto &b : out.at("blends")) indexes.push_back(b.at("index").get<int>());
+  return indexes;
+}
+
+}  // namespace
+
+TEST(MatchCli, ComponentModeJson) {
+  const Outcome run = Match({"--json", "0", "100", "0"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+
+  EXPECT_EQ(out["range"]["index"], 3);
+  EXPECT_EQ(out["range"]["title"], "Test Floss");
+  EXPECT_EQ(out["range"]["stem"], Fixture + "/TestFloss");
+  EXPECT_EQ(out["colour"], json({{"red", 0}, {"green", 100}, {"blue", 0}, {"value", 25600}}));
+
+  const json &nearest = out["nearest"];
+  EXPECT_EQ(nearest["index"], 2);
+  EXPECT_EQ(nearest["number"], "500");
+  EXPECT_EQ(nearest["name"], "Green");
+  EXPECT_EQ(nearest["hex"], "#8000");
+  EXPECT_EQ(nearest["rms"], 28);
+
+  EXPECT_EQ(BlendIndexes(out), (std::vector<int>{1, 2, 0, 4, 3}));
+  const json &first = out["blends"][0];
+  EXPECT_EQ(first, json({{"index", 1},
+                         {"number", "310+500"},
+                         {"name", "Blend of 310 + 500"},
+                         {"red", 0},
+                         {"green", 64},
+                         {"blue", 0},
+                         {"hex", "#4000"},
+                         {"error", 1296},
+                         {"rms", 36}}));
+  EXPECT_EQ(out["blends"][1]["rms"], 106);  // 11061: the ceiling of the root
+}
+
+TEST(MatchCli, ThreadModeExcludesTheChosenThreadAndItsBlends) {
+  const Outcome run = Match({"--thread", "500", "--json"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  EXPECT_EQ(out["colour"]["value"], 32768);
+  EXPECT_EQ(out["nearest"]["number"], "310");
+  EXPECT_EQ(out["nearest"]["rms"], 128);
+
+  const json &blends = out["blends"];
+  ASSERT_EQ(blends.size(), 5u);
+  EXPECT_EQ(blends[0]["index"], 0);
+  EXPECT_EQ(blends[0]["error"], 25229);
+  EXPECT_EQ(blends[1]["index"], 4);
+  // The three blends holding "500" come last, with the excluded error but
+  // their true RMS.
+  std::map<int, int> rmsOfExcluded;
+  for (std::size_t k = 2; k < 5; ++k) {
+    EXPECT_EQ(blends[k]["error"], 18000000);
+    rmsOfExcluded[blends[k]["index"].get<int>()] = blends[k]["rms"].get<int>();
+  }
+  EXPECT_EQ(rmsOfExcluded, (std::map<int, int>{{1, 64}, {2, 117}, {3, 192}}));
+}
+
+TEST(MatchCli, TextsAreWrittenAsUtf8) {
+  const Outcome run = Match({"--json", "200", "10", "20"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  EXPECT_EQ(out["nearest"]["name"], "Ros\xC3\xA9");
+  EXPECT_EQ(out["nearest"]["rms"], 0);
+}
+
+TEST(MatchCli, ComponentsAreReadAsTheEditsReadThem) {
+  // 300 clamps to 255, -5 to 0, "abc" does not convert; $FF is hexadecimal.
+  const Outcome run = Match({"--json", "300", "-5", "abc"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(json::parse(run.Out)["colour"]["value"], 255);
+  const Outcome hex = Match({"--json", "0", "$FF", "0"});
+  ASSERT_EQ(hex.Exit, 0) << hex.Err;
+  EXPECT_EQ(json::parse(hex.Out)["colour"]["green"], 255);
+}
+
+TEST(MatchCli, LimitCutsTheBlendList) {
+  const Outcome run = Match({"--json", "--limit", "2", "0", "100", "0"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(BlendIndexes(json::parse(run.Out)), (std::vector<int>{1, 2}));
+  const Outcome none = Match({"--json", "--limit", "0", "0", "100", "0"});
+  ASSERT_EQ(none.Exit, 0) << none.Err;
+  EXPECT_TRUE(json::parse(none.Out)["blends"].empty());
+}
+
+TEST(MatchCli, TextOutputShowsNearestAndBlends) {
+  const Outcome run = Match({"0", "100", "0"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_NE(run.Out.find("Test Floss"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("Nearest: 500  Green"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("310+500"), std::string::npos) << run.Out;
+  EXPECT_LT(run.Out.find("310+500"), run.Out.find("31+500")) << run.Out;
+}
+
+TEST(MatchCli, MissingListFileExitsWithOne) {
+  // Range 1, a built-in one, has no files in the fixture directory.
+  const Outcome run = Match({"--range", "1", "0", "0", "0"});
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_NE(run.Err.find("DMCMonochromeFloss.csv) not found"), std::string::npos) << run.Err;
+  EXPECT_TRUE(run.Out.empty());
+}
+
+TEST(MatchCli, BadUsageExitsWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"1", "2"},
+      {"1", "2", "3", "4"},
+      {"--thread", "500", "1", "2", "3"},
+      {"--thread", "999"},  // no such thread
+      {"--range", "4", "1", "2", "3"},
+      {"--range", "-1", "1", "2", "3"},
+      {"--limit", "101", "1", "2", "3"},
+      {"--limit", "many", "1", "2", "3"},
+      {"--bogus", "1", "2", "3"},
+  };
+  for (const auto &args : cases) {
+    std::string shown;
+    for (const auto &a : args) shown += a + " ";
+    const Outcome run = Match(args);
+    EXPECT_EQ(run.Exit, 2) << shown << "\n" << run.Out << run.Err;
+    EXPECT_NE(run.Err.find("usage: huefinder-match"), std::string::npos) << shown;
+  }
+}
+
+TEST(MatchCli, DefaultDirectoryIsTheProgramsOwn) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("huefinder-match-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const auto &entry : fs::directory_iterator(Fixture))
+    fs::copy_file(entry.path(), dir / entry.path().filename(),
+                  fs::copy_options::overwrite_existing);
+  const fs::path exe = dir / "huefinder-match";
+  fs::copy_file(HUEFINDER_MATCH_EXE, exe, fs::copy_options::overwrite_existing);
+
+  const Outcome run = RunProgram(exe.string(), {"--json", "0", "100", "0"});
+  fs::remove_all(dir);
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(json::parse(run.Out)["range"]["stem"], (dir / "TestFloss").string());
+}
