@@ -5,21 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "ThreadFixtures.h"
 #include "match/Search.h"
 
 using namespace huefinder;
 
 namespace {
-
-DynamicArray<DMCColourData> Threads(const std::vector<std::string> &numbers) {
-  DynamicArray<DMCColourData> threads;
-  for (const auto &n : numbers) {
-    DMCColourData t;
-    t.Number = n;
-    threads.push_back(t);
-  }
-  return threads;
-}
 
 struct Expected {
   std::string Text;
@@ -38,7 +29,7 @@ std::ostream &operator<<(std::ostream &out, const ReadingCase &c) {
 
 // "12" appears twice: the lower index is the one a combination refers to.
 const DynamicArray<DMCColourData> RangeThreads =
-    Threads({"12", "34", "56", "78", "A1", "B2", "12"});
+    ThreadsNumbered({"12", "34", "56", "78", "A1", "B2", "12"});
 
 }  // namespace
 
@@ -85,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Reading, ::testing::Values(
     ReadingCase{"Mix of of 12 + 34", {{"of + 34", -1, 1}}}));
 
 TEST(Combinations, EmptyComponentFindsAThreadWithAnEmptyNumber) {
-  const auto threads = Threads({"12", ""});
+  const auto threads = ThreadsNumbered({"12", ""});
   const auto combinations = BuildCombinations("Blend of 12 + 34 mixed", threads);
   ASSERT_EQ(combinations.size(), 2u);
   EXPECT_EQ(combinations[0].First, 0);

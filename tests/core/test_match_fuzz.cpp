@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadFixtures.h"
 #include "match/Search.h"
 
 using namespace huefinder;
@@ -31,16 +32,6 @@ std::string RandomText(std::mt19937 &rng, const std::vector<std::string> &pieces
   return text;
 }
 
-DynamicArray<DMCColourData> Threads(const std::vector<std::string> &numbers) {
-  DynamicArray<DMCColourData> threads;
-  for (const auto &n : numbers) {
-    DMCColourData t;
-    t.Number = n;
-    threads.push_back(t);
-  }
-  return threads;
-}
-
 // The index BuildCombinations must give a component text.
 std::int32_t LowestIndex(const DynamicArray<DMCColourData> &threads, const std::string &number) {
   for (std::size_t i = 0; i < threads.size(); ++i)
@@ -54,7 +45,7 @@ TEST(Fuzz, BuildCombinationsEndsAndKeepsItsInvariants) {
   const std::vector<std::string> pieces = {"of ",   "Blend ", "+ ", "+",  " + ",  "and ", "and",
                                            " and ", " ",      "  ", "\t", "\r\n", "\0"s,  "12",
                                            "34",    "A1",     "a1", "o",  "f",    "\xE9", "310"};
-  const auto threads = Threads({"12", "34", "", "A1", "12", "310"});
+  const auto threads = ThreadsNumbered({"12", "34", "", "A1", "12", "310"});
   std::mt19937 rng(1234);
   for (int round = 0; round < 30000; ++round) {
     const std::string name = RandomText(rng, pieces, 24);
