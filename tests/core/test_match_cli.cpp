@@ -1,69 +1,24 @@
 // huefinder-match run as a program on a small range directory: JSON fields,
 // thread mode, argument reading and the exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ProgramRunner.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
+using namespace huefinder::tests;
 
 namespace {
 
 // tests/fixtures/match: Strandmix.ini declares range 3, TestFloss, as the
 // current one; the three built-in ranges have no files there.
 const std::string Fixture = HUEFINDER_MATCH_FIXTURE;
-
-struct Outcome {
-  int Exit = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string Quote(const std::string &arg) {
-  std::string quoted = "'";
-  for (char c : arg) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
-      quoted += c;
-  }
-  return quoted + "'";
-}
-
-std::string ReadAll(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Outcome RunProgram(const std::string &exe, const std::vector<std::string> &args) {
-  const fs::path err =
-      fs::temp_directory_path() / ("huefinder-match-stderr-" + std::to_string(::getpid()));
-  std::string command = Quote(exe);
-  for (const auto &a : args) command += " " + Quote(a);
-  command += " 2>" + Quote(err.string());
-  Outcome run;
-  FILE *pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Err = ReadAll(err);
-  fs::remove(err);
-  return run;
-}
 
 Outcome Match(std::vector<std::string> args) {
   args.insert(args.begin(), {"--dir", Fixture});

@@ -1,0 +1,101 @@
+#include "match/BlendList.h"
+
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "entry/Entry.h"
+
+namespace huefinder {
+namespace {
+
+double DecodeSrgb(std::int32_t component) {
+  const double c = component / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+std::int32_t EncodeSrgb(double linear) {
+  const double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+  return ClampComponent(static_cast<std::int32_t>(std::lround(c * 255.0)));
+}
+
+rgbcolour Clamped(const DMCColourData &t) {
+  return {ClampComponent(t.Red), ClampComponent(t.Green), ClampComponent(t.Blue)};
+}
+
+using LinearColour = std::array<double, 3>;
+
+LinearColour Decode(const rgbcolour &c) {
+  return {DecodeSrgb(c.Red), DecodeSrgb(c.Green), DecodeSrgb(c.Blue)};
+}
+
+rgbcolour MixLinear(const LinearColour &a, const LinearColour &b) {
+  return {EncodeSrgb((a[0] + b[0]) / 2), EncodeSrgb((a[1] + b[1]) / 2), EncodeSrgb((a[2] + b[2]) / 2)};
+}
+
+rgbcolour MixPlain(const rgbcolour &a, const rgbcolour &b) {
+  return {(a.Red + b.Red + 1) / 2, (a.Green + b.Green + 1) / 2, (a.Blue + b.Blue + 1) / 2};
+}
+
+}  // namespace
+
+rgbcolour MixStrands(const DMCColourData &a, const DMCColourData &b, StrandMix mix) {
+  const rgbcolour ca = Clamped(a), cb = Clamped(b);
+  return mix == StrandMix::Plain ? MixPlain(ca, cb) : MixLinear(Decode(ca), Decode(cb));
+}
+
+DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &threads,
+                                           StrandMix mix) {
+  std::vector<const DMCColourData *> named;
+  for (const auto &t : threads)
+    if (!TrimText(t.Number).empty()) named.push_back(&t);
+
+  // Decoded once per thread: the pair loop runs ~100,000 times for a range.
+  std::vector<rgbcolour> clamped;
+  std::vector<LinearColour> linear;
+  for (const auto *t : named) {
+    clamped.push_back(Clamped(*t));
+    linear.push_back(Decode(clamped.back()));
+  }
+
+  DynamicArray<DMCColourData> blends;
+  std::unordered_map<ColourValue, std::size_t> byColour;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    for (std::size_t j = i + 1; j < named.size(); ++j) {
+      const rgbcolour c = mix == StrandMix::Plain ? MixPlain(clamped[i], clamped[j])
+                                                  : MixLinear(linear[i], linear[j]);
+      const std::string &a = named[i]->Number;
+      const std::string &b = named[j]->Number;
+      const ColourValue colour = MakeColour(c.Red, c.Green, c.Blue);
+      const auto [it, added] = byColour.try_emplace(colour, blends.size());
+      if (!added) {
+        blends[it->second].Name += " and " + a + " + " + b;
+        continue;
+      }
+      DMCColourData blend;
+      blend.Number = a + "+" + b;
+      blend.Name = "Blend of " + a + " + " + b;
+      blend.Red = c.Red;
+      blend.Green = c.Green;
+      blend.Blue = c.Blue;
+      blend.Colour = colour;
+      blend.Dark = c.Red <= 128 && c.Green <= 128 && c.Blue <= 128;
+      blends.push_back(std::move(blend));
+    }
+  }
+  return blends;
+}
+
+std::string BlendListText(const DynamicArray<DMCColourData> &blends, std::string_view comment) {
+  std::string text;
+  if (!comment.empty()) text.append("# ").append(comment).append("\r\n");
+  for (const auto &b : blends) {
+    text.append(b.Number).append(",").append(b.Name).append(",");
+    text.append(NumberText(b.Red)).append(",").append(NumberText(b.Green)).append(",");
+    text.append(NumberText(b.Blue)).append(",").append(NumberText(b.Colour)).append("\r\n");
+  }
+  return text;
+}
+
+}  // namespace huefinder

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "ProgramRunner.h"
+#include "data/ListFiles.h"
+#include "match/BlendList.h"
+#include "match/Search.h"
+
+using namespace huefinder;
+using namespace huefinder::tests;
+
+namespace {
+
+DMCColourData Thread(const std::string &number, int r, int g, int b) {
+  DMCColourData t;
+  t.Number = number;
+  t.Name = "Thread " + number;
+  t.Red = r;
+  t.Green = g;
+  t.Blue = b;
+  t.Colour = MakeColour(r, g, b);
+  return t;
+}
+
+}  // namespace
+
+TEST(MixStrands, LinearLightAndPlainMean) {
+  struct Case {
+    int a[3], b[3];
+    StrandMix mix;
+    int expected[3];
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {255, 255, 255}, StrandMix::Linear, {188, 188, 188}},
+      {{0, 0, 0}, {255, 255, 255}, StrandMix::Plain, {128, 128, 128}},
+      {{100, 100, 100}, {100, 100, 100}, StrandMix::Linear, {100, 100, 100}},
+      {{255, 0, 0}, {0, 0, 255}, StrandMix::Linear, {188, 0, 188}},
+      {{10, 20, 31}, {11, 20, 30}, StrandMix::Plain, {11, 20, 31}},
+      // Out-of-range components in a user's file are taken clamped.
+      {{-40, 300, 0}, {0, 255, 0}, StrandMix::Plain, {0, 255, 0}},
+  };
+  for (const auto &c : cases) {
+    const rgbcolour m = MixStrands(Thread("a", c.a[0], c.a[1], c.a[2]),
+                                   Thread("b", c.b[0], c.b[1], c.b[2]), c.mix);
+    EXPECT_EQ(m.Red, c.expected[0]);
+    EXPECT_EQ(m.Green, c.expected[1]);
+    EXPECT_EQ(m.Blue, c.expected[2]);
+  }
+}
+
+TEST(BuildBlendList, EveryPairOnceAndEqualColoursMergedInOrderMet) {
+  // 1 + 4 and 2 + 3 give the same plain mean (20, 20, 20).
+  const DynamicArray<DMCColourData> threads = {
+      Thread("1", 10, 10, 10), Thread("2", 15, 15, 15), Thread("3", 25, 25, 25),
+      Thread("4", 30, 30, 30), DMCColourData{} /* a blank line */};
+  const auto blends = BuildBlendList(threads, StrandMix::Plain);
+  // Pairs in order: 1+2 (13), 1+3 (18), 1+4 (20), 2+3 (20), 2+4 (23), 3+4 (28).
+  ASSERT_EQ(blends.size(), 5u);
+  EXPECT_EQ(blends[0].Number, "1+2");
+  EXPECT_EQ(blends[2].Number, "1+4");
+  EXPECT_EQ(blends[2].Name, "Blend of 1 + 4 and 2 + 3");
+  EXPECT_EQ(blends[2].Colour, MakeColour(20, 20, 20));
+  EXPECT_TRUE(blends[2].Dark);
+  EXPECT_EQ(blends[4].Number, "3+4");
+
+  // The name reads back into both pairs.
+  const auto pairs = BuildCombinations(blends[2].Name, threads);
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[0].First, 0);
+  EXPECT_EQ(pairs[0].Second, 3);
+  EXPECT_EQ(pairs[1].First, 1);
+  EXPECT_EQ(pairs[1].Second, 2);
+}
+
+TEST(BuildBlendList, TextReadsBackAsTheSameRecords) {
+  const DynamicArray<DMCColourData> threads = {Thread("310", 0, 0, 0), Thread("B5200", 255, 255, 255),
+                                               Thread("321", 199, 43, 59)};
+  const auto blends = BuildBlendList(threads, StrandMix::Linear);
+  const ListFileContents back =
+      ParseListText(BlendListText(blends, "made by a test"), ListFileKind::Blends);
+  ASSERT_EQ(back.Records.size(), blends.size());
+  for (std::size_t i = 0; i < blends.size(); ++i) {
+    EXPECT_EQ(back.Records[i].Number, blends[i].Number);
+    EXPECT_EQ(back.Records[i].Name, blends[i].Name);
+    EXPECT_EQ(back.Records[i].Colour, blends[i].Colour);
+    EXPECT_EQ(back.Records[i].Red, blends[i].Red);
+    EXPECT_EQ(back.Records[i].Dark, blends[i].Dark);
+  }
+  EXPECT_TRUE(BuildBlendList({}, StrandMix::Linear).empty());
+  EXPECT_TRUE(BuildBlendList({Thread("1", 1, 1, 1)}, StrandMix::Linear).empty());
+}
+
+namespace {
+
+class BlendListProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("huefinder-blendlist-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+  Outcome Run(const std::vector<std::string> &args) { return RunProgram(HUEFINDER_BLENDLIST_EXE, args); }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(BlendListProgram, WritesAListTheLoaderReads) {
+  std::ofstream(Path("Mine.csv"), std::ios::binary) << "#Title=Mine\r\n310,Black,0,0,0,0\r\n"
+                                                       "B5200,White,255,255,255,16777215\r\n";
+  Outcome run = Run({Path("Mine.csv"), Path("MineBlend.csv")});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  RangeLists lists;
+  lists.RangeFiles = {Path("Mine")};
+  ASSERT_TRUE(LoadRangeLists(lists).empty());
+  ASSERT_EQ(lists.Blends.size(), 1u);
+  EXPECT_EQ(lists.Blends[0].Number, "310+B5200");
+  EXPECT_EQ(lists.Blends[0].Red, 188);
+
+  run = Run({"--mix", "plain", Path("Mine.csv"), Path("MineBlend.csv")});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  lists.Blends.clear();
+  LoadRangeLists(lists);
+  ASSERT_EQ(lists.Blends.size(), 1u);
+  EXPECT_EQ(lists.Blends[0].Red, 128);
+}
+
+TEST_F(BlendListProgram, RefusesMissingInputAndNeverOverwritesIt) {
+  Outcome run = Run({Path("None.csv"), Path("NoneBlend.csv")});
+  EXPECT_NE(run.Exit, 0);
+  EXPECT_NE(run.Err.find("None.csv"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("NoneBlend.csv")));
+
+  const std::string original = "1,A,1,1,1,65793\r\n2,B,2,2,2,131586\r\n";
+  std::ofstream(Path("Own.csv"), std::ios::binary) << original;
+  fs::create_symlink(Path("Own.csv"), Path("Alias.csv"));
+  for (const std::string &target : {Path("Own.csv"), Path("Alias.csv")}) {
+    run = Run({Path("Own.csv"), target});
+    EXPECT_NE(run.Exit, 0) << target;
+    EXPECT_NE(run.Err.find("not overwritten"), std::string::npos);
+  }
+  EXPECT_EQ(ReadAll(Path("Own.csv")), original);
+
+  fs::create_symlink("/proc/self/clear_refs", Path("Locked.csv"));
+  run = Run({Path("Locked.csv"), Path("LockedBlend.csv")});
+  EXPECT_NE(run.Exit, 0);
+  EXPECT_NE(run.Err.find("could not be read"), std::string::npos);
+
+  EXPECT_NE(Run({Path("Own.csv")}).Exit, 0);  // bad usage
+}
