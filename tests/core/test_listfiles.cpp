@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <unistd.h>
 
 #include "data/ListFiles.h"
+#include "data/TextEncoding.h"
 
 using namespace huefinder;
 namespace fs = std::filesystem;
@@ -225,5 +227,23 @@ TEST(ShippedData, BuiltInRangesLoadWithTheirTitlesAndBlends) {
     EXPECT_LE(state.Blends.size(), n * (n - 1) / 2);
     for (const auto &t : state.Threads)
       EXPECT_EQ(t.Colour, t.Red + 256 * t.Green + 65536 * t.Blue) << t.Number;
+  }
+}
+
+TEST(ParseListText, AnyBytesUnderAnyByteOrderMarkAreTakenApart) {
+  // Random files, sanitizer build included: decoding and parsing never fail,
+  // and every line becomes a record or a comment.
+  std::mt19937 random(20261215);
+  const std::string marks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+  const char alphabet[] = ",,,#\r\n 0123456789-+$xTitle=\xE9\x80\x00\xFF";
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = marks[random() % 4];
+    const int length = static_cast<int>(random() % 160);
+    for (int k = 0; k < length; ++k)
+      bytes.push_back(random() % 4 == 0 ? static_cast<char>(random() % 256)
+                                        : alphabet[random() % (sizeof alphabet - 1)]);
+    const std::string text = DecodeToCp1252(bytes);
+    const ListFileContents contents = ParseListText(text, ListFileKind::Threads);
+    EXPECT_LE(contents.Records.size(), SplitLines(text).size()) << round;
   }
 }
