@@ -204,7 +204,7 @@ int main(int argc, char **argv) {
 
   const std::vector<LoadMessage> messages = LoadRangeLists(state);
   if (!messages.empty()) {
-    for (const LoadMessage &m : messages) std::cerr << "huefinder-match: " << Utf8(m.Text) << "\n";
+    for (const LoadMessage &m : messages) std::cerr << "huefinder-match: " << m.Text << "\n";
     return ExitLoadFailed;
   }
 

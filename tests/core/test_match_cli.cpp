@@ -129,6 +129,15 @@ TEST(MatchCli, MissingListFileExitsWithOne) {
   EXPECT_EQ(run.Exit, 1);
   EXPECT_NE(run.Err.find("DMCMonochromeFloss.csv) not found"), std::string::npos) << run.Err;
   EXPECT_TRUE(run.Out.empty());
+
+  // The message names the folder as the file system spells it, accents and all.
+  const fs::path accented = fs::temp_directory_path() / ("Fil\xC3\xA9s-" + std::to_string(::getpid()));
+  fs::create_directories(accented);
+  const Outcome there = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", accented.string(), "0", "0", "0"});
+  fs::remove_all(accented);
+  EXPECT_EQ(there.Exit, 1);
+  EXPECT_NE(there.Err.find("(" + accented.string() + "/DMCCottonFloss.csv)"), std::string::npos)
+      << there.Err;
 }
 
 TEST(MatchCli, BadUsageExitsWithTwo) {
