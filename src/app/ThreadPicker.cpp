@@ -117,10 +117,9 @@ QAction *AddSeparator(QMenu *menu, const char *name) {
 
 TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
     : QMainWindow(parent) {
-  QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
-  dir = QDir::cleanPath(QDir::fromNativeSeparators(dir));
-  while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
-  programDir_ = dir;
+  const QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+  // cleanPath leaves no trailing separator (the root stays "/").
+  programDir_ = QDir::cleanPath(QDir::fromNativeSeparators(dir));
 
   setObjectName(QStringLiteral("ThreadPickerForm"));
   setWindowTitle(AlternativeCaption);
