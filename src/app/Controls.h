@@ -69,6 +69,8 @@ class TViewImage : public QWidget {
   void MouseDown(Qt::MouseButton button, const QPoint &position);
   void MouseMove(const QPoint &position);
   void MouseUp(Qt::MouseButton button, const QPoint &position);
+  // A local picture file dropped onto the view.
+  void FileDropped(const QString &path);
 
  protected:
   void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "app/MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace huefinder {
@@ -22,6 +23,16 @@ void ShowErrorBox(const QString &text, const QString &caption) {
   // No parent: the boxes of the first load come before the window is shown.
   // The answer is of no interest.
   QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void ShowMessage(const QString &text) {
+  const QString caption = QApplication::applicationName();
+  if (const MessageBoxHandler &handler = CurrentHandler()) {
+    handler(text, caption);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+  box.exec();
 }
 
 }  // namespace huefinder

@@ -15,4 +15,7 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 
 void ShowErrorBox(const QString &text, const QString &caption);
 
+// A plain box: the application's title as caption, the text, OK, no icon.
+void ShowMessage(const QString &text);
+
 }  // namespace huefinder

@@ -15,6 +15,7 @@
 #include "data/Stitchstructures.h"
 #include "entry/Entry.h"
 #include "match/Search.h"
+#include "picture/ViewState.h"
 
 class QAction;
 class QButtonGroup;
@@ -33,10 +34,6 @@ namespace huefinder {
 class TOwnerDrawComboBox;
 class TShape;
 class TViewImage;
-
-// Tool modes of the picture view.
-inline constexpr int PickTool = 6;
-inline constexpr int PanTool = 12;
 
 class TThreadPickerForm : public QMainWindow {
   Q_OBJECT
