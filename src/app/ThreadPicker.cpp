@@ -408,6 +408,10 @@ void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPoint &) {}
 void TThreadPickerForm::Image1MouseMove(const QPoint &) {}
 void TThreadPickerForm::Image1MouseUp(Qt::MouseButton, const QPoint &) {}
 
+void TThreadPickerForm::SetPicture(const QImage &picture) {
+  pictureBitmap_ = picture.convertToFormat(QImage::Format_RGB32);
+}
+
 void TThreadPickerForm::RedrawView() {
   if (!viewReady_) return;
   QImage &view = Image1->ViewBitmap();

@@ -62,6 +62,9 @@ class TThreadPickerForm : public QMainWindow {
   int PanY() const { return panY_; }
   bool ViewReady() const { return viewReady_; }
   const QImage &PictureBitmap() const { return pictureBitmap_; }
+  // Makes a picture the working picture, as an opaque 32-bit bitmap. The view
+  // is not redrawn.
+  void SetPicture(const QImage &picture);
 
   // Pure drawing of one owner-drawn item into a rectangle.
   void ComboBox1DrawItem(QPainter &canvas, int index, const QRect &rect) const;
