@@ -18,6 +18,7 @@
 #include "app/Controls.h"
 #include "app/Glyphs.h"
 #include "app/Settings.h"
+#include "picture/PictureView.h"
 
 namespace huefinder {
 namespace {
@@ -252,6 +253,8 @@ void TThreadPickerForm::BuildControls() {
   connect(Image1, &TViewImage::MouseDown, this, &TThreadPickerForm::Image1MouseDown);
   connect(Image1, &TViewImage::MouseMove, this, &TThreadPickerForm::Image1MouseMove);
   connect(Image1, &TViewImage::MouseUp, this, &TThreadPickerForm::Image1MouseUp);
+  // The wheel belongs to the whole window, whichever control is under the pointer.
+  new TWindowWheelWatch(this, [this] { FormMouseWheelDown(); }, [this] { FormMouseWheelUp(); });
 }
 
 void TThreadPickerForm::BuildMenus() {
