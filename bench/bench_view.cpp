@@ -56,10 +56,10 @@ void BM_RedrawViewDuringPanDrag(benchmark::State &state) {
   for (auto _ : state) {
     step = (step + 7) % 2000;
     const int offset = step < 1000 ? step : 2000 - step;  // 0 .. 1000 and back
-    const PanOffsets pan =
-        DragPan(drag, zoom, size, ViewWidth / 2 + offset - 500, ViewHeight / 2 + (offset - 500) / 2);
-    RenderView(picture, {view.data(), ViewWidth, ViewHeight, ViewWidth},
-               {zoom, pan.PanX, pan.PanY}, Background);
+    const PanOffsets pan = DragPan(drag, zoom, size, ViewWidth / 2 + offset - 500,
+                                   ViewHeight / 2 + (offset - 500) / 2);
+    RenderView(picture, {view.data(), ViewWidth, ViewHeight, ViewWidth}, {zoom, pan.PanX, pan.PanY},
+               Background);
     benchmark::DoNotOptimize(view.data());
     benchmark::ClobberMemory();
   }

@@ -95,7 +95,9 @@ void EndHint(QWidget *control) {
 
 TWindowWheelWatch::TWindowWheelWatch(QWidget *window, std::function<void()> notchDown,
                                      std::function<void()> notchUp)
-    : QObject(window), window_(window), notchDown_(std::move(notchDown)),
+    : QObject(window),
+      window_(window),
+      notchDown_(std::move(notchDown)),
       notchUp_(std::move(notchUp)) {
   qApp->installEventFilter(this);
 }
@@ -111,7 +113,8 @@ bool TWindowWheelWatch::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::Wheel || !window_ || watched != window_->windowHandle()) {
     return false;
   }
-  const int notches = ProgramWheel().AddAngleDelta(static_cast<QWheelEvent *>(event)->angleDelta().y());
+  const int notches =
+      ProgramWheel().AddAngleDelta(static_cast<QWheelEvent *>(event)->angleDelta().y());
   for (int i = 0; i < -notches; ++i) notchDown_();
   for (int i = 0; i < notches; ++i) notchUp_();
   return false;

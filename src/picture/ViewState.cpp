@@ -24,11 +24,12 @@ struct Span {
   std::int64_t Last = 0;
 };
 
-Span ShownSpan(std::int32_t pan, std::int32_t pictureSize, std::int64_t zoom, std::int32_t viewSize) {
+Span ShownSpan(std::int32_t pan, std::int32_t pictureSize, std::int64_t zoom,
+               std::int32_t viewSize) {
   Span span;
   span.First = std::clamp<std::int64_t>(-static_cast<std::int64_t>(pan) * zoom, 0, viewSize);
-  span.Last = std::clamp<std::int64_t>((static_cast<std::int64_t>(pictureSize) - pan) * zoom, 0,
-                                       viewSize);
+  span.Last =
+      std::clamp<std::int64_t>((static_cast<std::int64_t>(pictureSize) - pan) * zoom, 0, viewSize);
   if (span.Last < span.First) span.Last = span.First;
   return span;
 }
@@ -79,8 +80,7 @@ void RenderView(ConstPixelBlock picture, PixelBlock view, const ViewPlace &place
   if (!view.Bits || view.Width <= 0 || view.Height <= 0) return;
   const std::int64_t zoom = Factor(place.Zoom);
   const bool empty = !picture.Bits || picture.Width < 1 || picture.Height < 1;
-  const Span columns =
-      empty ? Span{} : ShownSpan(place.PanX, picture.Width, zoom, view.Width);
+  const Span columns = empty ? Span{} : ShownSpan(place.PanX, picture.Width, zoom, view.Width);
   const Span rows = empty ? Span{} : ShownSpan(place.PanY, picture.Height, zoom, view.Height);
   const bool anyColumn = columns.Last > columns.First;
 
