@@ -342,11 +342,12 @@ void TThreadPickerForm::Range1Click() {
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
-    QAction *item = Range1->addAction(WinText(range.Title));
+    // Settings texts are UTF-8, unlike the list files' texts.
+    QAction *item = Range1->addAction(QString::fromStdString(range.Title));
     item->setData(tag++);
     item->setCheckable(true);
     // Menu hints are not displayed; kept for accessibility tools.
-    item->setStatusTip(WinText("Check Floss defined by '" + range.Filename + ".csv'"));
+    item->setStatusTip(QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
   for (QAction *item : Range1->actions()) {
