@@ -130,13 +130,21 @@ void TThreadPickerForm::FormDestroy() {
 
 void TThreadPickerForm::LoadRangeLists() {
   const std::vector<LoadMessage> messages = huefinder::LoadRangeLists(lists_);
-  for (const LoadMessage &message : messages) {
-    // Message texts are UTF-8: they name paths as the file system spells them.
-    ShowErrorBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+  // The ranking indexes the blends of the range before; the lists may have been
+  // replaced, so it goes, with its lines, before a box lets the window repaint.
+  // The caller's search builds both anew.
+  blendRanking_.clear();
+  {
+    const QSignalBlocker quiet(TweedPallette);
+    TweedPallette->clear();
   }
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
   Label1->setText(WinText(NearestHeading(lists_.ListTitle)));
+  for (const LoadMessage &message : messages) {
+    // Message texts are UTF-8: they name paths as the file system spells them.
+    ShowErrorBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+  }
 }
 
 void TThreadPickerForm::FillThreadCombo() {
@@ -263,16 +271,23 @@ void TThreadPickerForm::ShowEmptyBlendResult() {
   for (TShape *swatch : {Shape3, Shape4, Shape5}) swatch->SetBrushColor(Qt::white);
 }
 
+const DMCColourData *TThreadPickerForm::RankedBlend(int line) const {
+  if (line < 0 || line >= static_cast<int>(blendRanking_.size())) return nullptr;
+  const std::int32_t index = blendRanking_[line].Index;
+  if (index < 0 || index >= static_cast<std::int32_t>(lists_.Blends.size())) return nullptr;
+  return &lists_.Blends[index];
+}
+
 void TThreadPickerForm::TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const {
-  if (index < 0 || index >= static_cast<int>(blendRanking_.size())) return;
-  const DMCColourData &blend = lists_.Blends[blendRanking_[index].Index];
-  DrawSwatchItem(canvas, rect, blend, WinText(blend.Number));
+  const DMCColourData *blend = RankedBlend(index);
+  if (!blend) return;
+  DrawSwatchItem(canvas, rect, *blend, WinText(blend->Number));
 }
 
 void TThreadPickerForm::TweedPalletteClick() {
-  const int line = TweedPallette->currentRow();
-  if (line < 0 || line >= static_cast<int>(blendRanking_.size())) return;
-  const DMCColourData &blend = lists_.Blends[blendRanking_[line].Index];
+  const DMCColourData *ranked = RankedBlend(TweedPallette->currentRow());
+  if (!ranked) return;
+  const DMCColourData &blend = *ranked;
   TweedName->setText(WinText(blend.Name));
   TweedRed->setText(WinText(NumberText(blend.Red)));
   TweedGreen->setText(WinText(NumberText(blend.Green)));

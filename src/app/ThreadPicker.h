@@ -123,6 +123,9 @@ class TThreadPickerForm : public QMainWindow {
   void ShowEmptyBlendResult();
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
+  // The blend on a line of TweedPallette, or null when the line or its ranking
+  // entry lies outside the lists.
+  const DMCColourData *RankedBlend(int line) const;
 
   QString programDir_;
   RangeLists lists_;
