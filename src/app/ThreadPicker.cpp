@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "app/About.h"
+#include "app/Application.h"
 #include "app/Controls.h"
 #include "app/Cursors.h"
 #include "app/Glyphs.h"
@@ -77,7 +79,12 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   if (const QScreen *screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  FormCreate();
+  // A failure here is reported; the window is still made and shown.
+  try {
+    FormCreate();
+  } catch (...) {
+    ShowException(std::current_exception());
+  }
 }
 
 TThreadPickerForm::~TThreadPickerForm() { FormDestroy(); }
@@ -410,7 +417,13 @@ void TThreadPickerForm::Open1Click() {}
 void TThreadPickerForm::PasteImage1Click() {}
 void TThreadPickerForm::Copy1Click() {}
 void TThreadPickerForm::Help2Click() {}
-void TThreadPickerForm::About1Click() {}
+void TThreadPickerForm::About1Click() {
+  // Made for this showing only, and gone when closed.
+  TAboutBox box(this);
+  box.setWindowTitle(QApplication::applicationName() + QStringLiteral(" - ") +
+                     QString::fromLatin1(BuildDate));
+  box.exec();
+}
 
 // ---- picture view ----
 
