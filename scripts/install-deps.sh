@@ -8,8 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # the window
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
-  # settings, help files, EMF pictures
-  libinih-dev libchm-dev libemf2svg-dev
+  # help files, EMF pictures
+  libchm-dev libemf2svg-dev
   # the command-line matcher
   nlohmann-json3-dev libcli11-dev
   # tests and benchmarks

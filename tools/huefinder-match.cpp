@@ -71,7 +71,7 @@ nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t inde
 struct Report {
   std::int32_t RangeIndex = 0;
   std::string Stem;
-  std::string Title;
+  std::string Title;  // UTF-8, as the settings give it
   const DynamicArray<DMCColourData> *Threads = nullptr;
   const DynamicArray<DMCColourData> *Blends = nullptr;
   SearchResult Result;
@@ -81,7 +81,7 @@ struct Report {
 void PrintJson(const Report &r) {
   const SearchResult &s = r.Result;
   nlohmann::ordered_json out;
-  out["range"] = {{"index", r.RangeIndex}, {"stem", r.Stem}, {"title", Utf8(r.Title)}};
+  out["range"] = {{"index", r.RangeIndex}, {"stem", r.Stem}, {"title", r.Title}};
   out["colour"] = {{"red", s.Target.Red},
                    {"green", s.Target.Green},
                    {"blue", s.Target.Blue},
@@ -119,7 +119,7 @@ std::string PadLeft(const std::string &text, std::size_t width) {
 
 void PrintText(const Report &r) {
   const SearchResult &s = r.Result;
-  std::cout << "Range " << r.RangeIndex << ": " << Utf8(r.Title) << " (" << r.Stem << ")\n";
+  std::cout << "Range " << r.RangeIndex << ": " << r.Title << " (" << r.Stem << ")\n";
   std::cout << "Colour:  " << ComponentText(s.Target) << "  " << HexText(s.Colour) << "\n";
   if (s.Nearest == NoThread) {
     std::cout << "Nearest: -\n";

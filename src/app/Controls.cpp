@@ -21,15 +21,40 @@ void TShape::paintEvent(QPaintEvent *) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-OwnerDrawDelegate::OwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent)
-    : QStyledItemDelegate(parent), itemHeight_(itemHeight), draw_(std::move(draw)) {}
+OwnerDrawDelegate::OwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent,
+                                     CurrentItemMark mark)
+    : QStyledItemDelegate(parent), itemHeight_(itemHeight), draw_(std::move(draw)), mark_(mark) {}
 
 void OwnerDrawDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const {
-  // The item's state (selected, focused) is not shown: every item is its own swatch.
+  // Every item is its own swatch, the selected one too; a list that marks its
+  // current item frames it and keeps the swatch.
   painter->save();
   draw_(*painter, index.row(), option.rect);
   painter->restore();
+  if (mark_ == CurrentItemMark::FocusFrame &&
+      (option.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+    DrawFocusFrame(*painter, option.rect);
+  }
+}
+
+namespace {
+
+// One-pixel lines as filled strips, so they cover whole device pixels at any
+// scale.
+void FrameRect(QPainter &painter, const QRect &r, const QColor &colour) {
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+
+}  // namespace
+
+void DrawFocusFrame(QPainter &painter, const QRect &rect) {
+  if (rect.width() < 4 || rect.height() < 4) return;
+  FrameRect(painter, rect, Qt::black);
+  FrameRect(painter, rect.adjusted(1, 1, -1, -1), Qt::white);
 }
 
 QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
@@ -38,7 +63,8 @@ QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
 
 TOwnerDrawComboBox::TOwnerDrawComboBox(int itemHeight, DrawItemFunction draw, QWidget *parent)
     : QComboBox(parent), draw_(draw) {
-  setItemDelegate(new OwnerDrawDelegate(itemHeight, std::move(draw), this));
+  setItemDelegate(
+      new OwnerDrawDelegate(itemHeight, std::move(draw), this, CurrentItemMark::FocusFrame));
 }
 
 void TOwnerDrawComboBox::paintEvent(QPaintEvent *) {

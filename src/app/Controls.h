@@ -31,11 +31,16 @@ class TShape : public QWidget {
 // Draws one item of a list: the painter, the item's row and its rectangle.
 using DrawItemFunction = std::function<void(QPainter &, int, const QRect &)>;
 
+// Whether an owner-drawn list marks its current item.
+enum class CurrentItemMark { None, FocusFrame };
+
 // Hands every item to a draw function and gives all items one fixed height.
+// With FocusFrame the current item gets a two-tone frame over its drawing.
 class OwnerDrawDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  OwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent = nullptr);
+  OwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent = nullptr,
+                    CurrentItemMark mark = CurrentItemMark::None);
   void paint(QPainter *painter, const QStyleOptionViewItem &option,
              const QModelIndex &index) const override;
   QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -43,10 +48,15 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
  private:
   int itemHeight_;
   DrawItemFunction draw_;
+  CurrentItemMark mark_;
 };
 
+// A frame that shows on any swatch: a black line with a white one inside it.
+void DrawFocusFrame(QPainter &painter, const QRect &rect);
+
 // A drop-down list whose closed face shows the current item drawn by the same
-// function as the items of its list.
+// function as the items of its list. The open list frames its current item, so
+// that the arrow keys can be followed.
 class TOwnerDrawComboBox : public QComboBox {
   Q_OBJECT
  public:

@@ -35,4 +35,13 @@ void ShowMessage(const QString &text) {
   box.exec();
 }
 
+void ShowFailureBox(const QString &text) {
+  const QString caption = QApplication::applicationName();
+  if (const MessageBoxHandler &handler = CurrentHandler()) {
+    handler(text, caption);
+    return;
+  }
+  QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok);
+}
+
 }  // namespace huefinder

@@ -18,4 +18,8 @@ void ShowErrorBox(const QString &text, const QString &caption);
 // A plain box: the application's title as caption, the text, OK, no icon.
 void ShowMessage(const QString &text);
 
+// The box for a failure no handler expected: the application's title as
+// caption, the failure's message, the error icon and OK.
+void ShowFailureBox(const QString &text);
+
 }  // namespace huefinder

@@ -1,49 +1,29 @@
 #include "app/Settings.h"
 
-#include <ini.h>
-
 #include <algorithm>
-#include <cctype>
-#include <map>
 
+#include "data/IniFile.h"
 #include "data/Stitchstructures.h"
 
 namespace huefinder {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char &c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+constexpr std::string_view Section = "ThreadSettings";
+
+std::string ReadString(const IniFile &file, const std::string &key, const std::string &def) {
+  return file.Value(Section, key).value_or(def);
 }
 
-// Section and key names match without regard to case; the first occurrence of
-// a key wins, as with the Windows profile functions the sibling program uses.
-using KeyValues = std::map<std::string, std::string>;
-
-int CollectThreadSettings(void *user, const char *section, const char *name, const char *value) {
-  if (Lower(section) != "threadsettings") return 1;
-  auto &keys = *static_cast<KeyValues *>(user);
-  keys.emplace(Lower(name), value);
-  return 1;
-}
-
-std::string ReadString(const KeyValues &keys, const std::string &key, const std::string &def) {
-  auto it = keys.find(Lower(key));
-  return it == keys.end() ? def : it->second;
-}
-
-std::int32_t ReadInteger(const KeyValues &keys, const std::string &key, std::int32_t def) {
-  auto it = keys.find(Lower(key));
-  return it == keys.end() ? def : StrToIntDef(it->second, def);
+std::int32_t ReadInteger(const IniFile &file, const std::string &key, std::int32_t def) {
+  const auto value = file.Value(Section, key);
+  return value ? StrToIntDef(*value, def) : def;
 }
 
 }  // namespace
 
 ThreadSettings ReadThreadSettings(const std::string &iniPath) {
-  KeyValues keys;
   // A missing or unreadable file leaves every key at its default.
-  ini_parse(iniPath.c_str(), CollectThreadSettings, &keys);
+  const IniFile keys = IniFile::Read(iniPath);
 
   ThreadSettings settings;
   settings.NumberofRanges = ReadInteger(keys, "NumberofRanges", 3);

@@ -14,6 +14,8 @@ inline constexpr int BuiltInRangeCount = 3;
 // entries could only be default copies of the first range.
 inline constexpr int MaxRangeCount = 1000;
 
+// Texts of the settings file are UTF-8 here, whichever way the file was written;
+// file names in UTF-8 are what the file system takes.
 struct DeclaredRange {
   std::string Filename;  // RangeFilename<n> as written, default "DMCCottonFloss"
   std::string Title;     // RangeTitle<n>, default "DMC Cotton Floss"
@@ -25,8 +27,9 @@ struct ThreadSettings {
   std::vector<DeclaredRange> Extra;  // ranges 3 .. NumberofRanges - 1
 };
 
-// Reads section ThreadSettings. A missing file, section or key, or an integer
-// that does not convert, gives the default. Never throws.
+// Reads section ThreadSettings (see data/IniFile.h for the file's rules). A
+// missing file, section or key, or an integer that does not convert, gives the
+// default. Never throws for a bad file.
 ThreadSettings ReadThreadSettings(const std::string &iniPath);
 
 struct BuiltInRange {

@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "app/About.h"
+#include "app/Application.h"
 #include "app/Controls.h"
 #include "app/Cursors.h"
 #include "app/Glyphs.h"
@@ -78,7 +80,12 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   if (const QScreen *screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  FormCreate();
+  // A failure here is reported; the window is still made and shown.
+  try {
+    FormCreate();
+  } catch (...) {
+    ShowException(std::current_exception());
+  }
 }
 
 TThreadPickerForm::~TThreadPickerForm() { FormDestroy(); }
@@ -129,13 +136,21 @@ void TThreadPickerForm::FormDestroy() {
 
 void TThreadPickerForm::LoadRangeLists() {
   const std::vector<LoadMessage> messages = huefinder::LoadRangeLists(lists_);
-  for (const LoadMessage &message : messages) {
-    // Message texts are UTF-8: they name paths as the file system spells them.
-    ShowErrorBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+  // The ranking indexes the blends of the range before; the lists may have been
+  // replaced, so it goes, with its lines, before a box lets the window repaint.
+  // The caller's search builds both anew.
+  blendRanking_.clear();
+  {
+    const QSignalBlocker quiet(TweedPallette);
+    TweedPallette->clear();
   }
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
   Label1->setText(WinText(NearestHeading(lists_.ListTitle)));
+  for (const LoadMessage &message : messages) {
+    // Message texts are UTF-8: they name paths as the file system spells them.
+    ShowErrorBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+  }
 }
 
 void TThreadPickerForm::FillThreadCombo() {
@@ -262,16 +277,23 @@ void TThreadPickerForm::ShowEmptyBlendResult() {
   for (TShape *swatch : {Shape3, Shape4, Shape5}) swatch->SetBrushColor(Qt::white);
 }
 
+const DMCColourData *TThreadPickerForm::RankedBlend(int line) const {
+  if (line < 0 || line >= static_cast<int>(blendRanking_.size())) return nullptr;
+  const std::int32_t index = blendRanking_[line].Index;
+  if (index < 0 || index >= static_cast<std::int32_t>(lists_.Blends.size())) return nullptr;
+  return &lists_.Blends[index];
+}
+
 void TThreadPickerForm::TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const {
-  if (index < 0 || index >= static_cast<int>(blendRanking_.size())) return;
-  const DMCColourData &blend = lists_.Blends[blendRanking_[index].Index];
-  DrawSwatchItem(canvas, rect, blend, WinText(blend.Number));
+  const DMCColourData *blend = RankedBlend(index);
+  if (!blend) return;
+  DrawSwatchItem(canvas, rect, *blend, WinText(blend->Number));
 }
 
 void TThreadPickerForm::TweedPalletteClick() {
-  const int line = TweedPallette->currentRow();
-  if (line < 0 || line >= static_cast<int>(blendRanking_.size())) return;
-  const DMCColourData &blend = lists_.Blends[blendRanking_[line].Index];
+  const DMCColourData *ranked = RankedBlend(TweedPallette->currentRow());
+  if (!ranked) return;
+  const DMCColourData &blend = *ranked;
   TweedName->setText(WinText(blend.Name));
   TweedRed->setText(WinText(NumberText(blend.Red)));
   TweedGreen->setText(WinText(NumberText(blend.Green)));
@@ -341,11 +363,12 @@ void TThreadPickerForm::Range1Click() {
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
-    QAction *item = Range1->addAction(WinText(range.Title));
+    // Settings texts are UTF-8, unlike the list files' texts.
+    QAction *item = Range1->addAction(QString::fromStdString(range.Title));
     item->setData(tag++);
     item->setCheckable(true);
     // Menu hints are not displayed; kept for accessibility tools.
-    item->setStatusTip(WinText("Check Floss defined by '" + range.Filename + ".csv'"));
+    item->setStatusTip(QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
   for (QAction *item : Range1->actions()) {
@@ -393,7 +416,13 @@ void TThreadPickerForm::Open1Click() {}
 void TThreadPickerForm::PasteImage1Click() {}
 void TThreadPickerForm::Copy1Click() {}
 void TThreadPickerForm::Help2Click() {}
-void TThreadPickerForm::About1Click() {}
+void TThreadPickerForm::About1Click() {
+  // Made for this showing only, and gone when closed.
+  TAboutBox box(this);
+  box.setWindowTitle(QApplication::applicationName() + QStringLiteral(" - ") +
+                     QString::fromLatin1(BuildDate));
+  box.exec();
+}
 
 // ---- picture view ----
 

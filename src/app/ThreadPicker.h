@@ -125,6 +125,9 @@ class TThreadPickerForm : public QMainWindow {
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
+  // The blend on a line of TweedPallette, or null when the line or its ranking
+  // entry lies outside the lists.
+  const DMCColourData *RankedBlend(int line) const;
 
   QString programDir_;
   RangeLists lists_;

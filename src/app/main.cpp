@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "app/Application.h"
 #include "app/ThreadPicker.h"
 
 namespace {
@@ -26,11 +27,15 @@ int main(int argc, char *argv[]) {
     return 1;
   }
 
-  QApplication application(argc, argv);
+  huefinder::THuefinderApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Huefinder"));
 
-  huefinder::TThreadPickerForm form;
-  form.show();
-  application.exec();
+  try {
+    huefinder::TThreadPickerForm form;
+    form.show();
+    application.exec();
+  } catch (...) {
+    huefinder::ShowException(std::current_exception());
+  }
   return 0;
 }

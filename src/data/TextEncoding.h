@@ -13,6 +13,15 @@ namespace huefinder {
 // hold, and malformed sequences, become "?".
 std::string DecodeToCp1252(std::string_view bytes);
 
+// A file's bytes as UTF-8 text: a byte-order mark selects its encoding as above;
+// without one, text that is valid UTF-8 is taken as it is (a file edited on
+// Linux) and anything else is read as Windows-1252 (a file written on Windows).
+std::string DecodeToUtf8(std::string_view bytes);
+
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or
+// code points beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 std::string Cp1252ToUtf8(std::string_view text);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view text);

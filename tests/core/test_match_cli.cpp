@@ -95,6 +95,32 @@ TEST(MatchCli, TextsAreWrittenAsUtf8) {
   EXPECT_EQ(out["nearest"]["rms"], 0);
 }
 
+TEST(MatchCli, RangeNamedWithAccentsLoadsFromEitherEncodingOfTheSettings) {
+  // "Soie Fé" as the sibling program writes it (Windows-1252) and as a Linux
+  // editor does (UTF-8); the files carry the name as the file system spells it.
+  const std::string utf8Name = "Soie F\xC3\xA9";
+  for (const std::string &written : {std::string("Soie F\xE9"), utf8Name}) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("huefinder-match-accent-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(Fixture) / "TestFloss.csv", dir / (utf8Name + ".csv"),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(Fixture) / "TestFlossBlend.csv", dir / (utf8Name + "Blend.csv"),
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "Strandmix.ini", std::ios::binary)
+        << "[ThreadSettings]\r\nNumberofRanges=4\r\nRangeFilename3=" << written
+        << "\r\nRangeTitle3=" << written << "\r\nCurrentRange=3\r\n";
+
+    const Outcome run = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", dir.string(), "--json", "0", "100", "0"});
+    fs::remove_all(dir);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const json out = json::parse(run.Out);
+    EXPECT_EQ(out["range"]["title"], utf8Name);
+    EXPECT_EQ(out["range"]["stem"], (dir / utf8Name).string());
+    EXPECT_EQ(out["nearest"]["number"], "500");
+  }
+}
+
 TEST(MatchCli, ComponentsAreReadAsTheEditsReadThem) {
   // 300 clamps to 255, -5 to 0, "abc" does not convert; $FF is hexadecimal.
   const Outcome run = Match({"--json", "300", "-5", "abc"});

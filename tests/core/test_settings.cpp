@@ -92,6 +92,97 @@ TEST_F(SettingsTest, NamesIgnoreCaseAndValuesAreTrimmed) {
   EXPECT_EQ(settings.Extra[0].Title, "Silk");
 }
 
+// The file as the sibling program writes it with the Windows profile functions,
+// and as people edit it by hand: each case is a file and what range 3 reads.
+TEST_F(SettingsTest, LinesAreReadByTheWindowsProfileRules) {
+  const std::string head = "[ThreadSettings]\r\nNumberofRanges=4\r\n";
+  const std::string longPath = "/srv/floss/" + std::string(230, 'p') + "/Silk";
+  struct Case {
+    const char *what;
+    std::string ini;
+    std::string filename;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"a path longer than 200 characters", head + "RangeFilename3=" + longPath + "\r\n", longPath,
+       "DMC Cotton Floss"},
+      {"an indented line is a key of its own",
+       head + "RangeFilename3=Silk\r\n    RangeTitle3=Silk Range\r\n", "Silk", "Silk Range"},
+      {"tabs and blanks around the = and the names",
+       "\t[ ThreadSettings ]  \nNumberofRanges = 4\n \tRangeFilename3\t=\t Silk \t\n", "Silk",
+       "DMC Cotton Floss"},
+      {"double quotes around the value go, inner blanks stay",
+       head + "RangeTitle3=\"  Silk Range \"\r\n", "DMCCottonFloss", "  Silk Range "},
+      {"single quotes around the value go", head + "RangeFilename3='Silk'\r\n", "Silk",
+       "DMC Cotton Floss"},
+      {"unmatched or inner quotes stay",
+       head + "RangeFilename3=\"Silk'\r\nRangeTitle3=The \"Silk\" range\r\n", "\"Silk'",
+       "The \"Silk\" range"},
+      {"a lone quote stays", head + "RangeTitle3=\"\r\n", "DMCCottonFloss", "\""},
+      {"comment lines, also indented",
+       head + "; RangeFilename3=Wrong\r\n   ;RangeTitle3=Wrong\r\nRangeTitle3=Right\r\n",
+       "DMCCottonFloss", "Right"},
+      {"a ; inside a value is part of it", head + "RangeFilename3=Silk;2\r\nRangeTitle3=Silk ; Satin\r\n",
+       "Silk;2", "Silk ; Satin"},
+      {"sections and keys ignore case",
+       "[threadSETTINGS]\nnumberofranges=4\nRANGEFILENAME3=Silk\nrangetitle3=Silk Range\n", "Silk",
+       "Silk Range"},
+      {"the first occurrence wins, also in a repeated section",
+       head + "RangeTitle3=First\r\nrangetitle3=Second\r\n[Other]\r\nRangeFilename3=Other\r\n"
+              "[ThreadSettings]\r\nRangeTitle3=Third\r\nRangeFilename3=Silk\r\n",
+       "Silk", "First"},
+      {"keys of other sections and before any section do not count",
+       "RangeFilename3=Before\n[Other]\nRangeFilename3=Other\n" + head, "DMCCottonFloss",
+       "DMC Cotton Floss"},
+      {"an empty value is a value", head + "RangeFilename3=\r\nRangeTitle3=   \r\n", "", ""},
+      {"lines ending in CR alone", "[ThreadSettings]\rNumberofRanges=4\rRangeFilename3=Silk\r", "Silk",
+       "DMC Cotton Floss"},
+      {"a line without = defines nothing", head + "RangeTitle3\r\nRangeTitle3=Silk\r\n",
+       "DMCCottonFloss", "Silk"},
+      {"Windows-1252 names, as the sibling program writes them",
+       head + "RangeFilename3=Soie d\xE9grad\xE9" "e\r\nRangeTitle3=Soie \x80 \xE9t\xE9\r\n",
+       "Soie d\xC3\xA9grad\xC3\xA9" "e", "Soie \xE2\x82\xAC \xC3\xA9t\xC3\xA9"},
+      {"UTF-8 names, as a Linux editor writes them",
+       head + "RangeFilename3=Soie d\xC3\xA9grad\xC3\xA9" "e\nRangeTitle3=Soie \xE2\x82\xAC\n",
+       "Soie d\xC3\xA9grad\xC3\xA9" "e", "Soie \xE2\x82\xAC"},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF" + head + "RangeTitle3=\xC3\xA9t\xC3\xA9\n", "DMCCottonFloss",
+       "\xC3\xA9t\xC3\xA9"},
+  };
+  for (const Case &c : cases) {
+    std::ofstream(In("Strandmix.ini"), std::ios::binary) << c.ini;
+    const ThreadSettings settings = ReadThreadSettings(In("Strandmix.ini"));
+    ASSERT_EQ(settings.Extra.size(), 1u) << c.what;
+    EXPECT_EQ(settings.Extra[0].Filename, c.filename) << c.what;
+    EXPECT_EQ(settings.Extra[0].Title, c.title) << c.what;
+  }
+}
+
+TEST_F(SettingsTest, ALongPathReachesTheRangeList) {
+  const std::string stem = In(std::string(230, 'x'));
+  const auto ranges = RangesFor("[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=" + stem +
+                                "\nCurrentRange=3\n");
+  ASSERT_EQ(ranges.size(), 4u);
+  EXPECT_EQ(ranges[3], stem);
+}
+
+TEST_F(SettingsTest, IntegersKeepTheirRulesInsideQuotesAndAfterComments) {
+  struct Case { const char *ini; std::int32_t ranges; std::int32_t current; };
+  const Case cases[] = {
+      {"[ThreadSettings]\nNumberofRanges=\"5\"\nCurrentRange='4'\n", 5, 4},
+      {"[ThreadSettings]\nNumberofRanges=5 ; five\nCurrentRange=1;\n", 3, 0},
+      {"[ThreadSettings]\n;NumberofRanges=5\n  CurrentRange  =  2  \n", 3, 2},
+      {"[ThreadSettings]\nCurrentRange=\" 2\"\n", 3, 2},
+      {"[ThreadSettings]\nCurrentRange=\"2 \"\n", 3, 0},
+  };
+  for (const auto &c : cases) {
+    std::ofstream(In("Strandmix.ini"), std::ios::binary) << c.ini;
+    const ThreadSettings settings = ReadThreadSettings(In("Strandmix.ini"));
+    EXPECT_EQ(settings.NumberofRanges, c.ranges) << c.ini;
+    EXPECT_EQ(settings.CurrentRange, c.current) << c.ini;
+  }
+}
+
 TEST_F(SettingsTest, CurrentRangeIsReadAsWrittenAndCheckedOnlyByTheLoader) {
   struct Case { const char *value; std::int32_t current; };
   const Case cases[] = {{"4", 4}, {"-2", -2}, {"7", 7}, {"x", 0}, {"$2", 2}, {"", 0}};

@@ -136,6 +136,30 @@ TEST(TextEncoding, UnmappableAndMalformedInputBecomesQuestionMarks) {
   EXPECT_EQ(DecodeToCp1252("\xFF\xFE" "a"), "?");  // truncated UTF-16 unit
 }
 
+TEST(TextEncoding, SettingsTextIsUtf8WhenValidElseWindows1252) {
+  const std::string utf8 = "Caf\xC3\xA9, \xE2\x82\xAC 1";  // "Café, € 1"
+  struct Case { std::string bytes; std::string text; };
+  const Case cases[] = {
+      {utf8, utf8},                                     // edited on Linux
+      {"Caf\xE9, \x80 1", utf8},                        // written on Windows
+      {"\xEF\xBB\xBF" + utf8, utf8},                      // mark dropped
+      {std::string("\xFF\xFE" "C\0a\0f\0\xE9\0,\0 \0\xAC\x20 \0" "1\0", 20), utf8},
+      {std::string("\xFE\xFF\0C\0a\0f\0\xE9\0,\0 \x20\xAC\0 \0" "1", 20), utf8},
+      {"plain", "plain"},
+      // One malformed byte makes the whole text Windows-1252.
+      {"\xC3\xA9 \xE9", "\xC3\x83\xC2\xA9 \xC3\xA9"},
+      // Overlong forms and encoded surrogates are not UTF-8.
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      {"\xF0\x9F\xA7\xB5", "\xF0\x9F\xA7\xB5"},  // a four-byte character stays
+      {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},        // cut short
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(DecodeToUtf8(c.bytes), c.text) << c.bytes;
+    EXPECT_TRUE(IsValidUtf8(DecodeToUtf8(c.bytes))) << c.bytes;
+  }
+}
+
 TEST(TextEncoding, RoundTripsTheCodePage) {
   std::string all;
   for (int b = 0x20; b < 0x100; ++b)

@@ -2,6 +2,8 @@
 // and reading controls by their names.
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -28,14 +30,18 @@ struct RecordedBox {
 class BoxRecorder {
  public:
   BoxRecorder() {
-    huefinder::SetMessageBoxHandler(
-        [this](const QString &text, const QString &caption) { Boxes.push_back({text, caption}); });
+    huefinder::SetMessageBoxHandler([this](const QString &text, const QString &caption) {
+      Boxes.push_back({text, caption});
+      if (WhileShown) WhileShown(Boxes.back());
+    });
   }
   ~BoxRecorder() { huefinder::SetMessageBoxHandler(nullptr); }
   BoxRecorder(const BoxRecorder &) = delete;
   BoxRecorder &operator=(const BoxRecorder &) = delete;
 
   std::vector<RecordedBox> Boxes;
+  // Runs where a real box would wait for the user, while the window can repaint.
+  std::function<void(const RecordedBox &)> WhileShown;
 };
 
 template <typename T = QWidget>

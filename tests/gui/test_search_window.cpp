@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemView>
 
 #include "GuiTestSupport.h"
 
@@ -389,6 +391,86 @@ class SearchWindowTest : public QObject {
     const QImage shot = list->viewport()->grab().toImage();
     QCOMPARE(shot.pixelColor(line0.right() - 2, line0.top() + 1), QColor(100, 22, 30));
     QCOMPARE(line0.height(), 16);
+  }
+
+  void chooserDelegateFramesOnlyTheCurrentItem_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("framed");
+    const int none = QStyle::State_None;
+    const int selected = QStyle::State_Selected;
+    const int focus = QStyle::State_HasFocus;
+    QTest::newRow("black, plain") << 0 << Black << none << false;
+    QTest::newRow("black, selected") << 0 << Black << selected << true;
+    QTest::newRow("white, focused") << 2 << WinterWhite << focus << true;
+    QTest::newRow("white, selected") << 2 << WinterWhite << selected << true;
+    QTest::newRow("blue, plain") << 3 << RoyalBlue << none << false;
+  }
+
+  void chooserDelegateFramesOnlyTheCurrentItem() {
+    QFETCH(int, index);
+    QFETCH(QColor, fill);
+    QFETCH(int, state);
+    QFETCH(bool, framed);
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    auto *chooser = Find<QComboBox>(w, "ComboBox1");
+
+    QImage image(300, 16, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = QStyle::State_Enabled | QStyle::StateFlag(state);
+    {
+      QPainter painter(&image);
+      chooser->itemDelegate()->paint(&painter, option, chooser->model()->index(index, 0));
+    }
+    // Far from the text: the frame's black edge and white inner line, or swatch.
+    const QColor edge = framed ? QColor(Qt::black) : fill;
+    const QColor inner = framed ? QColor(Qt::white) : fill;
+    for (const QPoint at : {QPoint(0, 8), QPoint(299, 8), QPoint(280, 0), QPoint(280, 15)}) {
+      QCOMPARE(image.pixelColor(at), edge);
+    }
+    for (const QPoint at : {QPoint(1, 8), QPoint(298, 8), QPoint(280, 1), QPoint(280, 14)}) {
+      QCOMPARE(image.pixelColor(at), inner);
+    }
+    QCOMPARE(image.pixelColor(290, 8), fill);
+  }
+
+  void openChooserFollowsTheArrowKeysWithItsFrame() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *chooser = Find<QComboBox>(w, "ComboBox1");
+    chooser->setCurrentIndex(1);
+    chooser->showPopup();
+    QAbstractItemView *view = chooser->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+
+    // Rows whose left edge shows the frame: a black line, a white one inside.
+    auto framedRows = [&] {
+      const QImage shot = view->viewport()->grab().toImage();
+      const qreal scale = shot.devicePixelRatio();
+      QList<int> rows;
+      for (int row = 0; row < chooser->count(); ++row) {
+        const QRect r = view->visualRect(chooser->model()->index(row, 0));
+        const QPoint left(r.left(), r.center().y());
+        if (shot.pixelColor(left * scale) == QColor(Qt::black) &&
+            shot.pixelColor((left + QPoint(1, 0)) * scale) == QColor(Qt::white)) {
+          rows << row;
+        }
+      }
+      return rows;
+    };
+    QCOMPARE(framedRows(), QList<int>{1});
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(framedRows(), QList<int>{2});
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(framedRows(), QList<int>{0});
+    chooser->hidePopup();
   }
 
   void anEmptyBlendListShowsDashesAndKeepsTheCombinations() {

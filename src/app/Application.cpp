@@ -1,0 +1,38 @@
+#include "app/Application.h"
+
+#include "app/MessageBox.h"
+
+namespace huefinder {
+
+THuefinderApplication::THuefinderApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool THuefinderApplication::notify(QObject *receiver, QEvent *event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ShowException(std::current_exception());
+    return false;
+  }
+}
+
+void ShowException(std::exception_ptr failure) {
+  // The box runs its own event loop; a handler that fails on every repaint
+  // would otherwise stack up boxes without end.
+  static bool showing = false;
+  if (!failure || showing) return;
+  QString message;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception &e) {
+    message = QString::fromUtf8(e.what());
+  } catch (...) {
+  }
+  showing = true;
+  try {
+    ShowFailureBox(message);
+  } catch (...) {
+  }
+  showing = false;
+}
+
+}  // namespace huefinder
