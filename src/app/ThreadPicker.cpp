@@ -26,8 +26,10 @@
 
 #include "app/Controls.h"
 #include "app/Cursors.h"
+#include "app/DesktopEntry.h"
 #include "app/Glyphs.h"
 #include "app/MessageBox.h"
+#include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/TextEncoding.h"
 
@@ -44,6 +46,12 @@ const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Th
 QString WinText(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 std::string FileText(const QString &text) { return Utf8ToCp1252(text.toStdString()); }
 
+// Beside the executable in the build tree, the data directory once installed.
+QString DefaultProgramDir() {
+  const QByteArray exeDir = QFile::encodeName(QCoreApplication::applicationDirPath());
+  return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
+}
+
 QColor ToQColor(ColourValue c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 // Owner-drawn items: the whole line is the swatch, the text sits on it.
@@ -59,12 +67,13 @@ void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &re
 
 TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
     : QMainWindow(parent) {
-  const QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+  const QString dir = programDir.isEmpty() ? DefaultProgramDir() : programDir;
   // cleanPath leaves no trailing separator (the root stays "/").
   programDir_ = QDir::cleanPath(QDir::fromNativeSeparators(dir));
 
   setObjectName(QStringLiteral("ThreadPickerForm"));
   setWindowTitle(AlternativeCaption);
+  setWindowIcon(ProgramIcon());
   // A sans face at the size the window was laid out for; no scaling with the screen.
   QFont windowFont(QStringLiteral("Sans Serif"));
   windowFont.setStyleHint(QFont::SansSerif);

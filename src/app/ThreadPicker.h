@@ -38,7 +38,8 @@ class TViewImage;
 class TThreadPickerForm : public QMainWindow {
   Q_OBJECT
  public:
-  // An empty program directory means the directory of the running executable.
+  // An empty program directory means the one found from the executable's
+  // directory: that directory when it holds the ranges, else ../share/huefinder.
   explicit TThreadPickerForm(const QString &programDir = QString(), QWidget *parent = nullptr);
   ~TThreadPickerForm() override;
 

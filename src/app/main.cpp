@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "app/DesktopEntry.h"
 #include "app/ThreadPicker.h"
 
 namespace {
@@ -28,6 +29,8 @@ int main(int argc, char *argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Huefinder"));
+  QApplication::setDesktopFileName(QString::fromLatin1(huefinder::DesktopId));
+  QApplication::setWindowIcon(huefinder::ProgramIcon());
 
   huefinder::TThreadPickerForm form;
   form.show();
