@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -354,6 +355,7 @@ void TThreadPickerForm::Range1Click() {
     QAction *item = Range1->addAction(WinText(range.Title));
     item->setData(tag++);
     item->setCheckable(true);
+    RangeGroup->addAction(item);
     // Menu hints are not displayed; kept for accessibility tools.
     item->setStatusTip(WinText("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);

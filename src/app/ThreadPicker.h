@@ -18,6 +18,7 @@
 #include "picture/ViewState.h"
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -228,6 +229,7 @@ class TThreadPickerForm : public QMainWindow {
   QMenu *PopupMenu2 = nullptr;
   QAction *Exit1 = nullptr;
   int designedRangeItems_ = 0;
+  QActionGroup *RangeGroup = nullptr;  // the range items: one radio mark
 
   std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
 };

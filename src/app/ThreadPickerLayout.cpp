@@ -3,8 +3,10 @@
 #include "app/ThreadPicker.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <utility>
 
 #include "app/Controls.h"
 #include "app/Glyphs.h"
@@ -284,6 +288,11 @@ void TThreadPickerForm::BuildMenus() {
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
   designedRangeItems_ = BuiltInRangeCount;
+  // One radio mark for the current range; the created items join at each opening.
+  RangeGroup = new QActionGroup(this);
+  RangeGroup->setObjectName(QStringLiteral("RangeGroup"));
+  RangeGroup->setExclusive(true);
+  for (QAction *item : Range1->actions()) RangeGroup->addAction(item);
   // Rebuilt from the settings file each time it opens, before it is shown.
   connect(Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
 
@@ -312,6 +321,18 @@ void TThreadPickerForm::BuildMenus() {
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
   connect(AddItem(PopupMenu2, "Copy3", QStringLiteral("Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy3Click);
+
+  // Keys a Linux user expects. A line edit with the focus keeps Ctrl+C and
+  // Ctrl+V for its own text: it claims them before the window's shortcuts do.
+  const std::pair<const char *, QKeySequence> keys[] = {
+      {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"Copy1", QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {"PasteImage1", QKeySequence(Qt::CTRL | Qt::Key_V)},
+  };
+  for (const auto &[name, key] : keys) {
+    findChild<QAction *>(QString::fromLatin1(name))->setShortcut(key);
+  }
 }
 
 }  // namespace huefinder
