@@ -95,8 +95,9 @@ TThreadPickerForm::~TThreadPickerForm() { FormDestroy(); }
 // ---- start-up and shutdown ----
 
 void TThreadPickerForm::FormCreate() {
-  RegisterCursor(DropperCursorId, MakeDropperCursor());
-  RegisterCursor(GrabCursorId, MakeGrabCursor());
+  // Drawn for the screen's pixel ratio: sharp, and the size of the arrow beside them.
+  RegisterCursor(DropperCursorId, MakeDropperCursor(devicePixelRatioF()));
+  RegisterCursor(GrabCursorId, MakeGrabCursor(devicePixelRatioF()));
   Image1->setCursor(CursorById(DropperCursorId));
   PickEyeDropper->setChecked(true);
 

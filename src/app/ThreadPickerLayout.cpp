@@ -66,7 +66,7 @@ QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, cons
                             int x) {
   auto *button = new QToolButton(parent);
   button->setAutoRaise(true);
-  button->setIcon(DrawGlyph(glyph));
+  button->setIcon(GlyphIcon(glyph));
   button->setIconSize(QSize(16, 16));
   button->setToolTip(hint);
   button->setFocusPolicy(Qt::NoFocus);
@@ -105,8 +105,7 @@ void TThreadPickerForm::BuildControls() {
 
   // Entry area: thread mode.
   Label20 = MakeHeading(p, "Label20", QStringLiteral("Thread Colour"), 8, 8);
-  Image2 = Place(new QLabel(p), "Image2", 200, 8, 16, 16);
-  Image2->setPixmap(DrawGlyph(Glyph::Magnifier));
+  Image2 = Place(new TGlyphImage(Glyph::Magnifier, p), "Image2", 200, 8, 16, 16);
   Edit2 = Place(new QLineEdit(p), "Edit2", 220, 5, 133, 21);
   Edit2->setToolTip(QStringLiteral("Type in number of  thread to search for."));
   ComboBox1 = Place(new TOwnerDrawComboBox(
@@ -202,12 +201,12 @@ void TThreadPickerForm::BuildControls() {
   Shape4 = Place(new TShape(p), "Shape4", DetailX, 576, 100, 44);
   Shape5 = Place(new TShape(p), "Shape5", DetailX + 105, 576, 100, 44);
   BitBtn1 = Place(new QPushButton(p), "BitBtn1", DetailX, 630, 33, 25);
-  BitBtn1->setIcon(DrawGlyph(Glyph::PreviousArrows));
+  BitBtn1->setIcon(GlyphIcon(Glyph::PreviousArrows));
   Label19 = MakeLabel(p, "Label19", QString(), DetailX + 35, 634, 135);
   Label19->setAlignment(Qt::AlignCenter);
   Label19->setToolTip(QStringLiteral("Number of combinations making this colour."));
   BitBtn2 = Place(new QPushButton(p), "BitBtn2", DetailX + 172, 630, 33, 25);
-  BitBtn2->setIcon(DrawGlyph(Glyph::NextArrows));
+  BitBtn2->setIcon(GlyphIcon(Glyph::NextArrows));
 
   // Right area: tool strip and picture view; FormCreate puts them beside the column.
   Panel2 = Place(new QFrame(client), "Panel2", 400, 0, 549, 41);

@@ -1,6 +1,6 @@
 // What a Linux desktop user expects of the window: its icon, the usual keys
 // (without taking copy and paste from the edits), a radio mark on the current
-// range, and pictures drawn for the screen's pixel density.
+// range, and pictures and cursors drawn for the screen's pixel density.
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
@@ -9,12 +9,18 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/Cursors.h"
 #include "app/DesktopEntry.h"
+#include "app/Glyphs.h"
 
 using namespace guitest;
+using huefinder::Glyph;
+using huefinder::HotSpotUnits;
 using huefinder::TThreadPickerForm;
 
 namespace {
@@ -46,7 +52,7 @@ class DesktopTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
     QVERIFY(!w.windowIcon().isNull());
     for (const int size : {16, 48, 256}) {
-      const QImage image = huefinder::ProgramIcon().pixmap(size, size).toImage();
+      const QImage image = huefinder::ProgramIcon().pixmap(QSize(size, size), 1.0).toImage();
       QCOMPARE(image.size(), QSize(size, size));
       QVERIFY2(HasOpaquePixel(image), "the icon drew nothing");
     }
@@ -153,6 +159,114 @@ class DesktopTest : public QObject {
     emit rangeMenu->aboutToShow();
     emit rangeMenu->aboutToShow();
     check(1);
+  }
+
+  // ---- pictures for the screen's pixel density ----
+  // ctest runs these twice: at the screen's own ratio and with QT_SCALE_FACTOR=2.
+
+  void theScreenHasTheRatioAskedFor() {
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    if (asked.isEmpty()) QSKIP("no scale factor asked for");
+    QCOMPARE(qApp->devicePixelRatio(), asked.toDouble());
+  }
+
+  void glyphsAreDrawnForThePixelRatio_data() {
+    QTest::addColumn<int>("glyph");
+    QTest::addColumn<double>("ratio");
+    for (int glyph = 0; glyph <= static_cast<int>(Glyph::Magnifier); ++glyph) {
+      for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+        QTest::addRow("glyph %d at %g", glyph, ratio) << glyph << ratio;
+      }
+    }
+  }
+
+  void glyphsAreDrawnForThePixelRatio() {
+    QFETCH(int, glyph);
+    QFETCH(double, ratio);
+    const int pixels = qRound(16 * ratio);
+    const QPixmap drawn = huefinder::DrawGlyph(static_cast<Glyph>(glyph), ratio);
+    QCOMPARE(drawn.size(), QSize(pixels, pixels));
+    QCOMPARE(drawn.devicePixelRatio(), ratio);
+    QVERIFY(HasOpaquePixel(drawn.toImage()));
+    // The icon draws afresh at the size asked, not an enlarged 16 by 16 picture.
+    const QPixmap shown = huefinder::GlyphIcon(static_cast<Glyph>(glyph)).pixmap(QSize(16, 16), ratio);
+    QCOMPARE(shown.size(), QSize(pixels, pixels));
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+
+  void windowPicturesFollowTheScreensRatio() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const qreal ratio = w.devicePixelRatioF();
+    const auto image = [](const QPixmap &pixmap) {
+      return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    // The magnifier beside the lookup edit, as the screen shows it.
+    QWidget *magnifier = Find(w, "Image2");
+    const QPixmap grabbed = magnifier->grab();
+    QCOMPARE(grabbed.devicePixelRatio(), ratio);
+    const QPixmap expected = huefinder::DrawGlyph(Glyph::Magnifier, ratio);
+    QImage background(expected.size(), QImage::Format_ARGB32_Premultiplied);
+    background.setDevicePixelRatio(ratio);
+    background.fill(magnifier->palette().color(magnifier->backgroundRole()));
+    {
+      QPainter p(&background);
+      p.drawImage(0, 0, expected.toImage());
+    }
+    QCOMPARE(image(grabbed), background);
+    // Tool buttons and menu items hold icons that draw at any ratio.
+    const QSize device = QSize(16, 16) * ratio;
+    QCOMPARE(Find<QToolButton>(w, "ZoomInButton")->icon().pixmap(QSize(16, 16), ratio).size(),
+             device);
+    QCOMPARE(Find<QAction>(w, "Exit1")->icon().pixmap(QSize(16, 16), ratio).size(), device);
+    // The picture's cursor was drawn for this screen.
+    const QCursor cursor = huefinder::CursorById(huefinder::DropperCursorId);
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+  }
+
+  void cursorsKeepTheirHotSpotOnTheDrawing_data() {
+    QTest::addColumn<bool>("grab");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("inImagePixels");
+    QTest::addColumn<QPoint>("hotSpot");  // as the cursor reports it
+    QTest::newRow("dropper 1") << false << 1.0 << false << QPoint(9, 22);
+    QTest::newRow("dropper 2 logical") << false << 2.0 << false << QPoint(9, 22);
+    QTest::newRow("dropper 2 X11") << false << 2.0 << true << QPoint(18, 44);
+    QTest::newRow("grab 1 X11") << true << 1.0 << true << QPoint(5, 11);
+    QTest::newRow("grab 2 logical") << true << 2.0 << false << QPoint(5, 11);
+    QTest::newRow("grab 2 X11") << true << 2.0 << true << QPoint(10, 22);
+  }
+
+  void cursorsKeepTheirHotSpotOnTheDrawing() {
+    QFETCH(bool, grab);
+    QFETCH(double, ratio);
+    QFETCH(bool, inImagePixels);
+    QFETCH(QPoint, hotSpot);
+    const HotSpotUnits units = inImagePixels ? HotSpotUnits::ImagePixels : HotSpotUnits::Logical;
+    const QCursor cursor = grab ? huefinder::MakeGrabCursor(ratio, units)
+                                : huefinder::MakeDropperCursor(ratio, units);
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), hotSpot);
+    const QPixmap pixmap = cursor.pixmap();
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.size(), QSize(32, 32) * ratio);
+    // The hotspot lies on the cross-hair's black centre, whatever the ratio.
+    const QImage picture = pixmap.toImage();
+    const QPoint centre = inImagePixels ? hotSpot : hotSpot * ratio;
+    for (int dy = 0; dy < ratio; ++dy) {
+      for (int dx = 0; dx < ratio; ++dx) {
+        QCOMPARE(QColor::fromRgba(picture.pixel(centre + QPoint(dx, dy))), QColor(Qt::black));
+      }
+    }
+    // A gap of white halo around it, and see-through corners.
+    QCOMPARE(QColor::fromRgba(picture.pixel(centre + QPoint(-ratio, 0))), QColor(Qt::white));
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
   }
 };
 
