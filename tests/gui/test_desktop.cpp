@@ -196,6 +196,15 @@ class DesktopTest : public QObject {
              drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
 
+  void aDisabledItemShowsItsGlyphGreyed() {
+    const QIcon icon = huefinder::MenuImage(1);
+    const QImage normal = icon.pixmap(QSize(16, 16), 2.0, QIcon::Normal).toImage();
+    const QImage greyed = icon.pixmap(QSize(16, 16), 2.0, QIcon::Disabled).toImage();
+    QCOMPARE(greyed.size(), normal.size());
+    QVERIFY(HasOpaquePixel(greyed));
+    QVERIFY(greyed != normal);
+  }
+
   void windowPicturesFollowTheScreensRatio() {
     BoxRecorder recorder;
     TThreadPickerForm w(FixtureDir("search"));
