@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core, window and
-# end-to-end tests, then the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# end-to-end tests, the installed program from a temporary prefix, then the core
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -14,6 +14,9 @@ cmake --build build -j "$jobs"
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== installed into a temporary prefix"
+tests/install/check_install.sh build
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUEFINDER_GUI=OFF \

@@ -16,6 +16,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   # the end-to-end check in a real X window
   xvfb xauth x11-utils imagemagick python3-xlib
+  # checks of the desktop entry and the AppStream data
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -8,13 +8,13 @@
 // JSON. Exit codes: 0 success, 1 a list file missing or unreadable, 2 bad usage.
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/ListFiles.h"
 #include "data/Stitchstructures.h"
@@ -22,7 +22,6 @@
 #include "entry/Entry.h"
 #include "match/Search.h"
 
-namespace fs = std::filesystem;
 using namespace huefinder;
 
 namespace {
@@ -36,14 +35,6 @@ constexpr const char *Usage =
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
   return ExitUsage;
-}
-
-// The directory of this executable, as the window takes its own.
-std::string ProgramDirectory(const char *argv0) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = fs::absolute(argv0, ec);
-  return exe.parent_path().string();
 }
 
 std::string WithoutTrailingSeparator(std::string dir) {
@@ -166,7 +157,7 @@ int main(int argc, char **argv) {
 
   app.add_option("--dir", dir,
                  "program directory holding the ranges and Strandmix.ini "
-                 "(default: the directory of this program)");
+                 "(default: beside this program, or its installed data directory ../share/huefinder)");
   app.add_option("--range", range,
                  "index of the floss range (default: CurrentRange of the settings)");
   app.add_option("--limit", limit, "number of blends to print, 0..100 (default 10)")
@@ -189,7 +180,9 @@ int main(int argc, char **argv) {
   if (!threadNumber && components.size() != 3)
     return UsageError("expected three components R G B, or --thread NUMBER");
 
-  dir = WithoutTrailingSeparator(dir.empty() ? ProgramDirectory(argv[0]) : dir);
+  // Found as the window finds its own: beside the tool, or its data directory.
+  if (dir.empty()) dir = ProgramDirectoryFor(ExecutableDirectory(argv[0]));
+  dir = WithoutTrailingSeparator(dir);
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   RangeLists state;
   state.RangeFiles = BuildRangeFiles(dir, settings);

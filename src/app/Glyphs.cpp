@@ -1,14 +1,20 @@
 #include "app/Glyphs.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <iterator>
 
 namespace huefinder {
 namespace {
 
+constexpr qreal GlyphSize = 16;  // logical pixels
 const QColor Ink(40, 40, 40);
 const QColor Paper(255, 255, 255);
 const QColor Folder(230, 190, 80);
@@ -45,12 +51,8 @@ void DoubleArrow(QPainter &p, bool right) {
   }
 }
 
-}  // namespace
-
-QPixmap DrawGlyph(Glyph glyph) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+// Paints a glyph in its 16 by 16 box of logical pixels.
+void PaintGlyph(QPainter &p, Glyph glyph) {
   p.setRenderHint(QPainter::Antialiasing);
   switch (glyph) {
     case Glyph::Exit: {
@@ -151,14 +153,77 @@ QPixmap DrawGlyph(Glyph glyph) {
       DoubleArrow(p, true);
       break;
   }
+}
+
+// A glyph drawn afresh for every size and pixel ratio asked of its icon.
+class GlyphIconEngine : public QIconEngine {
+ public:
+  explicit GlyphIconEngine(Glyph glyph) : glyph_(glyph) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap drawn = pixmap(rect.size() * dpr, mode, state);
+    drawn.setDevicePixelRatio(dpr);
+    painter->drawPixmap(rect, drawn);
+  }
+
+  // size is in device pixels: QIcon asks for the logical size times the ratio.
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+    QPixmap drawn(size);
+    drawn.fill(Qt::transparent);
+    if (size.isEmpty()) return drawn;
+    {
+      QPainter p(&drawn);
+      // Square and centred in a box of any shape.
+      const qreal side = std::min(size.width(), size.height());
+      p.translate((size.width() - side) / 2, (size.height() - side) / 2);
+      p.scale(side / GlyphSize, side / GlyphSize);
+      PaintGlyph(p, glyph_);
+    }
+    if (mode == QIcon::Disabled) {
+      if (const QStyle *style = QApplication::style()) {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return style->generatedIconPixmap(mode, drawn, &option);
+      }
+    }
+    return drawn;
+  }
+
+  QIconEngine *clone() const override { return new GlyphIconEngine(glyph_); }
+  QString key() const override { return QStringLiteral("huefinder-glyph"); }
+
+ private:
+  Glyph glyph_;
+};
+
+}  // namespace
+
+QPixmap DrawGlyph(Glyph glyph, qreal devicePixelRatio) {
+  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  const int pixels = qRound(GlyphSize * dpr);
+  QPixmap pixmap(pixels, pixels);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  PaintGlyph(p, glyph);
   return pixmap;
 }
 
-QPixmap MenuImage(int index) {
+QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphIconEngine(glyph)); }
+
+QIcon MenuImage(int index) {
   static constexpr Glyph Images[] = {Glyph::Exit, Glyph::Copy, Glyph::Paste,
                                      Glyph::Open, Glyph::Help, Glyph::About};
-  if (index < 0 || index >= static_cast<int>(std::size(Images))) return QPixmap();
-  return DrawGlyph(Images[index]);
+  if (index < 0 || index >= static_cast<int>(std::size(Images))) return QIcon();
+  return GlyphIcon(Images[index]);
+}
+
+TGlyphImage::TGlyphImage(Glyph glyph, QWidget *parent) : QLabel(parent), glyph_(glyph) {}
+
+void TGlyphImage::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, DrawGlyph(glyph_, devicePixelRatioF()));
 }
 
 }  // namespace huefinder

@@ -1,7 +1,9 @@
-// Small 16 by 16 pictures for menus, tool buttons and the arrow buttons,
-// painted at run time.
+// Small 16 by 16 pictures for menus, tool buttons, the arrow buttons and the
+// magnifier, painted at run time for the screen's pixel density.
 #pragma once
 
+#include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 
 namespace huefinder {
@@ -24,10 +26,28 @@ enum class Glyph {
   Magnifier,
 };
 
-QPixmap DrawGlyph(Glyph glyph);
+// A glyph drawn for a device pixel ratio: 16 by 16 logical pixels, a pixmap
+// of 16 x ratio pixels. Drawn as vectors, so sharp at any ratio.
+QPixmap DrawGlyph(Glyph glyph, qreal devicePixelRatio = 1.0);
+
+// A glyph as an icon, drawn afresh for the size and pixel ratio of wherever it
+// is shown (menus, buttons, on any screen).
+QIcon GlyphIcon(Glyph glyph);
 
 // The menu image at an index of the menu image list (0 exit, 1 copy, 2 paste,
-// 3 open, 4 help, 5 about); a null pixmap for any other index.
-QPixmap MenuImage(int index);
+// 3 open, 4 help, 5 about); a null icon for any other index.
+QIcon MenuImage(int index);
+
+// A picture control showing one glyph, drawn at its screen's pixel ratio.
+class TGlyphImage : public QLabel {
+ public:
+  explicit TGlyphImage(Glyph glyph, QWidget *parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+
+ private:
+  Glyph glyph_;
+};
 
 }  // namespace huefinder

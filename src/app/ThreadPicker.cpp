@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -28,8 +29,10 @@
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/Cursors.h"
+#include "app/DesktopEntry.h"
 #include "app/Glyphs.h"
 #include "app/MessageBox.h"
+#include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/TextEncoding.h"
 #include "picture/PictureView.h"
@@ -47,6 +50,12 @@ const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Th
 QString WinText(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 std::string FileText(const QString &text) { return Utf8ToCp1252(text.toStdString()); }
 
+// Beside the executable in the build tree, the data directory once installed.
+QString DefaultProgramDir() {
+  const QByteArray exeDir = QFile::encodeName(QCoreApplication::applicationDirPath());
+  return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
+}
+
 QColor ToQColor(ColourValue c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 // Owner-drawn items: the whole line is the swatch, the text sits on it.
@@ -62,12 +71,13 @@ void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &re
 
 TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
     : QMainWindow(parent) {
-  const QString dir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+  const QString dir = programDir.isEmpty() ? DefaultProgramDir() : programDir;
   // cleanPath leaves no trailing separator (the root stays "/").
   programDir_ = QDir::cleanPath(QDir::fromNativeSeparators(dir));
 
   setObjectName(QStringLiteral("ThreadPickerForm"));
   setWindowTitle(AlternativeCaption);
+  setWindowIcon(ProgramIcon());
   // A sans face at the size the window was laid out for; no scaling with the screen.
   QFont windowFont(QStringLiteral("Sans Serif"));
   windowFont.setStyleHint(QFont::SansSerif);
@@ -93,8 +103,9 @@ TThreadPickerForm::~TThreadPickerForm() { FormDestroy(); }
 // ---- start-up and shutdown ----
 
 void TThreadPickerForm::FormCreate() {
-  RegisterCursor(DropperCursorId, MakeDropperCursor());
-  RegisterCursor(GrabCursorId, MakeGrabCursor());
+  // Drawn for the screen's pixel ratio: sharp, and the size of the arrow beside them.
+  RegisterCursor(DropperCursorId, MakeDropperCursor(devicePixelRatioF()));
+  RegisterCursor(GrabCursorId, MakeGrabCursor(devicePixelRatioF()));
   Image1->setCursor(CursorById(DropperCursorId));
   PickEyeDropper->setChecked(true);
 
@@ -367,6 +378,7 @@ void TThreadPickerForm::Range1Click() {
     QAction *item = Range1->addAction(QString::fromStdString(range.Title));
     item->setData(tag++);
     item->setCheckable(true);
+    RangeGroup->addAction(item);
     // Menu hints are not displayed; kept for accessibility tools.
     item->setStatusTip(QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);

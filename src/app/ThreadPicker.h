@@ -18,6 +18,7 @@
 #include "picture/ViewState.h"
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -38,7 +39,8 @@ class TViewImage;
 class TThreadPickerForm : public QMainWindow {
   Q_OBJECT
  public:
-  // An empty program directory means the directory of the running executable.
+  // An empty program directory means the one found from the executable's
+  // directory: that directory when it holds the ranges, else ../share/huefinder.
   explicit TThreadPickerForm(const QString &programDir = QString(), QWidget *parent = nullptr);
   ~TThreadPickerForm() override;
 
@@ -228,6 +230,7 @@ class TThreadPickerForm : public QMainWindow {
   QMenu *PopupMenu2 = nullptr;
   QAction *Exit1 = nullptr;
   int designedRangeItems_ = 0;
+  QActionGroup *RangeGroup = nullptr;  // the range items: one radio mark
 
   std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
 };

@@ -3,8 +3,10 @@
 #include "app/ThreadPicker.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <utility>
 
 #include "app/Controls.h"
 #include "app/Glyphs.h"
@@ -63,7 +67,7 @@ QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, cons
                             int x) {
   auto *button = new QToolButton(parent);
   button->setAutoRaise(true);
-  button->setIcon(DrawGlyph(glyph));
+  button->setIcon(GlyphIcon(glyph));
   button->setIconSize(QSize(16, 16));
   button->setToolTip(hint);
   button->setFocusPolicy(Qt::NoFocus);
@@ -102,8 +106,7 @@ void TThreadPickerForm::BuildControls() {
 
   // Entry area: thread mode.
   Label20 = MakeHeading(p, "Label20", QStringLiteral("Thread Colour"), 8, 8);
-  Image2 = Place(new QLabel(p), "Image2", 200, 8, 16, 16);
-  Image2->setPixmap(DrawGlyph(Glyph::Magnifier));
+  Image2 = Place(new TGlyphImage(Glyph::Magnifier, p), "Image2", 200, 8, 16, 16);
   Edit2 = Place(new QLineEdit(p), "Edit2", 220, 5, 133, 21);
   Edit2->setToolTip(QStringLiteral("Type in number of  thread to search for."));
   ComboBox1 = Place(new TOwnerDrawComboBox(
@@ -199,12 +202,12 @@ void TThreadPickerForm::BuildControls() {
   Shape4 = Place(new TShape(p), "Shape4", DetailX, 576, 100, 44);
   Shape5 = Place(new TShape(p), "Shape5", DetailX + 105, 576, 100, 44);
   BitBtn1 = Place(new QPushButton(p), "BitBtn1", DetailX, 630, 33, 25);
-  BitBtn1->setIcon(DrawGlyph(Glyph::PreviousArrows));
+  BitBtn1->setIcon(GlyphIcon(Glyph::PreviousArrows));
   Label19 = MakeLabel(p, "Label19", QString(), DetailX + 35, 634, 135);
   Label19->setAlignment(Qt::AlignCenter);
   Label19->setToolTip(QStringLiteral("Number of combinations making this colour."));
   BitBtn2 = Place(new QPushButton(p), "BitBtn2", DetailX + 172, 630, 33, 25);
-  BitBtn2->setIcon(DrawGlyph(Glyph::NextArrows));
+  BitBtn2->setIcon(GlyphIcon(Glyph::NextArrows));
 
   // Right area: tool strip and picture view; FormCreate puts them beside the column.
   Panel2 = Place(new QFrame(client), "Panel2", 400, 0, 549, 41);
@@ -287,6 +290,11 @@ void TThreadPickerForm::BuildMenus() {
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
   designedRangeItems_ = BuiltInRangeCount;
+  // One radio mark for the current range; the created items join at each opening.
+  RangeGroup = new QActionGroup(this);
+  RangeGroup->setObjectName(QStringLiteral("RangeGroup"));
+  RangeGroup->setExclusive(true);
+  for (QAction *item : Range1->actions()) RangeGroup->addAction(item);
   // Rebuilt from the settings file each time it opens, before it is shown.
   connect(Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
 
@@ -315,6 +323,18 @@ void TThreadPickerForm::BuildMenus() {
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
   connect(AddItem(PopupMenu2, "Copy3", QStringLiteral("Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy3Click);
+
+  // Keys a Linux user expects. A line edit with the focus keeps Ctrl+C and
+  // Ctrl+V for its own text: it claims them before the window's shortcuts do.
+  const std::pair<const char *, QKeySequence> keys[] = {
+      {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"Copy1", QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {"PasteImage1", QKeySequence(Qt::CTRL | Qt::Key_V)},
+  };
+  for (const auto &[name, key] : keys) {
+    findChild<QAction *>(QString::fromLatin1(name))->setShortcut(key);
+  }
 }
 
 }  // namespace huefinder

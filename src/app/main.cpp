@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/Application.h"
+#include "app/DesktopEntry.h"
 #include "app/ThreadPicker.h"
 
 namespace {
@@ -29,6 +30,8 @@ int main(int argc, char *argv[]) {
 
   huefinder::THuefinderApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Huefinder"));
+  QApplication::setDesktopFileName(QString::fromLatin1(huefinder::DesktopId));
+  QApplication::setWindowIcon(huefinder::ProgramIcon());
 
   try {
     huefinder::TThreadPickerForm form;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -188,18 +189,30 @@ TEST(MatchCli, BadUsageExitsWithTwo) {
   }
 }
 
-TEST(MatchCli, DefaultDirectoryIsTheProgramsOwn) {
-  const fs::path dir =
+TEST(MatchCli, DefaultDirectoryIsBesideTheProgramOrItsInstalledDataDirectory) {
+  // Where the tool lies, and where its ranges lie, under a temporary root.
+  const std::pair<const char *, const char *> layouts[] = {
+      {"tree", "tree"},                     // the build tree: data beside the tool
+      {"prefix/bin", "prefix/share/huefinder"},  // installed
+  };
+  const fs::path root =
       fs::temp_directory_path() / ("huefinder-match-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (const auto &entry : fs::directory_iterator(Fixture))
-    fs::copy_file(entry.path(), dir / entry.path().filename(),
-                  fs::copy_options::overwrite_existing);
-  const fs::path exe = dir / "huefinder-match";
-  fs::copy_file(HUEFINDER_MATCH_EXE, exe, fs::copy_options::overwrite_existing);
+  for (const auto &[exeDir, dataDir] : layouts) {
+    fs::remove_all(root);
+    fs::create_directories(root / exeDir);
+    fs::create_directories(root / dataDir);
+    for (const auto &entry : fs::directory_iterator(Fixture))
+      fs::copy_file(entry.path(), root / dataDir / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    // The thread list of range 0 marks the directory that holds the ranges.
+    std::ofstream(root / dataDir / "DMCCottonFloss.csv") << "310,Black,0,0,0,0\n";
+    const fs::path exe = root / exeDir / "huefinder-match";
+    fs::copy_file(HUEFINDER_MATCH_EXE, exe, fs::copy_options::overwrite_existing);
 
-  const Outcome run = RunProgram(exe.string(), {"--json", "0", "100", "0"});
-  fs::remove_all(dir);
-  ASSERT_EQ(run.Exit, 0) << run.Err;
-  EXPECT_EQ(json::parse(run.Out)["range"]["stem"], (dir / "TestFloss").string());
+    const Outcome run = RunProgram(exe.string(), {"--json", "0", "100", "0"});
+    ASSERT_EQ(run.Exit, 0) << exeDir << ": " << run.Err;
+    EXPECT_EQ(json::parse(run.Out)["range"]["stem"], (root / dataDir / "TestFloss").string())
+        << exeDir;
+  }
+  fs::remove_all(root);
 }

@@ -2,6 +2,7 @@
 // composition and the shutdown.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -266,7 +267,10 @@ class StartupTest : public QObject {
     const QString dir = FixtureDir("search");
     QTest::newRow("plain") << dir << dir;
     QTest::newRow("trailing separator") << dir + QLatin1Char('/') << dir;
-    QTest::newRow("empty: the executable's") << QString() << QCoreApplication::applicationDirPath();
+    // The test's own directory holds no ranges: the installed data directory beside it.
+    QTest::newRow("empty: found from the executable's")
+        << QString() << QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/../share/huefinder"));
   }
 
   void programDirectoryHasNoTrailingSeparator() {

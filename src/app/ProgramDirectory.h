@@ -1,0 +1,24 @@
+// The program directory: where the floss ranges, their blend lists,
+// Strandmix.ini and the help file lie. In the build tree they lie beside the
+// executables; an installed program finds them in its data directory
+// (../share/huefinder from its executable). No Qt here: the command-line tools
+// use it too.
+#pragma once
+
+#include <string>
+
+namespace huefinder {
+
+// The file whose presence marks a directory as holding the ranges: the thread
+// list of range 0.
+inline constexpr const char *RangeMarkerFile = "DMCCottonFloss.csv";
+
+// The directory of the running executable (from /proc/self/exe; argv0 made
+// absolute when that cannot be read).
+std::string ExecutableDirectory(const char *argv0);
+
+// executableDir itself when it holds the ranges, otherwise the installed data
+// directory relative to it. No trailing separator.
+std::string ProgramDirectoryFor(const std::string &executableDir);
+
+}  // namespace huefinder
