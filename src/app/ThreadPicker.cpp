@@ -27,6 +27,8 @@
 #include "app/Controls.h"
 #include "app/Cursors.h"
 #include "app/Glyphs.h"
+#include "app/HelpAddress.h"
+#include "app/HelpWindow.h"
 #include "app/MessageBox.h"
 #include "app/Settings.h"
 #include "data/TextEncoding.h"
@@ -393,7 +395,10 @@ void TThreadPickerForm::Exit1Click() { close(); }
 void TThreadPickerForm::Open1Click() {}
 void TThreadPickerForm::PasteImage1Click() {}
 void TThreadPickerForm::Copy1Click() {}
-void TThreadPickerForm::Help2Click() {}
+// The help file's start page, in the program's own help window.
+void TThreadPickerForm::Help2Click() {
+  THelpWindow::Open(this, HelpAddress(QFile::encodeName(programDir_).toStdString()));
+}
 void TThreadPickerForm::About1Click() {}
 
 // ---- picture view ----
