@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QStatusBar>
 #include <QStyle>
@@ -25,6 +26,14 @@ bool IsWebLink(const QUrl &url) {
          scheme == QLatin1String("mailto");
 }
 
+// "images/window.png" -> "images/window@2x.png".
+std::string DoubleSizeName(const std::string &path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
+  return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
 QString FromBytes(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -39,12 +48,23 @@ THelpBrowser::THelpBrowser(QWidget *parent) : QTextBrowser(parent) {
   setOpenExternalLinks(false);
 }
 
-QVariant THelpBrowser::loadResource(int /*type*/, const QUrl &name) {
+QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
   const QUrl url =
       (name.isRelative() ? source().resolved(name) : name).adjusted(QUrl::NormalizePathSegments);
-  if (file_ && url.scheme() == QLatin1String(THelpWindow::Scheme)) {
-    if (auto bytes = file_->Read(url.path().toStdString())) return QByteArray::fromStdString(*bytes);
+  if (!file_ || url.scheme() != QLatin1String(THelpWindow::Scheme)) return QByteArray();
+  const std::string path = url.path().toStdString();
+  // On a high-density screen a picture's double-size twin, if the file has one,
+  // is drawn in its place at the same size, so screenshots stay sharp.
+  if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1.0) {
+    if (auto twin = file_->Read(DoubleSizeName(path))) {
+      QImage image = QImage::fromData(QByteArray::fromStdString(*twin));
+      if (!image.isNull()) {
+        image.setDevicePixelRatio(2.0);
+        return image;
+      }
+    }
   }
+  if (auto bytes = file_->Read(path)) return QByteArray::fromStdString(*bytes);
   return QByteArray();
 }
 

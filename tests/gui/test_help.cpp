@@ -29,7 +29,10 @@ using huefinder::TThreadPickerForm;
 namespace {
 
 const QString FixtureHelp = QStringLiteral(HUEFINDER_HELP_FIXTURE);
-const QColor DotColour(201, 17, 143);  // the fixture's picture, images/dot.png
+// The fixture's picture images/dot.png, and its double-size twin dot@2x.png
+// for high-density screens (this test runs at scale 1 and at scale 2).
+const QColor DotColour(201, 17, 143);
+const QColor DoubleSizeDotColour(17, 143, 201);
 
 // A program directory with a floss range, and the given help file (none when empty).
 std::unique_ptr<QTemporaryDir> ProgramDir(const QByteArray *helpBytes) {
@@ -139,13 +142,18 @@ class HelpTest : public QObject {
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
 
-    const QImage direct = QImage::fromData(
-        help->Browser()->loadResource(QTextDocument::ImageResource, QUrl("images/dot.png"))
-            .toByteArray());
-    QCOMPARE(direct.size(), QSize(24, 24));
-    QCOMPARE(direct.pixelColor(12, 12), DotColour);
+    const bool doubleSize = help->Browser()->devicePixelRatioF() > 1.0;
+    const QColor colour = doubleSize ? DoubleSizeDotColour : DotColour;
+    const QVariant loaded =
+        help->Browser()->loadResource(QTextDocument::ImageResource, QUrl("images/dot.png"));
+    const QImage direct = loaded.typeId() == QMetaType::QImage
+                              ? loaded.value<QImage>()
+                              : QImage::fromData(loaded.toByteArray());
+    QCOMPARE(direct.deviceIndependentSize().toSize(), QSize(24, 24));
+    QCOMPARE(direct.size(), doubleSize ? QSize(48, 48) : QSize(24, 24));
+    QCOMPARE(direct.pixelColor(direct.width() / 2, direct.height() / 2), colour);
     // And drawn on the page, just under the start heading.
-    QTRY_VERIFY(ShowsColour(help->Browser()->viewport()->grab().toImage(), DotColour));
+    QTRY_VERIFY(ShowsColour(help->Browser()->viewport()->grab().toImage(), colour));
   }
 
   void internalLinkIsFollowedAndBackReturns() {
