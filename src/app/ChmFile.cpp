@@ -1,43 +1,72 @@
 #include "app/ChmFile.h"
 
-#include <chm_lib.h>
+#include <algorithm>
+#include <cctype>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "app/HelpArchive.h"
 
 namespace huefinder {
 namespace {
 
-// Pages and pictures lie under "/"; names beginning with "#" or "$" at the top
-// and everything under "::" are the file's index and directory data.
-bool IsContentPath(std::string_view path) {
-  if (path.size() < 2 || path.front() != '/' || path.size() > CHM_MAX_PATHLEN) return false;
-  if (path[1] == '#' || path[1] == '$') return false;
-  if (path.back() == '/') return false;
-  return path.find('\0') == std::string_view::npos && path.find("::") == std::string_view::npos;
+constexpr int ReaderTimeoutMs = 5000;
+
+QString &ReaderOverride() {
+  static QString program;
+  return program;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
 }
 
 }  // namespace
 
-std::unique_ptr<ChmFile> ChmFile::Open(const std::string &path) {
-  chmFile *handle = chm_open(path.c_str());
-  if (!handle) return nullptr;
-  return std::unique_ptr<ChmFile>(new ChmFile(handle));
+QString ChmFile::ReaderProgram() {
+  if (!ReaderOverride().isEmpty()) return ReaderOverride();
+  const QDir dir(QCoreApplication::applicationDirPath());
+  const QString beside = dir.filePath(QStringLiteral("huefinder-chm"));
+  if (QFileInfo(beside).isExecutable()) return beside;
+  return QDir::cleanPath(dir.filePath(QStringLiteral("../libexec/huefinder/huefinder-chm")));
 }
 
-ChmFile::~ChmFile() { chm_close(handle_); }
+void ChmFile::SetReaderProgram(const QString &program) { ReaderOverride() = program; }
+
+std::unique_ptr<ChmFile> ChmFile::Open(const std::string &path) {
+  if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) return nullptr;
+  QProcess reader;
+  reader.setProgram(ReaderProgram());
+  reader.setArguments({QFile::decodeName(path.c_str())});
+  reader.setStandardInputFile(QProcess::nullDevice());
+  reader.setStandardErrorFile(QProcess::nullDevice());
+  reader.start();
+  if (!reader.waitForFinished(ReaderTimeoutMs)) {
+    reader.kill();
+    reader.waitForFinished();
+    return nullptr;
+  }
+  if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return nullptr;
+
+  const QByteArray stream = reader.readAllStandardOutput();
+  auto entries = DecodeHelpStream(std::string_view(stream.constData(), stream.size()));
+  if (!entries) return nullptr;
+  std::unique_ptr<ChmFile> file(new ChmFile);
+  for (HelpEntry &entry : *entries)
+    file->entries_.try_emplace(Lower(entry.Path), std::move(entry.Bytes));
+  return file;
+}
 
 std::optional<std::string> ChmFile::Read(std::string_view path) const {
-  if (!IsContentPath(path)) return std::nullopt;
-  const std::string name(path);
-  chmUnitInfo unit{};
-  if (chm_resolve_object(handle_, name.c_str(), &unit) != CHM_RESOLVE_SUCCESS) return std::nullopt;
-  if (unit.length > MaxEntrySize) return std::nullopt;
-
-  std::string bytes(static_cast<std::size_t>(unit.length), '\0');
-  if (bytes.empty()) return bytes;
-  const LONGINT64 got = chm_retrieve_object(handle_, &unit,
-                                            reinterpret_cast<unsigned char *>(bytes.data()), 0,
-                                            static_cast<LONGINT64>(bytes.size()));
-  if (got != static_cast<LONGINT64>(bytes.size())) return std::nullopt;
-  return bytes;
+  const auto found = entries_.find(Lower(path));
+  if (found == entries_.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace huefinder

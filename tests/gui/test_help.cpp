@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <random>
 
 #include "GuiTestSupport.h"
 #include "app/ChmFile.h"
@@ -108,6 +109,7 @@ class HelpTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { ChmFile::SetReaderProgram(QStringLiteral(HUEFINDER_CHM_READER)); }
   void init() { fixtureBytes_ = FileBytes(FixtureHelp); }
 
   void cleanup() {
@@ -282,6 +284,45 @@ class HelpTest : public QObject {
     QVERIFY(!HelpWindowOf(form));
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     QVERIFY(boxes.Boxes.empty());
+  }
+
+  void missingReaderOpensNothing() {
+    BoxRecorder boxes;
+    auto dir = ProgramDir(&fixtureBytes_);
+    TThreadPickerForm form(dir->path());
+    ChmFile::SetReaderProgram(dir->filePath(QStringLiteral("no-such-reader")));
+    form.Help2Click();
+    ChmFile::SetReaderProgram(QStringLiteral(HUEFINDER_CHM_READER));
+    QVERIFY(!HelpWindowOf(form));
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // chmlib reads past its buffers on some damaged files; that happens in the
+  // reader's process, never in the window's.
+  void damagedHelpFilesNeverTakeTheWindowDown() {
+    BoxRecorder boxes;
+    auto dir = ProgramDir(nullptr);
+    const QString helpPath = dir->filePath(QStringLiteral("Huefinder.chm"));
+    TThreadPickerForm form(dir->path());
+    std::mt19937 random(20200617);
+    for (int round = 0; round < 40; ++round) {
+      QByteArray bytes = fixtureBytes_;
+      if (round % 4 == 0) bytes.truncate(int(random() % bytes.size()));
+      const int changes = 1 + int(random() % 16);
+      for (int i = 0; i < changes && !bytes.isEmpty(); ++i)
+        bytes[int(random() % bytes.size())] = char(random());
+      QFile file(helpPath);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+      file.close();
+      form.Help2Click();
+    }
+    QVERIFY(boxes.Boxes.empty());
+    QFile::remove(helpPath);
+    QVERIFY(QFile::copy(FixtureHelp, helpPath));
+    form.Help2Click();
+    QVERIFY(HelpWindowOf(form));
+    QCOMPARE(HelpWindowOf(form)->Browser()->documentTitle(), QStringLiteral("Fixture start"));
   }
 
   void secondHelpReusesTheWindow() {
