@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help in the real program, in an X server of its own: F1 and Help > Help
 # (reached from the keyboard, as a person without a mouse would) each open the
-# help window, found by its title, showing the first page of Huefinder.chm.
+# help window, found by its title, showing the first page of Huefinder.chm;
+# there is only ever one; File > Exit ends the program with it open.
 #
 # Usage: help_e2e.sh PATH/TO/huefinder
 # Works on the program in the build tree and on an installed one alike.
@@ -148,4 +149,24 @@ count=$(windows_showing "$help_title")
 [[ $count -eq 1 ]] || fail "after a second F1, $count help windows are showing"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+
+# 4. File > Exit with the help window still open ends the program, help and all.
+xdotool windowfocus --sync "$main"
+xdotool key alt
+sleep 0.3
+xdotool key Down Up
+sleep 0.3
+xdotool key Return
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program while the help was open"
+set +e
+wait "$app_pid"
+rc=$?
+set -e
+app_pid=
+[[ $rc -eq 0 ]] || fail "the program ended with exit code $rc"
+echo "help e2e: File > Exit ended the program with the help window open"
 echo "help e2e: PASS"
