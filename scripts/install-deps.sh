@@ -10,12 +10,14 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
   # help files, EMF pictures
   libchm-dev libemf2svg-dev
+  # the help file's compiler (chmcmd)
+  fp-utils
   # the command-line matcher
   nlohmann-json3-dev libcli11-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # the end-to-end check in a real X window
-  xvfb xauth x11-utils imagemagick python3-xlib
+  xvfb xauth x11-utils imagemagick python3-xlib xdotool
   # checks of the desktop entry and the AppStream data
   desktop-file-utils appstream
 )

@@ -31,6 +31,8 @@
 #include "app/Cursors.h"
 #include "app/DesktopEntry.h"
 #include "app/Glyphs.h"
+#include "app/HelpAddress.h"
+#include "app/HelpWindow.h"
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
@@ -427,7 +429,10 @@ void TThreadPickerForm::Exit1Click() { close(); }
 void TThreadPickerForm::Open1Click() {}
 void TThreadPickerForm::PasteImage1Click() {}
 void TThreadPickerForm::Copy1Click() {}
-void TThreadPickerForm::Help2Click() {}
+// The help file's start page, in the program's own help window.
+void TThreadPickerForm::Help2Click() {
+  THelpWindow::Open(this, HelpAddress(QFile::encodeName(programDir_).toStdString()));
+}
 void TThreadPickerForm::About1Click() {
   // Made for this showing only, and gone when closed.
   TAboutBox box(this);

@@ -300,8 +300,9 @@ void TThreadPickerForm::BuildMenus() {
 
   Help1 = bar->addMenu(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  connect(AddItem(Help1, "Help2", QStringLiteral("Help"), 4), &QAction::triggered, this,
-          &TThreadPickerForm::Help2Click);
+  QAction *help2 = AddItem(Help1, "Help2", QStringLiteral("Help"), 4);
+  help2->setShortcut(QKeySequence::HelpContents);
+  connect(help2, &QAction::triggered, this, &TThreadPickerForm::Help2Click);
   AddSeparator(Help1, "N3");
   connect(AddItem(Help1, "About1", QStringLiteral("About"), 5), &QAction::triggered, this,
           &TThreadPickerForm::About1Click);

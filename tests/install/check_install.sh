@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and runs what was installed: the
 # layout a Linux desktop expects, huefinder-match finding its ranges in
-# share/huefinder, and the installed window's start and close under Xvfb.
+# share/huefinder, and the installed window's start, help, About box and close
+# under Xvfb.
 #
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
@@ -25,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=io.github.huefinder.Huefinder
 for file in bin/huefinder bin/huefinder-match bin/blendlist \
   share/huefinder/DMCCottonFloss.csv share/huefinder/DMCCottonFlossBlend.csv \
-  share/huefinder/Strandmix.ini \
+  share/huefinder/Strandmix.ini share/huefinder/Huefinder.chm libexec/huefinder/huefinder-chm \
   "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
   "share/metainfo/$id.metainfo.xml"; do
   [[ -e $prefix/$file ]] || fail "$file was not installed"
@@ -44,4 +45,6 @@ echo "install: huefinder-match finds its ranges"
 
 # The window starts with its data found (no error box) and closes cleanly.
 E2E_OUTPUT_DIR=$prefix "$here/../e2e/run_e2e.sh" "$prefix/bin/huefinder"
+# Its help (F1, Help > Help) and About box.
+"$here/../e2e/help_e2e.sh" "$prefix/bin/huefinder"
 echo "install: PASS"

@@ -1,0 +1,72 @@
+#include "app/ChmFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "app/HelpArchive.h"
+
+namespace huefinder {
+namespace {
+
+constexpr int ReaderTimeoutMs = 5000;
+
+QString &ReaderOverride() {
+  static QString program;
+  return program;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+QString ChmFile::ReaderProgram() {
+  if (!ReaderOverride().isEmpty()) return ReaderOverride();
+  const QDir dir(QCoreApplication::applicationDirPath());
+  const QString beside = dir.filePath(QStringLiteral("huefinder-chm"));
+  if (QFileInfo(beside).isExecutable()) return beside;
+  return QDir::cleanPath(dir.filePath(QStringLiteral("../libexec/huefinder/huefinder-chm")));
+}
+
+void ChmFile::SetReaderProgram(const QString &program) { ReaderOverride() = program; }
+
+std::unique_ptr<ChmFile> ChmFile::Open(const std::string &path) {
+  if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) return nullptr;
+  QProcess reader;
+  reader.setProgram(ReaderProgram());
+  reader.setArguments({QFile::decodeName(path.c_str())});
+  reader.setStandardInputFile(QProcess::nullDevice());
+  reader.setStandardErrorFile(QProcess::nullDevice());
+  reader.start();
+  if (!reader.waitForFinished(ReaderTimeoutMs)) {
+    reader.kill();
+    reader.waitForFinished();
+    return nullptr;
+  }
+  if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return nullptr;
+
+  const QByteArray stream = reader.readAllStandardOutput();
+  auto entries = DecodeHelpStream(std::string_view(stream.constData(), stream.size()));
+  if (!entries) return nullptr;
+  std::unique_ptr<ChmFile> file(new ChmFile);
+  for (HelpEntry &entry : *entries)
+    file->entries_.try_emplace(Lower(entry.Path), std::move(entry.Bytes));
+  return file;
+}
+
+std::optional<std::string> ChmFile::Read(std::string_view path) const {
+  const auto found = entries_.find(Lower(path));
+  if (found == entries_.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace huefinder

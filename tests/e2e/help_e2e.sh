@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The help in the real program, in an X server of its own: F1 and Help > Help
+# (reached from the keyboard, as a person without a mouse would) each open the
+# help window, found by its title, showing the first page of Huefinder.chm;
+# there is only ever one; Help > About opens the About box and Esc closes it;
+# File > Exit ends the program with the help window open.
+#
+# Usage: help_e2e.sh PATH/TO/huefinder
+# Works on the program in the build tree and on an installed one alike.
+# Needs the Debian packages xvfb, x11-utils (xwininfo), xdotool and imagemagick.
+set -euo pipefail
+
+if [[ $# -ne 1 || ! -x $1 ]]; then
+  echo "usage: $0 PATH/TO/huefinder" >&2
+  exit 2
+fi
+exe=$(realpath "$1")
+main_title='Huefinder - Search for Alternative Thread Colour'
+help_title='Huefinder Help'
+about_title='Huefinder - 17 June 2020'
+heading='#6B2750'  # the colour of the help pages' headings
+
+work=$(mktemp -d)
+# Screenshots of the help window; kept after a failure.
+outdir=${E2E_OUTPUT_DIR:-$work}
+keep=
+xvfb_pid=
+app_pid=
+cleanup() {
+  if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [[ -z $keep ]]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  keep=1
+  echo "help e2e: FAIL: $*" >&2
+  if [[ -s $work/app.err ]]; then
+    echo "--- program's standard error ---" >&2
+    cat "$work/app.err" >&2
+  fi
+  exit 1
+}
+
+for tool in Xvfb xwininfo xdotool import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# The id of a viewable window with this exact title, or nothing.
+window_titled() {
+  local id
+  id=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\": " 'index($0, t) { print $1; exit }')
+  if [[ -n $id ]] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+    echo "$id"
+  fi
+}
+
+windows_showing() {
+  local count=0 id
+  for id in $(xwininfo -root -tree | awk -v t="\"$1\": " 'index($0, t) { print $1 }'); do
+    if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then count=$((count + 1)); fi
+  done
+  echo "$count"
+}
+
+wait_for_window() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(window_titled "$1")
+    [[ -n $id ]] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+wait_until_gone() {
+  for _ in $(seq 50); do
+    [[ -z $(window_titled "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The help window must show a page of the help file, not an empty frame.
+check_page_shown() {
+  sleep 0.5
+  import -window "$1" "$outdir/$2"
+  local count
+  count=$(convert "$outdir/$2" -alpha off -fill black +opaque "$heading" -fill white -opaque "$heading" \
+    -format '%[fx:round(mean*w*h)]' info:)
+  [[ $count -gt 20 ]] || fail "the help window shows no page ($count heading pixels, see $outdir/$2)"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+for _ in $(seq 50); do
+  xwininfo -root >/dev/null 2>&1 && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.err")"
+  sleep 0.1
+done
+xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
+
+"$exe" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+main=$(wait_for_window "$main_title")
+[[ -n $main ]] || fail "no window titled \"$main_title\" appeared"
+[[ -z $(window_titled "$help_title") ]] || fail "a help window is open before any was asked for"
+
+# 1. F1.
+xdotool windowfocus --sync "$main"
+xdotool key F1
+help=$(wait_for_window "$help_title")
+[[ -n $help ]] || fail "F1 opened no window titled \"$help_title\""
+check_page_shown "$help" help_f1.png
+echo "help e2e: F1 opened the help window $help"
+
+# Closed with Esc, it goes away.
+xdotool windowfocus --sync "$help"
+xdotool key Escape
+wait_until_gone "$help_title" || fail "Esc did not close the help window"
+
+# 2. Help > Help from the keyboard: Alt into the menu bar, over to Help, down
+#    to its first item.
+xdotool windowfocus --sync "$main"
+xdotool key alt
+sleep 0.3
+xdotool key Right Right Down
+sleep 0.3
+xdotool key Return
+help2=$(wait_for_window "$help_title")
+[[ -n $help2 ]] || fail "Help > Help opened no window titled \"$help_title\""
+check_page_shown "$help2" help_menu.png
+count=$(windows_showing "$help_title")
+[[ $count -eq 1 ]] || fail "$count help windows are showing"
+echo "help e2e: Help > Help opened the help window again"
+
+# 3. F1 while it is open: still the one window.
+xdotool windowfocus --sync "$main"
+xdotool key F1
+sleep 0.5
+count=$(windows_showing "$help_title")
+[[ $count -eq 1 ]] || fail "after a second F1, $count help windows are showing"
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+
+# 4. Help > About opens the About box; Esc closes it and the program goes on.
+xdotool windowfocus --sync "$main"
+xdotool key alt
+sleep 0.3
+xdotool key Right Right Down Down
+sleep 0.3
+xdotool key Return
+about=$(wait_for_window "$about_title")
+[[ -n $about ]] || fail "Help > About opened no window titled \"$about_title\""
+import -window "$about" "$outdir/about.png"
+xdotool windowfocus --sync "$about"
+xdotool key Escape
+wait_until_gone "$about_title" || fail "Esc did not close the About box"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended with the About box"
+echo "help e2e: Help > About opened the About box and Esc closed it"
+
+# 5. File > Exit with the help window still open ends the program, help and all.
+xdotool windowfocus --sync "$main"
+xdotool key alt
+sleep 0.3
+xdotool key Down Up
+sleep 0.3
+xdotool key Return
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program while the help was open"
+set +e
+wait "$app_pid"
+rc=$?
+set -e
+app_pid=
+[[ $rc -eq 0 ]] || fail "the program ended with exit code $rc"
+echo "help e2e: File > Exit ended the program with the help window open"
+echo "help e2e: PASS"
