@@ -30,6 +30,9 @@
 #include "app/MessageBox.h"
 #include "app/Settings.h"
 #include "data/TextEncoding.h"
+#include "picture/PictureClipboard.h"
+#include "picture/PictureDialog.h"
+#include "picture/PictureFile.h"
 
 namespace huefinder {
 namespace {
@@ -390,9 +393,43 @@ void TThreadPickerForm::Copy3Click() {
 
 void TThreadPickerForm::Exit1Click() { close(); }
 
-void TThreadPickerForm::Open1Click() {}
-void TThreadPickerForm::PasteImage1Click() {}
-void TThreadPickerForm::Copy1Click() {}
+void TThreadPickerForm::Open1Click() {
+  const QString path = RunOpenPictureDialog(OpenPictureDialog1);
+  if (!path.isEmpty()) OpenPicture(path);
+}
+
+void TThreadPickerForm::OpenPicture(const QString &path) {
+  // A metafile is drawn at its own size in this screen's pixels.
+  const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
+  const OpenedPicture opened = OpenPictureFile(path, dotsPerInch);
+  if (opened.Result == OpenedPicture::Failed) {
+    ShowErrorBox(opened.Error, QApplication::applicationName());
+    return;
+  }
+  if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
+  RedrawView();
+}
+
+void TThreadPickerForm::PasteImage1Click() {
+  PasteButton->setToolTip(QString());
+  const ClipboardPicture pasted = TakeClipboardPicture();
+  if (pasted.Result == ClipboardPicture::NoPicture) return;
+  if (pasted.Result == ClipboardPicture::Failed) {
+    ShowMessage(QStringLiteral("Error during Paste Operation"));
+    return;
+  }
+  SetPicture(pasted.Picture);
+  zoomFactor_ = 1;
+  panX_ = panY_ = 0;
+  RedrawView();
+  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+}
+
+void TThreadPickerForm::Copy1Click() {
+  if (!PutPictureOnClipboard(Image1->ViewBitmap())) {
+    ShowMessage(QStringLiteral("Sorry, Failed to copy image to clipboard."));
+  }
+}
 void TThreadPickerForm::Help2Click() {}
 void TThreadPickerForm::About1Click() {}
 

@@ -18,6 +18,7 @@
 #include "app/Controls.h"
 #include "app/Glyphs.h"
 #include "app/Settings.h"
+#include "picture/PictureDialog.h"
 
 namespace huefinder {
 namespace {
@@ -224,6 +225,7 @@ void TThreadPickerForm::BuildControls() {
   ToolGroup->addButton(PickEyeDropper);
   Label26 = MakeLabel(Panel2, "Label26", QStringLiteral("Zoom = 100%"), 164, 13, 120);
   Image1 = Place(new TViewImage(client), "Image1", 400, 50, 549, 617);
+  OpenPictureDialog1 = MakeOpenPictureDialog(this);
 
   resultLabels_ = {DMCNumber, DMCName,  DMCRed,    DMCGreen,   DMCBlue,   DMCHex,
                    Original,  TweedName, TweedRed, TweedGreen, TweedBlue, TweedHex};
@@ -252,6 +254,7 @@ void TThreadPickerForm::BuildControls() {
   connect(Image1, &TViewImage::MouseDown, this, &TThreadPickerForm::Image1MouseDown);
   connect(Image1, &TViewImage::MouseMove, this, &TThreadPickerForm::Image1MouseMove);
   connect(Image1, &TViewImage::MouseUp, this, &TThreadPickerForm::Image1MouseUp);
+  connect(Image1, &TViewImage::FileDropped, this, &TThreadPickerForm::OpenPicture);
 }
 
 void TThreadPickerForm::BuildMenus() {
