@@ -34,9 +34,9 @@ QString HelperReason(const QByteArray &errorOutput) {
 
 RenderedMetafile ReadRawPicture(const QString &path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failure(file.errorString());
   RawPictureHeader header{};
-  if (file.read(reinterpret_cast<char *>(&header), sizeof header) != sizeof header ||
+  if (!file.open(QIODevice::ReadOnly) ||
+      file.read(reinterpret_cast<char *>(&header), sizeof header) != sizeof header ||
       std::memcmp(header.Magic, RawPictureMagic, sizeof header.Magic) != 0 || header.Width < 1 ||
       header.Height < 1 || header.Width > 32767 || header.Height > 32767 ||
       file.size() != static_cast<qint64>(sizeof header) + qint64(header.Width) * header.Height * 4) {

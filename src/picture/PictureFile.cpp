@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "picture/BitmapFile.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureKind.h"
 #include "picture/WorkingPicture.h"
@@ -47,18 +48,33 @@ QByteArray ReaderFormat(PictureKind kind) {
 OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Failed(path, file.errorString());
+  if (kind == PictureKind::Bitmap) {
+    const QByteArray head = file.peek(BitmapHeadSize);
+    if (const auto shortfall = BitmapShortfall(std::string_view(head.data(), head.size()),
+                                               static_cast<std::uint64_t>(file.size()))) {
+      return Failed(path, QString::fromStdString(*shortfall));
+    }
+  }
   QImageReader reader(&file, ReaderFormat(kind));
   reader.setAutoDetectImageFormat(false);
   // Phone photos are stored sideways with an EXIF note of which way is up.
   reader.setAutoTransform(true);
   // No limit on a picture's size but the memory there is.
   reader.setAllocationLimit(0);
+  const QSize declared = reader.size();
   QImage decoded;
+  if (kind == PictureKind::Bitmap && declared.isValid() && !declared.isEmpty()) {
+    // Run-length bitmaps may skip pixels, and the reader leaves those as the
+    // memory held. Given a cleared image of the right size and format, it
+    // draws into that one.
+    decoded = QImage(declared, reader.imageFormat());
+    decoded.fill(0);
+  }
   if (!reader.read(&decoded)) {
-    const QSize size = reader.size();
-    // A readable size whose pixels could not be allocated: say so plainly.
-    if (size.isValid() && !size.isEmpty() && QImage(size, QImage::Format_ARGB32).isNull()) {
-      return Failed(path, TooLarge(size));
+    // A size whose pixels could not be allocated: say so plainly.
+    if (declared.isValid() && !declared.isEmpty() &&
+        QImage(declared, QImage::Format_ARGB32).isNull()) {
+      return Failed(path, TooLarge(declared));
     }
     return Failed(path, reader.errorString());
   }

@@ -80,6 +80,24 @@ class EmfWriter {
     return *this;
   }
 
+  // A geometric pen (EMR_EXTCREATEPEN), as drawing programs write them.
+  EmfWriter &ExtPen(std::uint32_t handle, int width, std::uint32_t colour) {
+    Start(95);
+    U32(handle);
+    U32(0);  // no brush bitmap: offset, size, bits offset, size
+    U32(0);
+    U32(0);
+    U32(0);
+    U32(0x00010000);  // PS_GEOMETRIC, solid
+    U32(width);
+    U32(0);  // BS_SOLID
+    U32(colour);
+    U32(0);
+    U32(0);  // no style entries
+    End();
+    return *this;
+  }
+
   EmfWriter &Select(std::uint32_t handle) {
     Start(37);  // EMR_SELECTOBJECT
     U32(handle);
