@@ -1,6 +1,5 @@
 #include "app/Controls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -55,23 +54,6 @@ void TOwnerDrawComboBox::paintEvent(QPaintEvent *) {
   painter.save();
   draw_(painter, currentIndex(), field);
   painter.restore();
-}
-
-TViewImage::TViewImage(QWidget *parent) : QWidget(parent) {}
-
-void TViewImage::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  if (!view_.isNull()) painter.drawImage(0, 0, view_);
-}
-
-void TViewImage::mousePressEvent(QMouseEvent *event) {
-  emit MouseDown(event->button(), event->position().toPoint());
-}
-
-void TViewImage::mouseMoveEvent(QMouseEvent *event) { emit MouseMove(event->position().toPoint()); }
-
-void TViewImage::mouseReleaseEvent(QMouseEvent *event) {
-  emit MouseUp(event->button(), event->position().toPoint());
 }
 
 }  // namespace huefinder

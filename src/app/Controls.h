@@ -1,13 +1,15 @@
 // The few widgets the window needs that Qt does not have as such: a swatch, an
-// owner-drawn item delegate and combo box, and the picture view.
+// owner-drawn item delegate and combo box. The picture view lives with the
+// picture code.
 #pragma once
 
 #include <functional>
 
 #include <QComboBox>
-#include <QImage>
 #include <QStyledItemDelegate>
 #include <QWidget>
+
+#include "picture/PictureView.h"
 
 namespace huefinder {
 
@@ -55,31 +57,6 @@ class TOwnerDrawComboBox : public QComboBox {
 
  private:
   DrawItemFunction draw_;
-};
-
-// The picture view: shows its own view bitmap and reports the mouse.
-class TViewImage : public QWidget {
-  Q_OBJECT
- public:
-  explicit TViewImage(QWidget *parent = nullptr);
-  QImage &ViewBitmap() { return view_; }
-  const QImage &ViewBitmap() const { return view_; }
-
- signals:
-  void MouseDown(Qt::MouseButton button, const QPoint &position);
-  void MouseMove(const QPoint &position);
-  void MouseUp(Qt::MouseButton button, const QPoint &position);
-  // A local picture file dropped onto the view.
-  void FileDropped(const QString &path);
-
- protected:
-  void paintEvent(QPaintEvent *event) override;
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-
- private:
-  QImage view_;
 };
 
 }  // namespace huefinder

@@ -33,6 +33,7 @@
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureView.h"
 
 namespace huefinder {
 namespace {
@@ -106,10 +107,8 @@ void TThreadPickerForm::FormCreate() {
 
   toolMode_ = PickTool;
   panX_ = panY_ = 0;
-  dragStartPanX_ = dragStartPanY_ = 0;
-  dragStartX_ = dragStartY_ = 0;
+  drag_ = PanDrag();
   zoomFactor_ = 1;
-  dragging_ = false;
   viewReady_ = true;
 
   Panel2->move(ScrollBox1->width() + 1, 0);
@@ -411,7 +410,7 @@ void TThreadPickerForm::OpenPicture(const QString &path) {
 }
 
 void TThreadPickerForm::PasteImage1Click() {
-  PasteButton->setToolTip(QString());
+  EndHint(PasteButton);
   const ClipboardPicture pasted = TakeClipboardPicture();
   if (pasted.Result == ClipboardPicture::NoPicture) return;
   if (pasted.Result == ClipboardPicture::Failed) {
@@ -435,15 +434,69 @@ void TThreadPickerForm::About1Click() {}
 
 // ---- picture view ----
 
-void TThreadPickerForm::PickEyeDropperClick() {}
-void TThreadPickerForm::PanButtonClick() {}
-void TThreadPickerForm::ZoomInButtonClick() {}
-void TThreadPickerForm::ZoomOutButtonClick() {}
-void TThreadPickerForm::FormMouseWheelDown() {}
-void TThreadPickerForm::FormMouseWheelUp() {}
-void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPoint &) {}
-void TThreadPickerForm::Image1MouseMove(const QPoint &) {}
-void TThreadPickerForm::Image1MouseUp(Qt::MouseButton, const QPoint &) {}
+void TThreadPickerForm::PickEyeDropperClick() {
+  toolMode_ = PickTool;
+  Image1->setCursor(CursorById(DropperCursorId));
+  EndHint(PickEyeDropper);
+  PickEyeDropper->setChecked(true);
+}
+
+void TThreadPickerForm::PanButtonClick() {
+  toolMode_ = PanTool;
+  Image1->setCursor(CursorById(GrabCursorId));
+  EndHint(PanButton);
+  PanButton->setChecked(true);
+}
+
+void TThreadPickerForm::ZoomInButtonClick() {
+  zoomFactor_ = ZoomedIn(zoomFactor_);
+  RedrawView();
+  EndHint(ZoomInButton);
+  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+}
+
+void TThreadPickerForm::ZoomOutButtonClick() {
+  zoomFactor_ = ZoomedOut(zoomFactor_);
+  RedrawView();
+  EndHint(ZoomOutButton);
+  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+}
+
+void TThreadPickerForm::FormMouseWheelDown() {
+  if (ProgramWheel().NotchDown()) ZoomInButtonClick();
+}
+
+void TThreadPickerForm::FormMouseWheelUp() {
+  if (ProgramWheel().NotchUp()) ZoomOutButtonClick();
+}
+
+void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPoint &position) {
+  const PicturePoint at =
+      ViewToPicture(CurrentViewPlace(), SizeOf(pictureBitmap_), position.x(), position.y());
+  if (at.Outside) return;
+  if (toolMode_ == PickTool) {
+    // The full-size picture's pixel, not the view's.
+    const ColourValue picked = PixelColour(pictureBitmap_.pixel(at.X, at.Y));
+    if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
+    SearchForColour(picked);
+    return;
+  }
+  RedrawView();
+  drag_ = BeginPanDrag(position.x(), position.y(), panX_, panY_);
+}
+
+void TThreadPickerForm::Image1MouseMove(const QPoint &position) {
+  if (toolMode_ != PanTool || !drag_.Dragging) return;
+  const PanOffsets pan =
+      DragPan(drag_, zoomFactor_, SizeOf(pictureBitmap_), position.x(), position.y());
+  panX_ = pan.PanX;
+  panY_ = pan.PanY;
+  RedrawView();
+}
+
+void TThreadPickerForm::Image1MouseUp(Qt::MouseButton, const QPoint &) {
+  if (toolMode_ == PanTool) drag_.Dragging = false;
+}
 
 void TThreadPickerForm::SetPicture(const QImage &picture) {
   pictureBitmap_ = picture.convertToFormat(QImage::Format_RGB32);
@@ -451,17 +504,7 @@ void TThreadPickerForm::SetPicture(const QImage &picture) {
 
 void TThreadPickerForm::RedrawView() {
   if (!viewReady_) return;
-  QImage &view = Image1->ViewBitmap();
-  view = QImage(Image1->size(), QImage::Format_RGB32);
-  view.fill(palette().color(QPalette::Button));
-  if (!pictureBitmap_.isNull() && pictureBitmap_.width() >= 1 && pictureBitmap_.height() >= 1) {
-    QPainter painter(&view);
-    const int z = zoomFactor_;
-    painter.drawImage(QRect(-panX_ * z, -panY_ * z, pictureBitmap_.width() * z,
-                            pictureBitmap_.height() * z),
-                      pictureBitmap_);
-  }
-  Image1->update();
+  Image1->Redraw(pictureBitmap_, CurrentViewPlace(), palette().color(QPalette::Button));
 }
 
 void TThreadPickerForm::FormResize() {

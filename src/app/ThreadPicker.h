@@ -62,6 +62,7 @@ class TThreadPickerForm : public QMainWindow {
   int PanX() const { return panX_; }
   int PanY() const { return panY_; }
   bool ViewReady() const { return viewReady_; }
+  bool Dragging() const { return drag_.Dragging; }
   const QImage &PictureBitmap() const { return pictureBitmap_; }
   // Makes a picture the working picture, as an opaque 32-bit bitmap. The view
   // is not redrawn.
@@ -126,6 +127,7 @@ class TThreadPickerForm : public QMainWindow {
   void ShowEmptyBlendResult();
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
+  ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
 
   QString programDir_;
   RangeLists lists_;
@@ -143,11 +145,7 @@ class TThreadPickerForm : public QMainWindow {
   int zoomFactor_ = 0;
   int panX_ = 0;
   int panY_ = 0;
-  bool dragging_ = false;
-  int dragStartX_ = 0;
-  int dragStartY_ = 0;
-  int dragStartPanX_ = 0;
-  int dragStartPanY_ = 0;
+  PanDrag drag_;
   bool viewReady_ = false;
 
   // Left column.

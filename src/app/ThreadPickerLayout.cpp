@@ -19,6 +19,7 @@
 #include "app/Glyphs.h"
 #include "app/Settings.h"
 #include "picture/PictureDialog.h"
+#include "picture/PictureView.h"
 
 namespace huefinder {
 namespace {
@@ -255,6 +256,8 @@ void TThreadPickerForm::BuildControls() {
   connect(Image1, &TViewImage::MouseMove, this, &TThreadPickerForm::Image1MouseMove);
   connect(Image1, &TViewImage::MouseUp, this, &TThreadPickerForm::Image1MouseUp);
   connect(Image1, &TViewImage::FileDropped, this, &TThreadPickerForm::OpenPicture);
+  // The wheel belongs to the whole window, whichever control is under the pointer.
+  new TWindowWheelWatch(this, [this] { FormMouseWheelDown(); }, [this] { FormMouseWheelUp(); });
 }
 
 void TThreadPickerForm::BuildMenus() {

@@ -11,6 +11,7 @@
 #include "app/Controls.h"
 #include "app/MessageBox.h"
 #include "app/ThreadPicker.h"
+#include "picture/PictureView.h"
 
 namespace guitest {
 
