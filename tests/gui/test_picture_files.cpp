@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "../core/EmfWriter.h"
 #include "GuiTestSupport.h"
@@ -520,7 +522,13 @@ class PictureFilesTest : public QObject {
     const QString path = WriteFile(dir, QStringLiteral("drop.png"), Encode(Quarters(), "png"));
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    emit Find<huefinder::TViewImage>(w, "Image1")->FileDropped(path);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    auto *view = Find<huefinder::TViewImage>(w, "Image1");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QCOMPARE(w.PictureBitmap().pixel(56, 24), Yellow);
     QVERIFY(boxes.Boxes.empty());
@@ -588,6 +596,73 @@ class PictureFilesTest : public QObject {
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), View(w));
     QCOMPARE(copied.pixel(56, 24), Yellow);
     QCOMPARE(QColor(copied.pixel(100, 100)), w.palette().color(QPalette::Button));
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Opening keeps the magnification and the offsets; a paste starts afresh.
+  void openKeepsTheViewAndPasteResetsIt() {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("next.png"), Encode(Quarters(), "png"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    QImage large(200, 200, QImage::Format_RGB32);
+    large.fill(qRgb(1, 2, 3));
+    QGuiApplication::clipboard()->setImage(large);
+    w.PasteImage1Click();
+    for (int i = 0; i < 2; ++i) w.ZoomInButtonClick();
+    w.PanButtonClick();
+    auto *view = Find<huefinder::TViewImage>(w, "Image1");
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(view, QPoint(40, 70));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(40, 70));
+    QCOMPARE(w.ZoomFactor(), 3);
+    QCOMPARE(w.PanX(), 20);
+    QCOMPARE(w.PanY(), 10);
+
+    w.OpenPicture(path);
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QCOMPARE(w.ZoomFactor(), 3);
+    QCOMPARE(w.PanX(), 20);
+    QCOMPARE(w.PanY(), 10);
+    QCOMPARE(Text(w, "Label26"), QStringLiteral("Zoom = 300%"));
+    // Picture pixel (20, 10) is at the view's corner, three by three.
+    QCOMPARE(View(w).pixel(0, 0), Red);
+    QCOMPARE(View(w).pixel(3 * 12 + 1, 1), Green);
+    QCOMPARE(View(w).pixel(3 * 12 + 1, 3 * 6 + 1), Yellow);
+
+    QGuiApplication::clipboard()->setImage(Quarters());
+    w.PasteImage1Click();
+    QCOMPARE(w.ZoomFactor(), 1);
+    QCOMPARE(w.PanX(), 0);
+    QCOMPARE(w.PanY(), 0);
+    QCOMPARE(Text(w, "Label26"), QStringLiteral("Zoom = 100%"));
+    QCOMPARE(View(w).pixel(0, 0), Red);
+    QCOMPARE(View(w).pixel(63, 31), Yellow);
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Copy takes the view as shown: at factor 2 a 100 by 100 picture is a 200
+  // by 200 block in the corner of 549 by 617 pixels.
+  void copyTakesTheViewAsShown() {
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Blue);
+    picture.setPixel(99, 99, Red);
+    QGuiApplication::clipboard()->setImage(picture);
+    w.PasteImage1Click();
+    w.ZoomInButtonClick();
+    w.Copy1Click();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copied.size(), QSize(549, 617));
+    const QRgb face = w.palette().color(QPalette::Button).rgb();
+    QCOMPARE(copied.pixel(0, 0), Blue);
+    QCOMPARE(copied.pixel(197, 197), Blue);
+    QCOMPARE(copied.pixel(198, 198), Red);
+    QCOMPARE(copied.pixel(199, 199), Red);
+    QCOMPARE(copied.pixel(200, 199), face);
+    QCOMPARE(copied.pixel(199, 200), face);
+    QCOMPARE(copied.pixel(548, 616), face);
     QVERIFY(boxes.Boxes.empty());
   }
 
