@@ -9,13 +9,13 @@ PACKAGES=(
   # the window
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
   # settings, help files, EMF pictures
-  libinih-dev libchm-dev libemf2svg-dev
+  libinih-dev libchm-dev libemf2svg-dev librsvg2-dev
   # the command-line matcher
   nlohmann-json3-dev libcli11-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # the end-to-end check in a real X window
-  xvfb xauth x11-utils imagemagick python3-xlib
+  xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
 )
 
 missing=()
