@@ -3,15 +3,14 @@
 // window holds afterwards. A program of its own: it needs Qt.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fstream>
-#include <string>
-
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fstream>
+#include <string>
 
 #include "app/ThreadPicker.h"
 #include "picture/PictureFile.h"

@@ -30,7 +30,8 @@ MetafileCheck Refuse(const char *reason) {
 }  // namespace
 
 MetafileCheck CheckMetafile(std::string_view bytes) {
-  if (bytes.size() < HeaderSize || U32At(bytes, 0) != HeaderRecord || U32At(bytes, 40) != Signature) {
+  if (bytes.size() < HeaderSize || U32At(bytes, 0) != HeaderRecord ||
+      U32At(bytes, 40) != Signature) {
     return Refuse("not an enhanced metafile");
   }
   // Each record: type, size in bytes (a multiple of 4, at least the 8 of

@@ -20,7 +20,7 @@ struct MetafileFrame {
 
 struct MetafileCheck {
   bool Ok = false;
-  std::string Reason;      // why the bytes are not a whole metafile, when not Ok
+  std::string Reason;  // why the bytes are not a whole metafile, when not Ok
   MetafileFrame Frame;
   std::size_t Length = 0;  // bytes up to and with the end record
 };

@@ -50,16 +50,16 @@ bool ReadFile(const char *path, std::string &bytes) {
 void DrawSvg(const std::string &svg, cairo_t *cr, int width, int height) {
   GError *error = nullptr;
   // From memory and without a base file: the drawing may not reach any other file.
-  RsvgHandle *handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.data()),
-                                                 svg.size(), &error);
+  RsvgHandle *handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.data()), svg.size(), &error);
   if (!handle) {
     const std::string reason = error ? error->message : "unknown error";
     if (error) g_error_free(error);
     Fail("the converted drawing could not be read: " + reason);
   }
   gdouble svgWidth = 0, svgHeight = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &svgWidth, &svgHeight) ||
-      !(svgWidth > 0) || !(svgHeight > 0)) {
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &svgWidth, &svgHeight) || !(svgWidth > 0) ||
+      !(svgHeight > 0)) {
     // Nothing with an extent was drawn: the white picture stands.
     g_object_unref(handle);
     return;

@@ -1,7 +1,5 @@
 #include "picture/MetafileRender.h"
 
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -10,6 +8,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "picture/Metafile.h"
 
@@ -39,7 +38,8 @@ RenderedMetafile ReadRawPicture(const QString &path) {
       file.read(reinterpret_cast<char *>(&header), sizeof header) != sizeof header ||
       std::memcmp(header.Magic, RawPictureMagic, sizeof header.Magic) != 0 || header.Width < 1 ||
       header.Height < 1 || header.Width > 32767 || header.Height > 32767 ||
-      file.size() != static_cast<qint64>(sizeof header) + qint64(header.Width) * header.Height * 4) {
+      file.size() !=
+          static_cast<qint64>(sizeof header) + qint64(header.Width) * header.Height * 4) {
     return Failure(QStringLiteral("the metafile helper gave no usable picture"));
   }
   QImage picture(int(header.Width), int(header.Height), QImage::Format_RGB32);
@@ -81,8 +81,8 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
   // No shell: the file name reaches the helper as one argument, whatever it holds.
   QProcess process;
   process.setProgram(helper);
-  process.setArguments({QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3),
-                        output});
+  process.setArguments(
+      {QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3), output});
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,10 +1,9 @@
 #include "picture/PictureClipboard.h"
 
-#include <new>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <new>
 
 #include "picture/WorkingPicture.h"
 

@@ -1,10 +1,9 @@
 #include "picture/PictureFile.h"
 
-#include <new>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <new>
 
 #include "picture/BitmapFile.h"
 #include "picture/MetafileRender.h"
@@ -17,8 +16,8 @@ namespace {
 OpenedPicture Failed(const QString &path, const QString &reason) {
   OpenedPicture failed;
   failed.Result = OpenedPicture::Failed;
-  failed.Error = QStringLiteral("Cannot open the picture \"%1\": %2.")
-                     .arg(QFileInfo(path).fileName(), reason);
+  failed.Error =
+      QStringLiteral("Cannot open the picture \"%1\": %2.").arg(QFileInfo(path).fileName(), reason);
   return failed;
 }
 
@@ -37,11 +36,16 @@ QString TooLarge(const QSize &size) {
 
 QByteArray ReaderFormat(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Bitmap: return "bmp";
-    case PictureKind::Jpeg: return "jpeg";
-    case PictureKind::Gif: return "gif";
-    case PictureKind::Png: return "png";
-    default: return {};
+    case PictureKind::Bitmap:
+      return "bmp";
+    case PictureKind::Jpeg:
+      return "jpeg";
+    case PictureKind::Gif:
+      return "gif";
+    case PictureKind::Png:
+      return "png";
+    default:
+      return {};
   }
 }
 

@@ -9,9 +9,9 @@ namespace huefinder {
 
 struct OpenedPicture {
   enum Outcome {
-    Opened,         // Picture holds the working picture
-    NotAPicture,    // the extension is none of the accepted ones: nothing was read
-    Failed,         // Error says why, naming the file
+    Opened,       // Picture holds the working picture
+    NotAPicture,  // the extension is none of the accepted ones: nothing was read
+    Failed,       // Error says why, naming the file
   };
   Outcome Result = NotAPicture;
   QImage Picture;  // Format_RGB32, opaque

@@ -34,9 +34,9 @@ class EmfWriter {
     U32(0);                                 // records, set by Bytes()
     U16(16);                                // handles
     U16(0);
-    U32(0);  // description length
-    U32(0);  // description offset
-    U32(0);  // palette entries
+    U32(0);     // description length
+    U32(0);     // description offset
+    U32(0);     // palette entries
     U32(1024);  // reference device in pixels
     U32(768);
     U32(320);  // and in millimetres
@@ -48,7 +48,7 @@ class EmfWriter {
     Start(17);  // EMR_SETMAPMODE
     U32(8);     // MM_ANISOTROPIC
     End();
-    Start(9);   // EMR_SETWINDOWEXTEX
+    Start(9);  // EMR_SETWINDOWEXTEX
     U32(windowW);
     U32(windowH);
     End();

@@ -2,9 +2,8 @@
 // own size over white, a one-line reason for a file it refuses, and a normal
 // end, never a crash or a hang, on damaged and random files. The core build
 // runs this under AddressSanitizer and UndefinedBehaviorSanitizer.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,7 +59,8 @@ HelperRun RunHelper(const std::vector<std::string> &args, const fs::path &dir) {
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
   HelperRun run;
-  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp.data());
+  const int spawned =
+      posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
   int status = 0;
@@ -167,14 +167,14 @@ TEST_F(MetafileHelper, DrawsShapesLinesAndTextAtTheFramesSizeOverWhite) {
   // 50 by 40 mm at 96 dots per inch.
   ASSERT_EQ(p.Width, 189);
   ASSERT_EQ(p.Height, 151);
-  EXPECT_EQ(p.At(50, 35), 0xffff0000u);    // inside the rectangle
+  EXPECT_EQ(p.At(50, 35), 0xffff0000u);                   // inside the rectangle
   EXPECT_LT(NearestAround(p, 10, 35, 0xff000000u), 200);  // its black outline
-  EXPECT_EQ(p.At(140, 50), 0xff0000ffu);   // the ellipse's centre
-  EXPECT_EQ(p.At(60, 135), 0xff00a000u);   // inside the triangle
-  EXPECT_EQ(p.At(2, 2), 0xffffffffu);      // background
+  EXPECT_EQ(p.At(140, 50), 0xff0000ffu);                  // the ellipse's centre
+  EXPECT_EQ(p.At(60, 135), 0xff00a000u);                  // inside the triangle
+  EXPECT_EQ(p.At(2, 2), 0xffffffffu);                     // background
   EXPECT_EQ(p.At(186, 148), 0xffffffffu);
   EXPECT_LT(NearestAround(p, 150, 140, 0xffff8000u), 30);  // on the wide line
-  int ink = 0;  // the text's purple, below the rectangle
+  int ink = 0;                                             // the text's purple, below the rectangle
   for (int y = 62; y < 90; ++y) {
     for (int x = 8; x < 80; ++x) ink += Distance(p.At(x, y), 0xff800080u) < 60;
   }

@@ -28,26 +28,26 @@ TEST_P(PictureKindTest, ExtensionDecidesTheKind) {
   EXPECT_EQ(PictureKindOf(c.Path), c.Kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PictureKindTest,
-    ::testing::Values(KindCase{"/p/a.bmp", ".bmp", PictureKind::Bitmap},
-                      KindCase{"/p/a.jpg", ".jpg", PictureKind::Jpeg},
-                      KindCase{"/p/a.jpeg", ".jpeg", PictureKind::Jpeg},
-                      KindCase{"/p/a.emf", ".emf", PictureKind::Metafile},
-                      KindCase{"/p/a.gif", ".gif", PictureKind::Gif},
-                      KindCase{"/p/a.png", ".png", PictureKind::Png},
-                      KindCase{"/p/PHOTO.JPG", ".jpg", PictureKind::Jpeg},
-                      KindCase{"/p/Chart.Png", ".png", PictureKind::Png},
-                      KindCase{"/p/a.GIF", ".gif", PictureKind::Gif},
-                      // The last dot counts; a dot in a folder name does not.
-                      KindCase{"/p/a.png.tif", ".tif", PictureKind::None},
-                      KindCase{"/p/x.png/noext", "", PictureKind::None},
-                      KindCase{"/p/a.", ".", PictureKind::None},
-                      KindCase{"/p/.png", ".png", PictureKind::Png},
-                      KindCase{"a.pngx", ".pngx", PictureKind::None},
-                      KindCase{"", "", PictureKind::None},
-                      // Non-ASCII letters stay as they are and never match.
-                      KindCase{"/p/a.\xc3\x89MF", ".\xc3\x89mf", PictureKind::None}));
+INSTANTIATE_TEST_SUITE_P(Names, PictureKindTest,
+                         ::testing::Values(KindCase{"/p/a.bmp", ".bmp", PictureKind::Bitmap},
+                                           KindCase{"/p/a.jpg", ".jpg", PictureKind::Jpeg},
+                                           KindCase{"/p/a.jpeg", ".jpeg", PictureKind::Jpeg},
+                                           KindCase{"/p/a.emf", ".emf", PictureKind::Metafile},
+                                           KindCase{"/p/a.gif", ".gif", PictureKind::Gif},
+                                           KindCase{"/p/a.png", ".png", PictureKind::Png},
+                                           KindCase{"/p/PHOTO.JPG", ".jpg", PictureKind::Jpeg},
+                                           KindCase{"/p/Chart.Png", ".png", PictureKind::Png},
+                                           KindCase{"/p/a.GIF", ".gif", PictureKind::Gif},
+                                           // The last dot counts; a dot in a folder name does not.
+                                           KindCase{"/p/a.png.tif", ".tif", PictureKind::None},
+                                           KindCase{"/p/x.png/noext", "", PictureKind::None},
+                                           KindCase{"/p/a.", ".", PictureKind::None},
+                                           KindCase{"/p/.png", ".png", PictureKind::Png},
+                                           KindCase{"a.pngx", ".pngx", PictureKind::None},
+                                           KindCase{"", "", PictureKind::None},
+                                           // Non-ASCII letters stay as they are and never match.
+                                           KindCase{"/p/a.\xc3\x89MF", ".\xc3\x89mf",
+                                                    PictureKind::None}));
 
 std::string GoodMetafile() {
   emftest::EmfWriter w(5000, 4000, 188, 150);
@@ -129,12 +129,12 @@ TEST(MetafilePixelSize, FrameInHundredthsOfAMillimetreAtTheScreenResolution) {
     std::int64_t Width, Height;
   };
   const Case cases[] = {
-      {{0, 0, 2540, 2540}, 96, 96, 96},      // one inch
-      {{0, 0, 5000, 4000}, 96, 189, 151},    // 50 by 40 mm, rounded
+      {{0, 0, 2540, 2540}, 96, 96, 96},        // one inch
+      {{0, 0, 5000, 4000}, 96, 189, 151},      // 50 by 40 mm, rounded
       {{100, 200, 5100, 4200}, 96, 189, 151},  // the origin does not matter
       {{0, 0, 5000, 4000}, 120, 236, 189},
-      {{0, 0, 0, 4000}, 96, 0, 151},          // no width
-      {{500, 500, 100, 4000}, 96, 0, 132},    // inverted
+      {{0, 0, 0, 4000}, 96, 0, 151},        // no width
+      {{500, 500, 100, 4000}, 96, 0, 132},  // inverted
       {{-2147483647 - 1, 0, 2147483647, 10}, 96, 162329473, 0},
   };
   for (const Case &c : cases) {

@@ -175,7 +175,10 @@ QByteArray Drawing() {
   w.SolidBrush(2, emftest::Rgb(0, 0, 255)).Select(2).Ellipse(100, 10, 180, 90);
   w.SolidBrush(3, emftest::Rgb(0, 160, 0)).Select(3).Polygon({{10, 145}, {60, 95}, {110, 145}});
   w.ExtPen(4, 5, emftest::Rgb(255, 128, 0)).Select(4).Polyline({{120, 100}, {180, 140}});
-  w.Font(5, 20, u"DejaVu Sans").Select(5).TextColour(emftest::Rgb(128, 0, 128)).Text(10, 64, u"Hue");
+  w.Font(5, 20, u"DejaVu Sans")
+      .Select(5)
+      .TextColour(emftest::Rgb(128, 0, 128))
+      .Text(10, 64, u"Hue");
   const std::string bytes = w.Bytes();
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
@@ -234,11 +237,14 @@ void PasteStartPicture(TThreadPickerForm &w) {
 
 // The APP1 segment of a JPEG that says which way is up (EXIF orientation).
 QByteArray ExifOrientation(int orientation) {
-  QByteArray tiff = QByteArray::fromHex("4d4d002a00000008"  // big-endian, first IFD at 8
-                                        "0001"              // one entry
-                                        "011200030000000100");  // orientation, SHORT, 1
+  QByteArray tiff = QByteArray::fromHex(
+      "4d4d002a00000008"      // big-endian, first IFD at 8
+      "0001"                  // one entry
+      "011200030000000100");  // orientation, SHORT, 1
   tiff += char(orientation);
-  tiff += QByteArray::fromHex("0000" "00000000");  // padding, no next IFD
+  tiff += QByteArray::fromHex(
+      "0000"
+      "00000000");  // padding, no next IFD
   const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
   const int length = int(payload.size()) + 2;
   return QByteArray::fromHex("ffe1") + char(length >> 8) + char(length & 0xff) + payload;
@@ -266,7 +272,9 @@ QByteArray PngChunk(const char *type, const QByteArray &data) {
 
 // A PNG whose header asks for 900000 by 900000 pixels, some 3 TB.
 QByteArray HugePng() {
-  QByteArray header = QByteArray::fromHex("000dbba0000dbba0" "0806000000");
+  QByteArray header = QByteArray::fromHex(
+      "000dbba0000dbba0"
+      "0806000000");
   return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
          PngChunk("IDAT", QByteArray::fromHex("789c0300000000")) + PngChunk("IEND", {});
 }
@@ -376,7 +384,10 @@ class PictureFilesTest : public QObject {
     const QString cutGif = WriteFile(dir, QStringLiteral("cut.gif"), gif.left(gif.size() * 2 / 3));
     // Row by row from the bottom: one row of colour 1, then the end of the bitmap.
     const QString rle = WriteFile(dir, QStringLiteral("rle.bmp"),
-                                  Rle8Bitmap(16, 8, Green, Red, QByteArray::fromHex("1001" "0000" "0001")));
+                                  Rle8Bitmap(16, 8, Green, Red,
+                                             QByteArray::fromHex("1001"
+                                                                 "0000"
+                                                                 "0001")));
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
 
@@ -480,8 +491,8 @@ class PictureFilesTest : public QObject {
   void metafileWithoutExtentIsWhite105() {
     const std::string bytes = emftest::EmfWriter(0, 0, 10, 10).Bytes();
     QTemporaryDir dir;
-    const QString path =
-        WriteFile(dir, QStringLiteral("empty.emf"), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    const QString path = WriteFile(dir, QStringLiteral("empty.emf"),
+                                   QByteArray(bytes.data(), qsizetype(bytes.size())));
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
     w.OpenPicture(path);
@@ -494,10 +505,14 @@ class PictureFilesTest : public QObject {
   void metafileHelperFailures_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("reason");
-    QTest::addRow("hangs") << "exec sleep 30" << "took too long";
-    QTest::addRow("crashes") << "kill -SEGV $$" << "converter stopped";
-    QTest::addRow("refuses") << "echo 'the file is strange' >&2; exit 1" << "the file is strange";
-    QTest::addRow("writes nothing") << "exit 0" << "no usable picture";
+    QTest::addRow("hangs") << "exec sleep 30"
+                           << "took too long";
+    QTest::addRow("crashes") << "kill -SEGV $$"
+                             << "converter stopped";
+    QTest::addRow("refuses") << "echo 'the file is strange' >&2; exit 1"
+                             << "the file is strange";
+    QTest::addRow("writes nothing") << "exit 0"
+                                    << "no usable picture";
     QTest::addRow("missing") << QString() << "could not be started";
   }
   void metafileHelperFailures() {
@@ -653,7 +668,8 @@ class PictureFilesTest : public QObject {
     w.PasteImage1Click();
     w.ZoomInButtonClick();
     w.Copy1Click();
-    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied.size(), QSize(549, 617));
     const QRgb face = w.palette().color(QPalette::Button).rgb();
     QCOMPARE(copied.pixel(0, 0), Blue);
@@ -693,7 +709,8 @@ class PictureFilesTest : public QObject {
       for (int cut = 1; cut < 8; ++cut) inputs << source.Bytes.left(source.Bytes.size() * cut / 8);
       for (int i = 0; i < 12; ++i) {
         QByteArray flipped = source.Bytes;
-        for (int f = 0; f < 4; ++f) flipped[random.bounded(int(flipped.size()))] = char(random.generate());
+        for (int f = 0; f < 4; ++f)
+          flipped[random.bounded(int(flipped.size()))] = char(random.generate());
         inputs << flipped;
       }
       QByteArray noise(1 + random.bounded(3000), '\0');
@@ -701,7 +718,8 @@ class PictureFilesTest : public QObject {
       inputs << noise;
       for (const Fixture &named : fixtures) {
         for (const QByteArray &bytes : inputs) {
-          const QString path = WriteFile(dir, QStringLiteral("f%1%2").arg(n++).arg(QLatin1String(named.Extension)), bytes);
+          const QString path = WriteFile(
+              dir, QStringLiteral("f%1%2").arg(n++).arg(QLatin1String(named.Extension)), bytes);
           const QImage before = w.PictureBitmap();
           const size_t boxesBefore = boxes.Boxes.size();
           w.OpenPicture(path);
