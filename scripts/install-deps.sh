@@ -9,7 +9,7 @@ PACKAGES=(
   # the window
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
   # help files, EMF pictures
-  libchm-dev libemf2svg-dev
+  libchm-dev libemf2svg-dev librsvg2-dev
   # the help file's compiler (chmcmd)
   fp-utils
   # the command-line matcher
@@ -17,7 +17,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # the end-to-end check in a real X window
-  xvfb xauth x11-utils imagemagick python3-xlib xdotool
+  xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
   # checks of the desktop entry and the AppStream data
   desktop-file-utils appstream
 )

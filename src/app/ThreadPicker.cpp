@@ -37,6 +37,9 @@
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/TextEncoding.h"
+#include "picture/PictureClipboard.h"
+#include "picture/PictureDialog.h"
+#include "picture/PictureFile.h"
 #include "picture/PictureView.h"
 
 namespace huefinder {
@@ -426,9 +429,44 @@ void TThreadPickerForm::Copy3Click() {
 
 void TThreadPickerForm::Exit1Click() { close(); }
 
-void TThreadPickerForm::Open1Click() {}
-void TThreadPickerForm::PasteImage1Click() {}
-void TThreadPickerForm::Copy1Click() {}
+void TThreadPickerForm::Open1Click() {
+  const QString path = RunOpenPictureDialog(OpenPictureDialog1);
+  if (!path.isEmpty()) OpenPicture(path);
+}
+
+void TThreadPickerForm::OpenPicture(const QString &path) {
+  // A metafile is drawn at its own size in this screen's pixels.
+  const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
+  const OpenedPicture opened = OpenPictureFile(path, dotsPerInch);
+  if (opened.Result == OpenedPicture::Failed) {
+    ShowErrorBox(opened.Error, QApplication::applicationName());
+    return;
+  }
+  if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
+  RedrawView();
+}
+
+void TThreadPickerForm::PasteImage1Click() {
+  EndHint(PasteButton);
+  const ClipboardPicture pasted = TakeClipboardPicture();
+  if (pasted.Result == ClipboardPicture::NoPicture) return;
+  if (pasted.Result == ClipboardPicture::Failed) {
+    ShowMessage(QStringLiteral("Error during Paste Operation"));
+    return;
+  }
+  SetPicture(pasted.Picture);
+  zoomFactor_ = 1;
+  panX_ = panY_ = 0;
+  RedrawView();
+  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+}
+
+void TThreadPickerForm::Copy1Click() {
+  if (!PutPictureOnClipboard(Image1->ViewBitmap())) {
+    ShowMessage(QStringLiteral("Sorry, Failed to copy image to clipboard."));
+  }
+}
+
 // The help file's start page, in the program's own help window.
 void TThreadPickerForm::Help2Click() {
   THelpWindow::Open(this, HelpAddress(QFile::encodeName(programDir_).toStdString()));

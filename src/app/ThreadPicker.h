@@ -20,6 +20,7 @@
 class QAction;
 class QActionGroup;
 class QButtonGroup;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,8 @@ class TThreadPickerForm : public QMainWindow {
   void Open1Click();
   void PasteImage1Click();
   void Copy1Click();
+  // Opens a picture file as Open does: from the dialog, or dropped on the view.
+  void OpenPicture(const QString &path);
   void Copy3Click();
   void Help2Click();
   void About1Click();
@@ -220,6 +223,7 @@ class TThreadPickerForm : public QMainWindow {
   QButtonGroup *ToolGroup = nullptr;
   QLabel *Label26 = nullptr;
   TViewImage *Image1 = nullptr;
+  QFileDialog *OpenPictureDialog1 = nullptr;
 
   // Menus.
   QMenu *File1 = nullptr;

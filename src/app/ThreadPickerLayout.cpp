@@ -22,6 +22,7 @@
 #include "app/Controls.h"
 #include "app/Glyphs.h"
 #include "app/Settings.h"
+#include "picture/PictureDialog.h"
 #include "picture/PictureView.h"
 
 namespace huefinder {
@@ -228,6 +229,7 @@ void TThreadPickerForm::BuildControls() {
   ToolGroup->addButton(PickEyeDropper);
   Label26 = MakeLabel(Panel2, "Label26", QStringLiteral("Zoom = 100%"), 164, 13, 120);
   Image1 = Place(new TViewImage(client), "Image1", 400, 50, 549, 617);
+  OpenPictureDialog1 = MakeOpenPictureDialog(this);
 
   resultLabels_ = {DMCNumber, DMCName,  DMCRed,    DMCGreen,   DMCBlue,   DMCHex,
                    Original,  TweedName, TweedRed, TweedGreen, TweedBlue, TweedHex};
@@ -256,6 +258,7 @@ void TThreadPickerForm::BuildControls() {
   connect(Image1, &TViewImage::MouseDown, this, &TThreadPickerForm::Image1MouseDown);
   connect(Image1, &TViewImage::MouseMove, this, &TThreadPickerForm::Image1MouseMove);
   connect(Image1, &TViewImage::MouseUp, this, &TThreadPickerForm::Image1MouseUp);
+  connect(Image1, &TViewImage::FileDropped, this, &TThreadPickerForm::OpenPicture);
   // The wheel belongs to the whole window, whichever control is under the pointer.
   new TWindowWheelWatch(this, [this] { FormMouseWheelDown(); }, [this] { FormMouseWheelUp(); });
 }

@@ -26,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=io.github.huefinder.Huefinder
 for file in bin/huefinder bin/huefinder-match bin/blendlist \
   share/huefinder/DMCCottonFloss.csv share/huefinder/DMCCottonFlossBlend.csv \
-  share/huefinder/Strandmix.ini share/huefinder/Huefinder.chm libexec/huefinder/huefinder-chm \
+  share/huefinder/Strandmix.ini share/huefinder/Huefinder.chm libexec/huefinder/huefinder-chm libexec/huefinder/huefinder-emf \
   "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
   "share/metainfo/$id.metainfo.xml"; do
   [[ -e $prefix/$file ]] || fail "$file was not installed"

@@ -1,0 +1,68 @@
+#include "picture/Metafile.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace huefinder {
+namespace {
+
+constexpr std::uint32_t HeaderRecord = 1;
+constexpr std::uint32_t EndRecord = 14;
+constexpr std::uint32_t Signature = 0x464D4520;  // " EMF"
+constexpr std::size_t HeaderSize = 88;           // the header's fixed part
+
+std::uint32_t U32At(std::string_view bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+std::int32_t I32At(std::string_view bytes, std::size_t at) {
+  return static_cast<std::int32_t>(U32At(bytes, at));
+}
+
+MetafileCheck Refuse(const char *reason) {
+  MetafileCheck check;
+  check.Reason = reason;
+  return check;
+}
+
+}  // namespace
+
+MetafileCheck CheckMetafile(std::string_view bytes) {
+  if (bytes.size() < HeaderSize || U32At(bytes, 0) != HeaderRecord ||
+      U32At(bytes, 40) != Signature) {
+    return Refuse("not an enhanced metafile");
+  }
+  // Each record: type, size in bytes (a multiple of 4, at least the 8 of
+  // type and size), then its data. The header is the first record.
+  std::size_t at = 0;
+  for (;;) {
+    if (bytes.size() - at < 8) return Refuse("the file ends before its last record");
+    const std::uint32_t type = U32At(bytes, at);
+    const std::uint32_t size = U32At(bytes, at + 4);
+    if (size < 8 || size % 4 != 0 || (at == 0 && size < HeaderSize)) {
+      return Refuse("damaged: a record has an impossible size");
+    }
+    if (size > bytes.size() - at) return Refuse("the file ends before its last record");
+    at += size;
+    if (type == EndRecord) break;
+  }
+  MetafileCheck check;
+  check.Ok = true;
+  check.Frame = {I32At(bytes, 24), I32At(bytes, 28), I32At(bytes, 32), I32At(bytes, 36)};
+  check.Length = at;
+  return check;
+}
+
+PixelSize MetafilePixelSize(const MetafileFrame &frame, double dotsPerInch) {
+  constexpr double HundredthsPerInch = 2540.0;
+  const auto pixels = [&](std::int32_t low, std::int32_t high) -> std::int64_t {
+    const std::int64_t extent = static_cast<std::int64_t>(high) - low;
+    if (extent <= 0 || !(dotsPerInch > 0)) return 0;
+    return std::llround(static_cast<double>(extent) * dotsPerInch / HundredthsPerInch);
+  };
+  return {pixels(frame.Left, frame.Right), pixels(frame.Top, frame.Bottom)};
+}
+
+}  // namespace huefinder

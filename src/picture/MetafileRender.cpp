@@ -1,0 +1,110 @@
+#include "picture/MetafileRender.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "picture/Metafile.h"
+
+namespace huefinder {
+namespace {
+
+QString &HelperOverride() {
+  static QString path;
+  return path;
+}
+
+RenderedMetafile Failure(const QString &reason) { return {QImage(), reason}; }
+
+// The helper's last line on standard error, kept short.
+QString HelperReason(const QByteArray &errorOutput) {
+  const QList<QByteArray> lines = errorOutput.trimmed().split('\n');
+  QString reason = QString::fromUtf8(lines.isEmpty() ? QByteArray() : lines.last().trimmed());
+  if (reason.isEmpty()) reason = QStringLiteral("the metafile could not be drawn");
+  if (reason.size() > 200) reason = reason.left(200) + QStringLiteral("...");
+  return reason;
+}
+
+RenderedMetafile ReadRawPicture(const QString &path) {
+  QFile file(path);
+  RawPictureHeader header{};
+  if (!file.open(QIODevice::ReadOnly) ||
+      file.read(reinterpret_cast<char *>(&header), sizeof header) != sizeof header ||
+      std::memcmp(header.Magic, RawPictureMagic, sizeof header.Magic) != 0 || header.Width < 1 ||
+      header.Height < 1 || header.Width > 32767 || header.Height > 32767 ||
+      file.size() !=
+          static_cast<qint64>(sizeof header) + qint64(header.Width) * header.Height * 4) {
+    return Failure(QStringLiteral("the metafile helper gave no usable picture"));
+  }
+  QImage picture(int(header.Width), int(header.Height), QImage::Format_RGB32);
+  if (picture.isNull()) return Failure(QStringLiteral("not enough memory to hold the picture"));
+  // Rows of 32-bit pixels have no padding, in the file as in the image.
+  const qint64 bytes = picture.sizeInBytes();
+  if (file.read(reinterpret_cast<char *>(picture.bits()), bytes) != bytes) {
+    return Failure(QStringLiteral("the metafile helper gave no usable picture"));
+  }
+  return {picture, QString()};
+}
+
+}  // namespace
+
+void SetMetafileHelperPath(const QString &path) { HelperOverride() = path; }
+
+QString MetafileHelperPath() {
+  if (!HelperOverride().isEmpty()) return HelperOverride();
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const QString &candidate : {dir + QStringLiteral("/huefinder-emf"),
+                                   dir + QStringLiteral("/../libexec/huefinder/huefinder-emf")}) {
+    const QFileInfo info(candidate);
+    if (info.isFile() && info.isExecutable()) return QDir::cleanPath(info.absoluteFilePath());
+  }
+  return {};
+}
+
+RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int timeLimitMs) {
+  const QString helper = MetafileHelperPath();
+  if (helper.isEmpty()) {
+    return Failure(QStringLiteral("the metafile helper huefinder-emf is not installed"));
+  }
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    return Failure(QStringLiteral("no temporary folder: ") + scratch.errorString());
+  }
+  const QString output = scratch.filePath(QStringLiteral("picture.raw"));
+
+  // No shell: the file name reaches the helper as one argument, whatever it holds.
+  QProcess process;
+  process.setProgram(helper);
+  process.setArguments(
+      {QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3), output});
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  process.start();
+  const bool started = process.waitForStarted(timeLimitMs);
+  const bool finished = started && process.waitForFinished(timeLimitMs);
+  if (started && !finished) {
+    process.kill();
+    process.waitForFinished(-1);
+  }
+  QGuiApplication::restoreOverrideCursor();
+
+  if (!started) {
+    return Failure(QStringLiteral("the metafile helper could not be started: ") +
+                   process.errorString());
+  }
+  if (!finished) return Failure(QStringLiteral("drawing the metafile took too long"));
+  if (process.exitStatus() != QProcess::NormalExit) {
+    return Failure(QStringLiteral("the metafile could not be drawn (its converter stopped)"));
+  }
+  if (process.exitCode() != 0) return Failure(HelperReason(process.readAllStandardError()));
+  return ReadRawPicture(output);
+}
+
+}  // namespace huefinder

@@ -1,0 +1,226 @@
+// Which files the picture commands open, and the checks that run before a
+// bitmap reaches Qt's reader and a metafile its converter.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "EmfWriter.h"
+#include "picture/BitmapFile.h"
+#include "picture/Metafile.h"
+#include "picture/PictureKind.h"
+
+using namespace huefinder;
+
+namespace {
+
+struct KindCase {
+  const char *Path;
+  const char *Extension;
+  PictureKind Kind;
+};
+
+class PictureKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(PictureKindTest, ExtensionDecidesTheKind) {
+  const KindCase &c = GetParam();
+  EXPECT_EQ(LowerExtension(c.Path), c.Extension);
+  EXPECT_EQ(PictureKindOf(c.Path), c.Kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PictureKindTest,
+                         ::testing::Values(KindCase{"/p/a.bmp", ".bmp", PictureKind::Bitmap},
+                                           KindCase{"/p/a.jpg", ".jpg", PictureKind::Jpeg},
+                                           KindCase{"/p/a.jpeg", ".jpeg", PictureKind::Jpeg},
+                                           KindCase{"/p/a.emf", ".emf", PictureKind::Metafile},
+                                           KindCase{"/p/a.gif", ".gif", PictureKind::Gif},
+                                           KindCase{"/p/a.png", ".png", PictureKind::Png},
+                                           KindCase{"/p/PHOTO.JPG", ".jpg", PictureKind::Jpeg},
+                                           KindCase{"/p/Chart.Png", ".png", PictureKind::Png},
+                                           KindCase{"/p/a.GIF", ".gif", PictureKind::Gif},
+                                           // The last dot counts; a dot in a folder name does not.
+                                           KindCase{"/p/a.png.tif", ".tif", PictureKind::None},
+                                           KindCase{"/p/x.png/noext", "", PictureKind::None},
+                                           KindCase{"/p/a.", ".", PictureKind::None},
+                                           KindCase{"/p/.png", ".png", PictureKind::Png},
+                                           KindCase{"a.pngx", ".pngx", PictureKind::None},
+                                           KindCase{"", "", PictureKind::None},
+                                           // Non-ASCII letters stay as they are and never match.
+                                           KindCase{"/p/a.\xc3\x89MF", ".\xc3\x89mf",
+                                                    PictureKind::None}));
+
+std::string GoodMetafile() {
+  emftest::EmfWriter w(5000, 4000, 188, 150);
+  w.SolidBrush(1, emftest::Rgb(255, 0, 0)).Select(1).Rectangle(10, 10, 90, 60);
+  return w.Bytes();
+}
+
+void PutU32(std::string &bytes, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+TEST(MetafileCheck, WholeFileGivesItsFrameAndLength) {
+  const std::string bytes = GoodMetafile();
+  const MetafileCheck check = CheckMetafile(bytes + std::string(12, 'x'));  // trailing bytes
+  ASSERT_TRUE(check.Ok) << check.Reason;
+  EXPECT_EQ(check.Frame.Right, 5000);
+  EXPECT_EQ(check.Frame.Bottom, 4000);
+  EXPECT_EQ(check.Length, bytes.size());
+}
+
+TEST(MetafileCheck, DamagedFilesAreRefusedWithAReason) {
+  const std::string good = GoodMetafile();
+  const std::size_t secondRecord = 88;  // the writer's header is the fixed part alone
+  struct Case {
+    const char *Name;
+    std::string Bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", ""});
+  cases.push_back({"shorter than a header", good.substr(0, 87)});
+  cases.push_back({"no end record", good.substr(0, good.size() - 20)});
+  cases.push_back({"cut inside a record", good.substr(0, good.size() - 7)});
+  std::string png = good;
+  png.replace(0, 8, "\x89PNG\r\n\x1a\n");
+  cases.push_back({"another kind", png});
+  std::string signature = good;
+  signature[40] = 'X';
+  cases.push_back({"wrong signature", signature});
+  for (std::uint32_t size : {0u, 4u, 10u, 0xfffffff0u}) {
+    std::string bad = good;
+    PutU32(bad, secondRecord + 4, size);
+    cases.push_back({"record size", bad});
+  }
+  std::string shortHeader = good;
+  PutU32(shortHeader, 4, 80);
+  cases.push_back({"header record too short", shortHeader});
+  for (const Case &c : cases) {
+    const MetafileCheck check = CheckMetafile(c.Bytes);
+    EXPECT_FALSE(check.Ok) << c.Name;
+    EXPECT_FALSE(check.Reason.empty()) << c.Name;
+  }
+}
+
+TEST(MetafileCheck, RandomAndTruncatedBytesNeverReadOutside) {
+  // Run under the sanitizers: any read past the bytes is caught there.
+  const std::string good = GoodMetafile();
+  for (std::size_t n = 0; n <= good.size(); ++n) {
+    const std::string cut(good.data(), n);
+    const MetafileCheck check = CheckMetafile(cut);
+    EXPECT_EQ(check.Ok, n == good.size()) << n;
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes = good;
+    const int flips = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
+    bytes.resize(random() % (bytes.size() + 1));
+    const MetafileCheck check = CheckMetafile(bytes);
+    if (check.Ok) {
+      EXPECT_LE(check.Length, bytes.size());
+    }
+  }
+}
+
+TEST(MetafilePixelSize, FrameInHundredthsOfAMillimetreAtTheScreenResolution) {
+  struct Case {
+    MetafileFrame Frame;
+    double Dpi;
+    std::int64_t Width, Height;
+  };
+  const Case cases[] = {
+      {{0, 0, 2540, 2540}, 96, 96, 96},        // one inch
+      {{0, 0, 5000, 4000}, 96, 189, 151},      // 50 by 40 mm, rounded
+      {{100, 200, 5100, 4200}, 96, 189, 151},  // the origin does not matter
+      {{0, 0, 5000, 4000}, 120, 236, 189},
+      {{0, 0, 0, 4000}, 96, 0, 151},        // no width
+      {{500, 500, 100, 4000}, 96, 0, 132},  // inverted
+      {{-2147483647 - 1, 0, 2147483647, 10}, 96, 162329473, 0},
+  };
+  for (const Case &c : cases) {
+    const PixelSize size = MetafilePixelSize(c.Frame, c.Dpi);
+    EXPECT_EQ(size.Width, c.Width) << c.Frame.Right << " at " << c.Dpi;
+    EXPECT_EQ(size.Height, c.Height) << c.Frame.Bottom << " at " << c.Dpi;
+  }
+}
+
+// A bitmap's two headers: the file header and an information header of the
+// given size (12 for the old OS/2 one, 40 and more for the Windows ones).
+std::string BitmapHead(std::uint32_t infoSize, std::int32_t width, std::int32_t height, int bits,
+                       std::uint32_t compression = 0, std::uint32_t pixelsAt = 0) {
+  std::string b = "BM";
+  auto u16 = [&b](std::uint32_t v) {
+    b += static_cast<char>(v & 0xff);
+    b += static_cast<char>((v >> 8) & 0xff);
+  };
+  auto u32 = [&u16](std::uint32_t v) {
+    u16(v & 0xffff);
+    u16(v >> 16);
+  };
+  u32(0);
+  u32(0);
+  u32(pixelsAt ? pixelsAt : 14 + infoSize);
+  u32(infoSize);
+  if (infoSize == 12) {
+    u16(static_cast<std::uint32_t>(width));
+    u16(static_cast<std::uint32_t>(height));
+    u16(1);
+    u16(static_cast<std::uint32_t>(bits));
+  } else {
+    u32(static_cast<std::uint32_t>(width));
+    u32(static_cast<std::uint32_t>(height));
+    u16(1);
+    u16(static_cast<std::uint32_t>(bits));
+    u32(compression);
+    while (b.size() < 14 + infoSize) b += '\0';
+  }
+  return b;
+}
+
+TEST(BitmapShortfall, RowsMustAllBeInTheFile) {
+  struct Case {
+    const char *Name;
+    std::string Head;
+    std::uint64_t NeededSize;  // 0: the check does not judge this head
+  };
+  const Case cases[] = {
+      // 3 pixels of 24 bits: 9 bytes, padded to 12 a row.
+      {"24-bit", BitmapHead(40, 3, 2, 24), 54 + 24},
+      {"top-down", BitmapHead(40, 3, -2, 24), 54 + 24},
+      {"32-bit with masks", BitmapHead(124, 5, 4, 32, 3), 138 + 80},
+      {"1-bit", BitmapHead(40, 33, 2, 1, 0, 62), 62 + 16},
+      {"OS/2 header", BitmapHead(12, 4, 4, 8, 0, 26 + 768), 794 + 16},
+      {"pixels said to start inside the header", BitmapHead(40, 3, 2, 24, 0, 20), 54 + 24},
+      // Beyond any file: the product does not wrap round.
+      {"huge", BitmapHead(40, 0x7fffffff, -0x7fffffff - 1, 64), UINT64_MAX},
+      {"run-length", BitmapHead(40, 100, 100, 8, 1), 0},
+      {"embedded PNG", BitmapHead(40, 100, 100, 32, 5), 0},
+      {"no width", BitmapHead(40, 0, 100, 24), 0},
+      {"not a bitmap", std::string("GIF89a") + std::string(60, '\0'), 0},
+      {"too short a head", BitmapHead(40, 3, 2, 24).substr(0, 30), 0},
+  };
+  for (const Case &c : cases) {
+    if (c.NeededSize == 0) {
+      EXPECT_FALSE(BitmapShortfall(c.Head, 1000).has_value()) << c.Name;
+      EXPECT_FALSE(BitmapShortfall(c.Head, 10).has_value()) << c.Name;
+      continue;
+    }
+    EXPECT_TRUE(BitmapShortfall(c.Head, c.NeededSize - 1).has_value()) << c.Name;
+    if (c.NeededSize != UINT64_MAX) {
+      EXPECT_FALSE(BitmapShortfall(c.Head, c.NeededSize).has_value()) << c.Name;
+    }
+  }
+}
+
+TEST(BitmapShortfall, RandomHeadsNeverReadOutside) {
+  std::mt19937 random(11);
+  const std::string good = BitmapHead(40, 3, 2, 24);
+  for (int round = 0; round < 2000; ++round) {
+    std::string head = good;
+    for (int i = 0; i < 4; ++i) head[random() % head.size()] = static_cast<char>(random());
+    head.resize(random() % (head.size() + 1));
+    (void)BitmapShortfall(head, random());
+  }
+}
+
+}  // namespace

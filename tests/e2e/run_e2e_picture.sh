@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# The picture area of the real program in an X server of its own: a picture put
+# on the clipboard by another program is pasted with the Paste tool button, a
+# click with the eyedropper shows that pixel's colour in the entered-colour
+# swatch, a pan drag moves the picture, and File > Open opens a file typed into
+# the open dialog, keeping the pan. Everything is checked on screenshots.
+#
+# Usage: run_e2e_picture.sh PATH/TO/huefinder
+# Screenshots go beside the program, or into $E2E_OUTPUT_DIR.
+# Needs the Debian packages xvfb, x11-utils (xwininfo), imagemagick (import),
+# xclip and xdotool.
+set -euo pipefail
+
+if [[ $# -ne 1 || ! -x $1 ]]; then
+  echo "usage: $0 PATH/TO/huefinder" >&2
+  exit 2
+fi
+exe=$(realpath "$1")
+outdir=${E2E_OUTPUT_DIR:-$(dirname "$exe")}
+title='Huefinder - Search for Alternative Thread Colour'
+python=/usr/bin/python3
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+xclip_pid=
+cleanup() {
+  if [[ -n $xclip_pid ]]; then kill "$xclip_pid" 2>/dev/null || true; fi
+  if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e picture: FAIL: $*" >&2
+  if [[ -s $work/app.err ]]; then
+    echo "--- program's standard error ---" >&2
+    cat "$work/app.err" >&2
+  fi
+  [[ -n ${DISPLAY:-} ]] && import -window root "$outdir/e2e_picture_failed.png" 2>/dev/null &&
+    echo "screenshot of the failure: $outdir/e2e_picture_failed.png" >&2
+  exit 1
+}
+
+for tool in Xvfb xwininfo import xclip xdotool "$python"; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# Pictures in which every pixel tells where it is: red is the column, green
+# the row, blue tells the two apart. The pasted one as PNG, the opened one as
+# a bitmap.
+"$python" - "$work" <<'PY'
+import struct, sys, zlib
+
+def pixel(x, y, blue):
+    return bytes((x, y, blue))
+
+def png(path, w, h, blue):
+    raw = b"".join(b"\0" + b"".join(pixel(x, y, blue) for x in range(w)) for y in range(h))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+def bmp(path, w, h, blue):
+    stride = (w * 3 + 3) // 4 * 4
+    rows = b"".join(b"".join(pixel(x, y, blue)[::-1] for x in range(w)).ljust(stride, b"\0")
+                    for y in reversed(range(h)))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + rows)
+
+png(sys.argv[1] + "/pasted.png", 250, 200, 77)
+bmp(sys.argv[1] + "/opened.bmp", 240, 180, 150)
+PY
+
+# The colour of one screen pixel as "r g b", and how many pixels of a colour a
+# screen rectangle holds, from a screenshot in PPM form.
+shoot() { import -window root -depth 8 "ppm:$work/shot.ppm"; }
+screen_tool() {
+  "$python" - "$work/shot.ppm" "$@" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    end = at
+    while not data[end:end + 1].isspace(): end += 1
+    fields.append(data[at:end]); at = end
+at += 1
+width, height = int(fields[1]), int(fields[2])
+if fields[0] != b"P6" or fields[3] != b"255":
+    sys.exit("screenshot: not an 8-bit PPM")
+def rgb(x, y):
+    i = at + 3 * (y * width + x)
+    return tuple(data[i:i + 3])
+args = [int(a) for a in sys.argv[3:]]
+if sys.argv[2] == "pixel":
+    print(*rgb(args[0], args[1]))
+else:  # count X Y W H R G B
+    x0, y0, w, h, colour = args[0], args[1], args[2], args[3], tuple(args[4:7])
+    print(sum(rgb(x, y) == colour for y in range(y0, y0 + h) for x in range(x0, x0 + w)))
+PY
+}
+
+# 1. An X server, then the program.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$exe" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+window=
+for _ in $(seq 300); do
+  tree=$(xwininfo -root -tree 2>/dev/null || true)
+  window=$(awk -v t="\"$title\": " 'index($0, t) { print $1; exit }' <<<"$tree")
+  if [[ -n $window ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
+    break
+  fi
+  window=
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
+  sleep 0.1
+done
+[[ -n $window ]] || fail "no window titled \"$title\" appeared"
+sleep 1
+
+# The client area starts below the menu bar, which is what the window has above
+# its 717 designed rows. The picture view lies 383 pixels right and 42 down from
+# the client area's corner; the tool buttons sit in the strip above it.
+info=$(xwininfo -id "$window")
+left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+menu=$((height - 717))
+client_x=$left
+client_y=$((top + menu))
+view_x=$((client_x + 383))
+view_y=$((client_y + 42))
+echo "e2e picture: window at $left,$top, menu bar $menu, view at $view_x,$view_y"
+click() { xdotool mousemove "$1" "$2" click 1; }
+tool_button() { click $((client_x + 383 + $1 + 12)) $((client_y + 8 + 12)); }
+# The colour of the view's pixel (x, y).
+view_pixel() { screen_tool pixel $((view_x + $1)) $((view_y + $2)); }
+# Waits until the view's pixel (x, y) shows "r g b".
+wait_view_pixel() {
+  local want=$3 seen=
+  for _ in $(seq 50); do
+    shoot
+    seen=$(view_pixel "$1" "$2")
+    [[ $seen == "$want" ]] && return 0
+    sleep 0.1
+  done
+  fail "view pixel ($1, $2) shows $seen, not $want: $4"
+}
+
+# 2. Another program offers a picture on the clipboard; the Paste tool button
+#    takes it: picture pixel (0, 0) at the view's corner.
+xclip -quiet -selection clipboard -t image/png -i "$work/pasted.png" 2>/dev/null &
+xclip_pid=$!
+sleep 0.5
+tool_button 6
+wait_view_pixel 0 0 "0 0 77" "the pasted picture"
+[[ $(view_pixel 249 199) == "249 199 77" ]] || fail "the pasted picture is not shown pixel for pixel"
+echo "e2e picture: pasted through the clipboard"
+
+# 3. The eyedropper (the tool at start) picks view pixel (120, 80): the
+#    entered-colour swatch in the left column shows exactly that colour.
+shoot
+[[ $(screen_tool count "$client_x" "$client_y" 383 717 120 80 77) -eq 0 ]] ||
+  fail "the colour to pick is already on the screen"
+click $((view_x + 120)) $((view_y + 80))
+swatch=0
+for _ in $(seq 50); do
+  shoot
+  swatch=$(screen_tool count "$client_x" "$client_y" 383 717 120 80 77)
+  [[ $swatch -ge 100 ]] && break
+  sleep 0.1
+done
+[[ $swatch -ge 100 ]] || fail "the swatch does not show the picked colour 120 80 77"
+echo "e2e picture: a pick shows 120 80 77 in the swatch ($swatch pixels)"
+
+# 4. The pan tool: a drag 50 pixels left and 40 up moves the picture with the
+#    pointer, so picture pixel (50, 40) comes to the view's corner.
+tool_button 40
+xdotool mousemove $((view_x + 200)) $((view_y + 150)) mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((view_x + 200 - 10 * step)) $((view_y + 150 - 8 * step))
+  sleep 0.05
+done
+xdotool mouseup 1
+wait_view_pixel 0 0 "50 40 77" "after the pan drag"
+echo "e2e picture: a pan drag moved the picture"
+tool_button 66  # back to the eyedropper
+
+# 5. File > Open, the path typed into the dialog: the bitmap is opened at the
+#    same offsets, so its pixel (50, 40) is at the view's corner.
+click $((client_x + 15)) $((top + menu / 2))
+sleep 0.5
+xdotool key Down Return
+dialog=
+for _ in $(seq 100); do
+  dialog=$(xwininfo -root -tree 2>/dev/null | awk '/"Open Image": / { print $1; exit }')
+  [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q 'Map State: IsViewable' && break
+  dialog=
+  sleep 0.1
+done
+[[ -n $dialog ]] || fail "File > Open showed no dialog titled \"Open Image\""
+sleep 0.5
+xdotool type --delay 20 "$work/opened.bmp"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 30); do
+  xwininfo -id "$dialog" 2>/dev/null | grep -q 'Map State: IsViewable' || break
+  # A completion list may take the first Return.
+  xdotool key Return
+  sleep 0.3
+done
+wait_view_pixel 0 0 "50 40 150" "the opened bitmap at the kept offsets"
+echo "e2e picture: File > Open opened the typed file at the same offsets"
+
+import -window root "$outdir/e2e_picture_screenshot.png"
+echo "e2e picture: screenshot in $outdir/e2e_picture_screenshot.png"
+echo "e2e picture: PASS"

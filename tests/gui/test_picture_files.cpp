@@ -1,0 +1,741 @@
+// Pictures in and out of the window: opening each kind of file (and damaged,
+// sideways, colour-managed, transparent and oversized ones), the open dialog,
+// a dropped file, and paste and copy through the clipboard.
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColorSpace>
+#include <QColorTransform>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "../core/EmfWriter.h"
+#include "GuiTestSupport.h"
+#include "picture/MetafileRender.h"
+#include "picture/PictureDialog.h"
+
+using namespace guitest;
+using huefinder::TThreadPickerForm;
+
+namespace {
+
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Green = qRgb(0, 160, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Yellow = qRgb(255, 255, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+// 64 by 32 pixels: four blocks of 32 by 16, red, green / blue, yellow. Blocks
+// on JPEG's 16 by 16 colour blocks come back nearly as they were.
+QImage Quarters() {
+  QImage image(64, 32, QImage::Format_RGB32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      image.setPixel(x, y, y < 16 ? (x < 32 ? Red : Green) : (x < 32 ? Blue : Yellow));
+    }
+  }
+  return image;
+}
+
+QByteArray Encode(const QImage &image, const char *format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setQuality(100);
+  if (!writer.write(image)) qFatal("cannot write a %s fixture", format);
+  return bytes;
+}
+
+// A GIF by hand (Qt writes none): 4 colours, each pixel one LZW code after a
+// clear code, so the codes stay 3 bits wide.
+QByteArray Gif(int width, int height, const QList<QRgb> &palette, const QList<int> &indices,
+               int transparent = -1) {
+  QByteArray gif("GIF89a");
+  auto u16 = [&gif](int v) {
+    gif += char(v & 0xff);
+    gif += char((v >> 8) & 0xff);
+  };
+  u16(width);
+  u16(height);
+  gif += char(0x81);  // a global table of 4 entries
+  gif += char(0);
+  gif += char(0);
+  for (int i = 0; i < 4; ++i) {
+    const QRgb c = i < palette.size() ? palette[i] : 0;
+    gif += char(qRed(c));
+    gif += char(qGreen(c));
+    gif += char(qBlue(c));
+  }
+  if (transparent >= 0) {
+    gif += QByteArray::fromHex("21f90401000000");
+    gif[gif.size() - 2] = char(transparent);
+    gif += char(0);
+  }
+  gif += char(0x2c);
+  u16(0);
+  u16(0);
+  u16(width);
+  u16(height);
+  gif += char(0);
+  gif += char(2);  // minimum code size
+  QByteArray data;
+  quint32 bits = 0;
+  int count = 0;
+  auto code = [&](int c) {
+    bits |= quint32(c) << count;
+    count += 3;
+    while (count >= 8) {
+      data += char(bits & 0xff);
+      bits >>= 8;
+      count -= 8;
+    }
+  };
+  for (int index : indices) {
+    code(4);  // clear
+    code(index);
+  }
+  code(5);  // end
+  if (count > 0) data += char(bits & 0xff);
+  for (int at = 0; at < data.size(); at += 255) {
+    const QByteArray block = data.mid(at, 255);
+    gif += char(block.size());
+    gif += block;
+  }
+  gif += char(0);
+  gif += char(0x3b);
+  return gif;
+}
+
+QByteArray QuartersGif() {
+  QList<int> indices;
+  const QImage q = Quarters();
+  const QList<QRgb> palette = {Red, Green, Blue, Yellow};
+  for (int y = 0; y < q.height(); ++y) {
+    for (int x = 0; x < q.width(); ++x) indices << int(palette.indexOf(q.pixel(x, y)));
+  }
+  return Gif(q.width(), q.height(), palette, indices);
+}
+
+// A bitmap with run-length coded 8-bit rows: two palette entries and the
+// coded stream as it is.
+QByteArray Rle8Bitmap(int width, int height, QRgb colour0, QRgb colour1, const QByteArray &stream) {
+  QByteArray bmp("BM");
+  auto u16 = [&bmp](quint32 v) {
+    bmp += char(v & 0xff);
+    bmp += char((v >> 8) & 0xff);
+  };
+  auto u32 = [&u16](quint32 v) {
+    u16(v & 0xffff);
+    u16(v >> 16);
+  };
+  const quint32 pixelsAt = 14 + 40 + 8;
+  u32(pixelsAt + quint32(stream.size()));
+  u32(0);
+  u32(pixelsAt);
+  u32(40);
+  u32(quint32(width));
+  u32(quint32(height));
+  u16(1);
+  u16(8);
+  u32(1);  // BI_RLE8
+  u32(quint32(stream.size()));
+  u32(2835);
+  u32(2835);
+  u32(2);
+  u32(2);
+  for (QRgb c : {colour0, colour1}) u32(qBlue(c) | (qGreen(c) << 8) | (qRed(c) << 16));
+  return bmp + stream;
+}
+
+// Frees memory full of a pattern, so that a reader that leaves pixels unset
+// would show the pattern.
+void DirtyTheHeap(QSize size) {
+  QImage dirty(size, QImage::Format_ARGB32);
+  dirty.fill(qRgba(0x5a, 0x5a, 0x5a, 0x5a));
+}
+
+// A 50 by 40 mm drawing: a red rectangle, a blue ellipse, a green triangle,
+// an orange line and purple text.
+QByteArray Drawing() {
+  using namespace emftest;
+  EmfWriter w(5000, 4000, 188, 150);
+  w.SolidBrush(1, emftest::Rgb(255, 0, 0)).Select(1).Select(NullPen).Rectangle(10, 10, 90, 60);
+  w.SolidBrush(2, emftest::Rgb(0, 0, 255)).Select(2).Ellipse(100, 10, 180, 90);
+  w.SolidBrush(3, emftest::Rgb(0, 160, 0)).Select(3).Polygon({{10, 145}, {60, 95}, {110, 145}});
+  w.ExtPen(4, 5, emftest::Rgb(255, 128, 0)).Select(4).Polyline({{120, 100}, {180, 140}});
+  w.Font(5, 20, u"DejaVu Sans")
+      .Select(5)
+      .TextColour(emftest::Rgb(128, 0, 128))
+      .Text(10, 64, u"Hue");
+  const std::string bytes = w.Bytes();
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The picture of each kind, and where its red and yellow pixels lie.
+struct Fixture {
+  const char *Extension;
+  QByteArray Bytes;
+  QSize Size;
+  QPoint RedAt, YellowAt;
+  int Tolerance;  // JPEG changes colours a little
+};
+
+QList<Fixture> Fixtures() {
+  return {
+      {".bmp", Encode(Quarters(), "bmp"), {64, 32}, {8, 8}, {56, 24}, 0},
+      {".jpg", Encode(Quarters(), "jpeg"), {64, 32}, {8, 8}, {56, 24}, 12},
+      {".jpeg", Encode(Quarters(), "jpeg"), {64, 32}, {8, 8}, {56, 24}, 12},
+      {".gif", QuartersGif(), {64, 32}, {8, 8}, {56, 24}, 0},
+      {".png", Encode(Quarters(), "png"), {64, 32}, {8, 8}, {56, 24}, 0},
+      {".emf", Drawing(), {}, {50, 35}, {}, 0},
+  };
+}
+
+// The metafile's frame, 50 by 40 mm, in pixels of the screen it is shown on.
+QSize DrawingSize(const TThreadPickerForm &w) {
+  const double dpi = w.screen()->logicalDotsPerInch();
+  return QSize(qRound(5000 * dpi / 2540), qRound(4000 * dpi / 2540));
+}
+
+int Distance(QRgb a, QRgb b) {
+  return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
+  return path;
+}
+
+const QImage &View(const TThreadPickerForm &w) {
+  return Find<huefinder::TViewImage>(w, "Image1")->ViewBitmap();
+}
+
+// A start picture, so that a failed open has something to leave alone.
+void PasteStartPicture(TThreadPickerForm &w) {
+  QImage start(10, 10, QImage::Format_RGB32);
+  start.fill(qRgb(9, 99, 199));
+  QGuiApplication::clipboard()->setImage(start);
+  w.PasteImage1Click();
+  QCOMPARE(w.PictureBitmap().pixel(0, 0), qRgb(9, 99, 199));
+}
+
+// The APP1 segment of a JPEG that says which way is up (EXIF orientation).
+QByteArray ExifOrientation(int orientation) {
+  QByteArray tiff = QByteArray::fromHex(
+      "4d4d002a00000008"      // big-endian, first IFD at 8
+      "0001"                  // one entry
+      "011200030000000100");  // orientation, SHORT, 1
+  tiff += char(orientation);
+  tiff += QByteArray::fromHex(
+      "0000"
+      "00000000");  // padding, no next IFD
+  const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+  const int length = int(payload.size()) + 2;
+  return QByteArray::fromHex("ffe1") + char(length >> 8) + char(length & 0xff) + payload;
+}
+
+quint32 Crc32(const QByteArray &bytes) {
+  quint32 crc = 0xffffffffu;
+  for (char byte : bytes) {
+    crc ^= quint8(byte);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray PngChunk(const char *type, const QByteArray &data) {
+  QByteArray chunk;
+  const quint32 length = quint32(data.size());
+  for (int s = 24; s >= 0; s -= 8) chunk += char((length >> s) & 0xff);
+  const QByteArray body = QByteArray(type) + data;
+  const quint32 crc = Crc32(body);
+  chunk += body;
+  for (int s = 24; s >= 0; s -= 8) chunk += char((crc >> s) & 0xff);
+  return chunk;
+}
+
+// A PNG whose header asks for 900000 by 900000 pixels, some 3 TB.
+QByteArray HugePng() {
+  QByteArray header = QByteArray::fromHex(
+      "000dbba0000dbba0"
+      "0806000000");
+  return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
+         PngChunk("IDAT", QByteArray::fromHex("789c0300000000")) + PngChunk("IEND", {});
+}
+
+}  // namespace
+
+class PictureFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Huefinder"));
+    huefinder::SetMetafileHelperPath(QStringLiteral(HUEFINDER_EMF_EXE));
+  }
+
+  void opensEachKind_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    const QList<Fixture> fixtures = Fixtures();
+    for (int i = 0; i < fixtures.size(); ++i) {
+      const QString name = QStringLiteral("picture") + QLatin1String(fixtures[i].Extension);
+      QTest::addRow("%s", qPrintable(name)) << i << name;
+      // An upper-case extension names the same kind.
+      QTest::addRow("%s", qPrintable(name.toUpper())) << i << name.toUpper();
+    }
+  }
+  void opensEachKind() {
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    const Fixture fixture = Fixtures()[index];
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, name, fixture.Bytes);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+
+    QVERIFY2(boxes.Boxes.empty(), boxes.Boxes.empty() ? "" : qPrintable(boxes.Boxes[0].Text));
+    const QImage &picture = w.PictureBitmap();
+    QCOMPARE(picture.format(), QImage::Format_RGB32);
+    QCOMPARE(picture.size(), fixture.Size.isValid() ? fixture.Size : DrawingSize(w));
+    QVERIFY(Distance(picture.pixel(fixture.RedAt), Red) <= fixture.Tolerance);
+    if (!fixture.YellowAt.isNull()) {
+      QVERIFY(Distance(picture.pixel(fixture.YellowAt), Yellow) <= fixture.Tolerance);
+    } else {
+      // The metafile: its shapes over white.
+      const int height = picture.height();
+      QCOMPARE(picture.pixel(2, 2), White);
+      QCOMPARE(picture.pixel(qRound(140 * picture.width() / 188.0), qRound(50 * height / 150.0)),
+               Blue);
+      QCOMPARE(picture.pixel(qRound(60 * picture.width() / 188.0), qRound(135 * height / 150.0)),
+               Green);
+    }
+    // The view shows it at once.
+    QCOMPARE(View(w).pixel(fixture.RedAt), picture.pixel(fixture.RedAt));
+  }
+
+  void damagedFileLeavesEverythingAsItWas_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const Fixture &f : Fixtures()) {
+      const QString ext = QString::fromLatin1(f.Extension);
+      // A GIF cut in its pixels shows what was read (see below); cut in its header it cannot.
+      const qsizetype cut = ext == QLatin1String(".gif") ? 20 : f.Bytes.size() / 3;
+      QTest::addRow("cut%s", f.Extension) << "cut" + ext << f.Bytes.left(cut);
+      QTest::addRow("empty%s", f.Extension) << "empty" + ext << QByteArray();
+    }
+    // The extension chooses the decoder: a PNG named .jpg is a damaged JPEG.
+    const QByteArray png = Encode(Quarters(), "png");
+    QTest::addRow("png named .jpg") << "png.jpg" << png;
+    QTest::addRow("png named .bmp") << "png.bmp" << png;
+    QTest::addRow("png named .gif") << "png.gif" << png;
+    QTest::addRow("png named .emf") << "png.emf" << png;
+    QTest::addRow("jpeg named .png") << "jpeg.png" << Encode(Quarters(), "jpeg");
+    QTest::addRow("too large to hold") << "huge.png" << HugePng();
+  }
+  void damagedFileLeavesEverythingAsItWas() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, name, bytes);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    const QImage view = View(w);
+
+    w.OpenPicture(path);
+
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    QVERIFY2(boxes.Boxes[0].Text.contains(name), qPrintable(boxes.Boxes[0].Text));
+    QCOMPARE(boxes.Boxes[0].Caption, QStringLiteral("Huefinder"));
+    QCOMPARE(w.PictureBitmap(), picture);
+    QCOMPARE(View(w), view);
+    QCOMPARE(w.ZoomFactor(), 1);
+    QCOMPARE(w.PanX(), 0);
+    if (name == QLatin1String("huge.png")) {
+      QVERIFY2(boxes.Boxes[0].Text.contains(QLatin1String("too large")),
+               qPrintable(boxes.Boxes[0].Text));
+    }
+  }
+
+  // Pictures cut short or with skipped pixels: what was not read is white or
+  // the picture's own background, never what the memory happened to hold.
+  void partlyReadablePicturesShowNoStrayPixels() {
+    QTemporaryDir dir;
+    const QByteArray gif = QuartersGif();
+    const QString cutGif = WriteFile(dir, QStringLiteral("cut.gif"), gif.left(gif.size() * 2 / 3));
+    // Row by row from the bottom: one row of colour 1, then the end of the bitmap.
+    const QString rle = WriteFile(dir, QStringLiteral("rle.bmp"),
+                                  Rle8Bitmap(16, 8, Green, Red,
+                                             QByteArray::fromHex("1001"
+                                                                 "0000"
+                                                                 "0001")));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+
+    DirtyTheHeap(QSize(64, 32));
+    w.OpenPicture(cutGif);
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QCOMPARE(w.PictureBitmap().pixel(8, 8), Red);
+    const QRgb unread = w.PictureBitmap().pixel(60, 31);
+    QVERIFY2(unread == White || unread == qRgb(0, 0, 0), qPrintable(QColor(unread).name()));
+
+    DirtyTheHeap(QSize(16, 8));
+    w.OpenPicture(rle);
+    QCOMPARE(w.PictureBitmap().size(), QSize(16, 8));
+    QCOMPARE(w.PictureBitmap().pixel(3, 7), Red);
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 16; ++x) QCOMPARE(w.PictureBitmap().pixel(x, y), Green);
+    }
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  void otherExtensionsReadNothingAndSayNothing() {
+    QTemporaryDir dir;
+    const QByteArray png = Encode(Quarters(), "png");
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    for (const char *name : {"picture.tif", "picture", "picture.png.txt", "missing.svg"}) {
+      w.OpenPicture(name == QByteArray("missing.svg") ? dir.filePath(QLatin1String(name))
+                                                      : WriteFile(dir, QLatin1String(name), png));
+      QCOMPARE(w.PictureBitmap(), picture);
+    }
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  void transparentPixelsAreWhite() {
+    QTemporaryDir dir;
+    QImage clear(4, 1, QImage::Format_ARGB32);
+    clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    clear.setPixel(1, 0, qRgba(255, 0, 0, 128));  // half red over white
+    clear.setPixel(2, 0, qRgba(0, 0, 255, 255));
+    clear.setPixel(3, 0, qRgba(12, 34, 56, 0));  // colour without cover
+    const QString png = WriteFile(dir, QStringLiteral("clear.png"), Encode(clear, "png"));
+    const QString gif = WriteFile(dir, QStringLiteral("clear.gif"),
+                                  Gif(2, 1, {Red, Blue}, {0, 1}, /*transparent=*/0));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+
+    w.OpenPicture(png);
+    QCOMPARE(w.PictureBitmap().pixel(0, 0), White);
+    QVERIFY(Distance(w.PictureBitmap().pixel(1, 0), qRgb(255, 127, 127)) <= 3);
+    QCOMPARE(w.PictureBitmap().pixel(2, 0), Blue);
+    QCOMPARE(w.PictureBitmap().pixel(3, 0), White);
+
+    w.OpenPicture(gif);
+    QCOMPARE(w.PictureBitmap().pixel(0, 0), White);
+    QCOMPARE(w.PictureBitmap().pixel(1, 0), Blue);
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  void sidewaysPhotoIsShownUpright() {
+    // Stored 64 wide and 32 high, with the note "turn a quarter clockwise".
+    QByteArray jpeg = Encode(Quarters(), "jpeg");
+    jpeg.insert(2, ExifOrientation(6));
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("phone.jpg"), jpeg);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+    QVERIFY(boxes.Boxes.empty());
+    const QImage &picture = w.PictureBitmap();
+    QCOMPARE(picture.size(), QSize(32, 64));
+    // The stored left column is now the top row: blue, red from left to right.
+    QVERIFY(Distance(picture.pixel(8, 8), Blue) <= 12);
+    QVERIFY(Distance(picture.pixel(24, 8), Red) <= 12);
+    QVERIFY(Distance(picture.pixel(8, 56), Yellow) <= 12);
+    QVERIFY(Distance(picture.pixel(24, 56), Green) <= 12);
+  }
+
+  void colourProfileIsConvertedToSrgb() {
+    QImage adobe(8, 8, QImage::Format_RGB32);
+    const QRgb stored = qRgb(100, 150, 50);
+    adobe.fill(stored);
+    adobe.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), Encode(adobe, "png"));
+    QCOMPARE(QImageReader(path).read().colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
+    const QRgb seen = QColorSpace(QColorSpace::AdobeRgb)
+                          .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
+                          .map(stored);
+    QVERIFY(Distance(seen, stored) > 20);  // the profile matters for this colour
+
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+    QVERIFY(boxes.Boxes.empty());
+    QVERIFY2(Distance(w.PictureBitmap().pixel(3, 3), seen) <= 3,
+             qPrintable(QColor(w.PictureBitmap().pixel(3, 3)).name()));
+  }
+
+  void metafileWithoutExtentIsWhite105() {
+    const std::string bytes = emftest::EmfWriter(0, 0, 10, 10).Bytes();
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("empty.emf"),
+                                   QByteArray(bytes.data(), qsizetype(bytes.size())));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+    QVERIFY(boxes.Boxes.empty());
+    QCOMPARE(w.PictureBitmap().size(), QSize(105, 105));
+    QCOMPARE(w.PictureBitmap().pixel(104, 104), White);
+  }
+
+  // The window never waits on a helper that hangs or dies, and says why.
+  void metafileHelperFailures_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("hangs") << "exec sleep 30"
+                           << "took too long";
+    QTest::addRow("crashes") << "kill -SEGV $$"
+                             << "converter stopped";
+    QTest::addRow("refuses") << "echo 'the file is strange' >&2; exit 1"
+                             << "the file is strange";
+    QTest::addRow("writes nothing") << "exit 0"
+                                    << "no usable picture";
+    QTest::addRow("missing") << QString() << "could not be started";
+  }
+  void metafileHelperFailures() {
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString helper = dir.filePath(QStringLiteral("helper.sh"));
+    if (!script.isEmpty()) {
+      WriteFile(dir, QStringLiteral("helper.sh"), "#!/bin/sh\n" + script.toUtf8() + "\n");
+      QFile::setPermissions(helper, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QString emf = WriteFile(dir, QStringLiteral("d.emf"), Drawing());
+    huefinder::SetMetafileHelperPath(helper);
+    const huefinder::RenderedMetafile drawn = huefinder::RenderMetafile(emf, 96, 500);
+    huefinder::SetMetafileHelperPath(QStringLiteral(HUEFINDER_EMF_EXE));
+    QVERIFY(drawn.Picture.isNull());
+    QVERIFY2(drawn.Error.contains(reason), qPrintable(drawn.Error));
+  }
+
+  void droppedFileOpensAsOpenDoes() {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("drop.png"), Encode(Quarters(), "png"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    auto *view = Find<huefinder::TViewImage>(w, "Image1");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QCOMPARE(w.PictureBitmap().pixel(56, 24), Yellow);
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  void openDialog() {
+    QTemporaryDir dir;
+    const QString png = WriteFile(dir, QStringLiteral("chosen.png"), Encode(Quarters(), "png"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    auto *dialog = Find<QFileDialog>(w, "OpenPictureDialog1");
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Image"));
+    QCOMPARE(dialog->nameFilters(), huefinder::PictureFileFilters());
+    QCOMPARE(dialog->nameFilters().first(),
+             QStringLiteral("All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png)"));
+    QCOMPARE(dialog->nameFilters().size(), 6);
+    QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("bmp"));
+
+    // Cancelled: nothing changes.
+    QString filterShown;
+    QTimer::singleShot(0, dialog, [dialog, &filterShown] {
+      filterShown = dialog->selectedNameFilter();
+      dialog->reject();
+    });
+    w.Open1Click();
+    QCOMPARE(filterShown, dialog->nameFilters().first());
+    QVERIFY(w.PictureBitmap().isNull());
+
+    // The path typed into the name field, as a person would.
+    QTimer::singleShot(0, dialog, [dialog, png] {
+      Find<QLineEdit>(*dialog, "fileNameEdit")->setText(png);
+      static_cast<QDialog *>(dialog)->accept();
+      if (dialog->isVisible()) dialog->reject();  // fail, not hang
+    });
+    w.Open1Click();
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  void pasteResetsTheViewAndCopyTakesTheView() {
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    QCOMPARE(Hint(w, "PasteButton"), QStringLiteral("Paste Image"));
+    QImage withAlpha = Quarters().convertToFormat(QImage::Format_ARGB32);
+    withAlpha.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QGuiApplication::clipboard()->setImage(withAlpha);
+
+    Find<QToolButton>(w, "PasteButton")->click();
+
+    QCOMPARE(Hint(w, "PasteButton"), QString());
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QCOMPARE(w.PictureBitmap().pixel(0, 0), White);  // transparent: over white
+    QCOMPARE(w.PictureBitmap().pixel(56, 24), Yellow);
+    QCOMPARE(w.ZoomFactor(), 1);
+    QCOMPARE(w.PanX(), 0);
+    QCOMPARE(w.PanY(), 0);
+    QCOMPARE(Text(w, "Label26"), QStringLiteral("Zoom = 100%"));
+    QCOMPARE(View(w).pixel(56, 24), Yellow);
+
+    w.Copy1Click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(549, 617));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), View(w));
+    QCOMPARE(copied.pixel(56, 24), Yellow);
+    QCOMPARE(QColor(copied.pixel(100, 100)), w.palette().color(QPalette::Button));
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Opening keeps the magnification and the offsets; a paste starts afresh.
+  void openKeepsTheViewAndPasteResetsIt() {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("next.png"), Encode(Quarters(), "png"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    QImage large(200, 200, QImage::Format_RGB32);
+    large.fill(qRgb(1, 2, 3));
+    QGuiApplication::clipboard()->setImage(large);
+    w.PasteImage1Click();
+    for (int i = 0; i < 2; ++i) w.ZoomInButtonClick();
+    w.PanButtonClick();
+    auto *view = Find<huefinder::TViewImage>(w, "Image1");
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(view, QPoint(40, 70));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(40, 70));
+    QCOMPARE(w.ZoomFactor(), 3);
+    QCOMPARE(w.PanX(), 20);
+    QCOMPARE(w.PanY(), 10);
+
+    w.OpenPicture(path);
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QCOMPARE(w.ZoomFactor(), 3);
+    QCOMPARE(w.PanX(), 20);
+    QCOMPARE(w.PanY(), 10);
+    QCOMPARE(Text(w, "Label26"), QStringLiteral("Zoom = 300%"));
+    // Picture pixel (20, 10) is at the view's corner, three by three.
+    QCOMPARE(View(w).pixel(0, 0), Red);
+    QCOMPARE(View(w).pixel(3 * 12 + 1, 1), Green);
+    QCOMPARE(View(w).pixel(3 * 12 + 1, 3 * 6 + 1), Yellow);
+
+    QGuiApplication::clipboard()->setImage(Quarters());
+    w.PasteImage1Click();
+    QCOMPARE(w.ZoomFactor(), 1);
+    QCOMPARE(w.PanX(), 0);
+    QCOMPARE(w.PanY(), 0);
+    QCOMPARE(Text(w, "Label26"), QStringLiteral("Zoom = 100%"));
+    QCOMPARE(View(w).pixel(0, 0), Red);
+    QCOMPARE(View(w).pixel(63, 31), Yellow);
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Copy takes the view as shown: at factor 2 a 100 by 100 picture is a 200
+  // by 200 block in the corner of 549 by 617 pixels.
+  void copyTakesTheViewAsShown() {
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Blue);
+    picture.setPixel(99, 99, Red);
+    QGuiApplication::clipboard()->setImage(picture);
+    w.PasteImage1Click();
+    w.ZoomInButtonClick();
+    w.Copy1Click();
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copied.size(), QSize(549, 617));
+    const QRgb face = w.palette().color(QPalette::Button).rgb();
+    QCOMPARE(copied.pixel(0, 0), Blue);
+    QCOMPARE(copied.pixel(197, 197), Blue);
+    QCOMPARE(copied.pixel(198, 198), Red);
+    QCOMPARE(copied.pixel(199, 199), Red);
+    QCOMPARE(copied.pixel(200, 199), face);
+    QCOMPARE(copied.pixel(199, 200), face);
+    QCOMPARE(copied.pixel(548, 616), face);
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  void pasteWithoutAPictureChangesNothing() {
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    QGuiApplication::clipboard()->setText(QStringLiteral("310"));
+    w.PasteImage1Click();
+    QCOMPARE(w.PictureBitmap(), picture);
+    QCOMPARE(Hint(w, "PasteButton"), QString());
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Truncated, bit-flipped and random bytes under every extension: each open
+  // ends with an error box and the picture as it was, or with a new picture.
+  void damagedAndRandomFilesNeverBreakTheWindow() {
+    QTemporaryDir dir;
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    QRandomGenerator random(4242);
+    const QList<Fixture> fixtures = Fixtures();
+    int n = 0;
+    for (const Fixture &source : fixtures) {
+      QList<QByteArray> inputs;
+      for (int cut = 1; cut < 8; ++cut) inputs << source.Bytes.left(source.Bytes.size() * cut / 8);
+      for (int i = 0; i < 12; ++i) {
+        QByteArray flipped = source.Bytes;
+        for (int f = 0; f < 4; ++f)
+          flipped[random.bounded(int(flipped.size()))] = char(random.generate());
+        inputs << flipped;
+      }
+      QByteArray noise(1 + random.bounded(3000), '\0');
+      for (char &c : noise) c = char(random.generate());
+      inputs << noise;
+      for (const Fixture &named : fixtures) {
+        for (const QByteArray &bytes : inputs) {
+          const QString path = WriteFile(
+              dir, QStringLiteral("f%1%2").arg(n++).arg(QLatin1String(named.Extension)), bytes);
+          const QImage before = w.PictureBitmap();
+          const size_t boxesBefore = boxes.Boxes.size();
+          w.OpenPicture(path);
+          const QImage &after = w.PictureBitmap();
+          if (boxes.Boxes.size() > boxesBefore) {
+            QCOMPARE(boxes.Boxes.size(), boxesBefore + 1);
+            QCOMPARE(after.cacheKey(), before.cacheKey());
+          } else {
+            QVERIFY(!after.isNull());
+            QCOMPARE(after.format(), QImage::Format_RGB32);
+          }
+        }
+      }
+    }
+  }
+};
+
+QTEST_MAIN(PictureFilesTest)
+#include "test_picture_files.moc"
