@@ -2,10 +2,12 @@
 # Retakes the screenshots of the help pages from the real program, in an X
 # server of its own, at scale 1 and again at scale 2 for high-density screens
 # (the help window draws NAME@2x.png there in place of NAME.png):
-#   images/window.png   the whole window with DMC 666 chosen, scaled to 640 wide
+#   images/window.png   the whole window with screenshot-picture.svg pasted and a
+#                       poppy petal picked with the eyedropper, scaled to 640 wide
 #   images/results.png  the left column after typing 200, 40, 60, at its own size
+# and the README's docs/huefinder-window.png, the window shot at its own size.
 # Usage: help/make-screenshots.sh PATH/TO/huefinder
-# Needs xvfb, x11-utils, xdotool and imagemagick.
+# Needs xvfb, x11-utils, xdotool, xclip, librsvg2-bin and imagemagick.
 set -euo pipefail
 
 if [[ $# -ne 1 || ! -x $1 ]]; then
@@ -13,14 +15,18 @@ if [[ $# -ne 1 || ! -x $1 ]]; then
   exit 2
 fi
 exe=$(realpath "$1")
-images=$(dirname "$(readlink -f "$0")")/images
+here=$(dirname "$(readlink -f "$0")")
+images=$here/images
 work=$(mktemp -d)
+rsvg-convert "$here/screenshot-picture.svg" -o "$work/picture.png"
 xvfb_pid=
 app_pid=
+clip_pid=
 stop() {
+  if [[ -n $clip_pid ]]; then kill "$clip_pid" 2>/dev/null || true; wait "$clip_pid" 2>/dev/null || true; fi
   if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
   if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  app_pid= xvfb_pid=
+  app_pid= xvfb_pid= clip_pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
 
@@ -47,15 +53,20 @@ shoot() {
   click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.3; }
   away() { xdotool mousemove --window "$window" $((900 * scale)) $((700 * scale)); sleep 0.5; }
 
-  # Thread mode: type 666 into the search box.
-  click 287 34
-  xdotool type --delay 80 666
+  # A picture pasted from another program, and a poppy petal picked from it
+  # (picture pixel 100, 434 under the view's corner at 383, 42 of the client
+  # area, below a menu bar of 19).
+  xclip -selection clipboard -t image/png -i "$work/picture.png" &
+  clip_pid=$!
+  sleep 0.5
+  click 401 39
+  click 483 495
   away
   import -window "$window" "$work/window.png"
   convert "$work/window.png" -filter Lanczos -resize "$((640 * scale))x" "$images/window$suffix.png"
+  if [[ $scale -eq 1 ]]; then cp "$work/window.png" "$here/../docs/huefinder-window.png"; fi
 
-  # Component mode: 200, 40, 60.
-  click 70 91
+  # The pick left the component mode on: type 200, 40, 60.
   click 50 60
   xdotool type --delay 80 200
   click 134 60
