@@ -9,52 +9,21 @@
 # Works on the program in the build tree and on an installed one alike.
 # Needs the Debian packages xvfb, x11-utils (xwininfo), xdotool and imagemagick.
 set -euo pipefail
+e2e_name="help e2e"
+# shellcheck source-path=SCRIPTDIR source=x11-session.sh
+source "$(dirname "$(readlink -f "$0")")/x11-session.sh"
 
-if [[ $# -ne 1 || ! -x $1 ]]; then
-  echo "usage: $0 PATH/TO/huefinder" >&2
-  exit 2
-fi
-exe=$(realpath "$1")
+program_argument "$@"
 main_title='Huefinder - Search for Alternative Thread Colour'
 help_title='Huefinder Help'
 about_title='Huefinder - 17 June 2020'
 heading='#6B2750'  # the colour of the help pages' headings
 
-work=$(mktemp -d)
 # Screenshots of the help window; kept after a failure.
 outdir=${E2E_OUTPUT_DIR:-$work}
-keep=
-xvfb_pid=
-app_pid=
-cleanup() {
-  if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  if [[ -z $keep ]]; then rm -rf "$work"; fi
-}
-trap cleanup EXIT
+keep_work_on_failure=1
 
-fail() {
-  keep=1
-  echo "help e2e: FAIL: $*" >&2
-  if [[ -s $work/app.err ]]; then
-    echo "--- program's standard error ---" >&2
-    cat "$work/app.err" >&2
-  fi
-  exit 1
-}
-
-for tool in Xvfb xwininfo xdotool import convert; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-# The id of a viewable window with this exact title, or nothing.
-window_titled() {
-  local id
-  id=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\": " 'index($0, t) { print $1; exit }')
-  if [[ -n $id ]] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-    echo "$id"
-  fi
-}
+need_tools Xvfb xwininfo xdotool import convert
 
 windows_showing() {
   local count=0 id
@@ -62,17 +31,6 @@ windows_showing() {
     if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then count=$((count + 1)); fi
   done
   echo "$count"
-}
-
-wait_for_window() {
-  local id=
-  for _ in $(seq 100); do
-    id=$(window_titled "$1")
-    [[ -n $id ]] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-    sleep 0.1
-  done
-  echo "$id"
 }
 
 wait_until_gone() {
@@ -93,24 +51,8 @@ check_page_shown() {
   [[ $count -gt 20 ]] || fail "the help window shows no page ($count heading pixels, see $outdir/$2)"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for _ in $(seq 50); do
-  xwininfo -root >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.err")"
-  sleep 0.1
-done
-xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
-
-"$exe" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
+start_x_server 1280x1024
+start_program
 main=$(wait_for_window "$main_title")
 [[ -n $main ]] || fail "no window titled \"$main_title\" appeared"
 [[ -z $(window_titled "$help_title") ]] || fail "a help window is open before any was asked for"
@@ -175,16 +117,6 @@ sleep 0.3
 xdotool key Down Up
 sleep 0.3
 xdotool key Return
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program while the help was open"
-set +e
-wait "$app_pid"
-rc=$?
-set -e
-app_pid=
-[[ $rc -eq 0 ]] || fail "the program ended with exit code $rc"
+expect_clean_exit "File > Exit did not end the program while the help was open"
 echo "help e2e: File > Exit ended the program with the help window open"
 echo "help e2e: PASS"

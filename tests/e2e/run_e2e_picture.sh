@@ -10,42 +10,22 @@
 # Needs the Debian packages xvfb, x11-utils (xwininfo), imagemagick (import),
 # xclip and xdotool.
 set -euo pipefail
+e2e_name="e2e picture"
+# shellcheck source-path=SCRIPTDIR source=x11-session.sh
+source "$(dirname "$(readlink -f "$0")")/x11-session.sh"
 
-if [[ $# -ne 1 || ! -x $1 ]]; then
-  echo "usage: $0 PATH/TO/huefinder" >&2
-  exit 2
-fi
-exe=$(realpath "$1")
+program_argument "$@"
 outdir=${E2E_OUTPUT_DIR:-$(dirname "$exe")}
 title='Huefinder - Search for Alternative Thread Colour'
 python=/usr/bin/python3
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-xclip_pid=
-cleanup() {
-  if [[ -n $xclip_pid ]]; then kill "$xclip_pid" 2>/dev/null || true; fi
-  if [[ -n $app_pid ]]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "e2e picture: FAIL: $*" >&2
-  if [[ -s $work/app.err ]]; then
-    echo "--- program's standard error ---" >&2
-    cat "$work/app.err" >&2
-  fi
+# What the screen showed when it went wrong.
+on_failure() {
   [[ -n ${DISPLAY:-} ]] && import -window root "$outdir/e2e_picture_failed.png" 2>/dev/null &&
     echo "screenshot of the failure: $outdir/e2e_picture_failed.png" >&2
-  exit 1
 }
 
-for tool in Xvfb xwininfo import xclip xdotool "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools Xvfb xwininfo import xclip xdotool "$python"
 
 # Pictures in which every pixel tells where it is: red is the column, green
 # the row, blue tells the two apart. The pasted one as PNG, the opened one as
@@ -107,29 +87,9 @@ PY
 }
 
 # 1. An X server, then the program.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-"$exe" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-window=
-for _ in $(seq 300); do
-  tree=$(xwininfo -root -tree 2>/dev/null || true)
-  window=$(awk -v t="\"$title\": " 'index($0, t) { print $1; exit }' <<<"$tree")
-  if [[ -n $window ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
-    break
-  fi
-  window=
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.1
-done
+start_x_server 1280x1024
+start_program
+window=$(wait_for_window "$title" 300)
 [[ -n $window ]] || fail "no window titled \"$title\" appeared"
 sleep 1
 
@@ -165,7 +125,7 @@ wait_view_pixel() {
 # 2. Another program offers a picture on the clipboard; the Paste tool button
 #    takes it: picture pixel (0, 0) at the view's corner.
 xclip -quiet -selection clipboard -t image/png -i "$work/pasted.png" 2>/dev/null &
-xclip_pid=$!
+other_pids+=($!)
 sleep 0.5
 tool_button 6
 wait_view_pixel 0 0 "0 0 77" "the pasted picture"
@@ -206,13 +166,7 @@ tool_button 66  # back to the eyedropper
 click $((client_x + 15)) $((top + menu / 2))
 sleep 0.5
 xdotool key Down Return
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xwininfo -root -tree 2>/dev/null | awk '/"Open Image": / { print $1; exit }')
-  [[ -n $dialog ]] && xwininfo -id "$dialog" | grep -q 'Map State: IsViewable' && break
-  dialog=
-  sleep 0.1
-done
+dialog=$(wait_for_window "Open Image")
 [[ -n $dialog ]] || fail "File > Open showed no dialog titled \"Open Image\""
 sleep 0.5
 xdotool type --delay 20 "$work/opened.bmp"
