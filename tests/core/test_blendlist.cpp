@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "ProgramRunner.h"
+#include "TempDirTest.h"
 #include "data/ListFiles.h"
 #include "match/BlendList.h"
 #include "match/Search.h"
@@ -95,18 +95,10 @@ TEST(BuildBlendList, TextReadsBackAsTheSameRecords) {
 
 namespace {
 
-class BlendListProgram : public ::testing::Test {
+class BlendListProgram : public TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("huefinder-blendlist-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Path(const std::string &name) const { return (dir_ / name).string(); }
   Outcome Run(const std::vector<std::string> &args) { return RunProgram(HUEFINDER_BLENDLIST_EXE, args); }
-
-  fs::path dir_;
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
+#include "TempDirTest.h"
 #include "data/ListFiles.h"
 #include "data/TextEncoding.h"
 
@@ -13,26 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh directory per test, removed afterwards.
-class ListFilesTest : public ::testing::Test {
+class ListFilesTest : public tests::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("huefinder-lists-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string &name, const std::string &bytes) {
     const fs::path p = dir_ / name;
     std::ofstream(p, std::ios::binary) << bytes;
     return p.string();
   }
   std::string Stem(const std::string &name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
 };
 
 std::vector<std::string> Lines(std::string_view text) {

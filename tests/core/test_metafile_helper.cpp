@@ -20,6 +20,7 @@
 
 #include "EmfWriter.h"
 #include "ProgramRunner.h"
+#include "TempDirTest.h"
 #include "picture/Metafile.h"
 
 extern char **environ;
@@ -101,16 +102,8 @@ bool ReadPicture(const fs::path &path, Picture &picture) {
   return true;
 }
 
-class MetafileHelper : public ::testing::Test {
+class MetafileHelper : public huefinder::tests::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("huefinder-emf-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Write(const std::string &name, const std::string &bytes) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
@@ -127,8 +120,6 @@ class MetafileHelper : public ::testing::Test {
     }
     return run;
   }
-
-  fs::path dir_;
 };
 
 // A drawing of the kinds a chart or clip art holds: outlined and plain filled

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "TempDirTest.h"
 #include "app/ProgramDirectory.h"
 
 using namespace huefinder;
@@ -13,22 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ProgramDirectoryTest : public ::testing::Test {
+// A prefix with bin/ and share/huefinder/, as the program is installed.
+class ProgramDirectoryTest : public tests::TempDirTest {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("huefinder-progdir-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "bin");
-    fs::create_directories(root_ / "share/huefinder");
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "share/huefinder");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
-  void Put(const fs::path &file) { std::ofstream(root_ / file) << "310,Black,0,0,0,0\n"; }
-  std::string At(const char *relative) const { return (root_ / relative).string(); }
-
-  fs::path root_;
+  void Put(const fs::path &file) { std::ofstream(dir_ / file) << "310,Black,0,0,0,0\n"; }
+  std::string At(const char *relative) const { return (dir_ / relative).string(); }
 };
 
 }  // namespace
@@ -55,12 +49,12 @@ TEST_F(ProgramDirectoryTest, TheInstalledDataDirectoryOtherwise) {
     EXPECT_EQ(ProgramDirectoryFor(At("bin")), At("share/huefinder")) << c.what;
   }
   // Even when the data directory is missing too: its name is the one to report.
-  fs::remove_all(root_ / "share");
+  fs::remove_all(dir_ / "share");
   EXPECT_EQ(ProgramDirectoryFor(At("bin")), At("share/huefinder"));
 }
 
 TEST_F(ProgramDirectoryTest, ADirectoryNamedLikeTheThreadListDoesNotCount) {
-  fs::create_directories(root_ / "bin/DMCCottonFloss.csv");
+  fs::create_directories(dir_ / "bin/DMCCottonFloss.csv");
   EXPECT_EQ(ProgramDirectoryFor(At("bin")), At("share/huefinder"));
 }
 

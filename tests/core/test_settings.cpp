@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "TempDirTest.h"
 #include "app/Settings.h"
 
 using namespace huefinder;
@@ -11,24 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public tests::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("huefinder-settings-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::vector<std::string> RangesFor(const std::string &ini) {
     std::ofstream(SettingsPath(dir_.string()), std::ios::binary) << ini;
     return BuildRangeFiles(dir_.string(), ReadThreadSettings(SettingsPath(dir_.string())));
   }
   std::string In(const std::string &name) const { return dir_.string() + "/" + name; }
-
-  fs::path dir_;
 };
 
 }  // namespace
