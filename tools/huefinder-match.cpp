@@ -37,11 +37,6 @@ int UsageError(const std::string &message) {
   return ExitUsage;
 }
 
-std::string WithoutTrailingSeparator(std::string dir) {
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir;
-}
-
 std::string RangeTitle(const ThreadSettings &settings, std::int32_t index) {
   if (index < BuiltInRangeCount) return BuiltInRanges[index].Title;
   return settings.Extra[static_cast<std::size_t>(index - BuiltInRangeCount)].Title;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "app/HelpArchive.h"
+#include "app/HelperProgram.h"
 
 namespace huefinder {
 namespace {
@@ -31,30 +30,17 @@ std::string Lower(std::string_view text) {
 
 QString ChmFile::ReaderProgram() {
   if (!ReaderOverride().isEmpty()) return ReaderOverride();
-  const QDir dir(QCoreApplication::applicationDirPath());
-  const QString beside = dir.filePath(QStringLiteral("huefinder-chm"));
-  if (QFileInfo(beside).isExecutable()) return beside;
-  return QDir::cleanPath(dir.filePath(QStringLiteral("../libexec/huefinder/huefinder-chm")));
+  return HelperProgramPath("huefinder-chm");
 }
 
 void ChmFile::SetReaderProgram(const QString &program) { ReaderOverride() = program; }
 
 std::unique_ptr<ChmFile> ChmFile::Open(const std::string &path) {
   if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) return nullptr;
-  QProcess reader;
-  reader.setProgram(ReaderProgram());
-  reader.setArguments({QFile::decodeName(path.c_str())});
-  reader.setStandardInputFile(QProcess::nullDevice());
-  reader.setStandardErrorFile(QProcess::nullDevice());
-  reader.start();
-  if (!reader.waitForFinished(ReaderTimeoutMs)) {
-    reader.kill();
-    reader.waitForFinished();
-    return nullptr;
-  }
-  if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return nullptr;
+  const HelperRun run = RunHelper(ReaderProgram(), {QFile::decodeName(path.c_str())}, ReaderTimeoutMs);
+  if (run.Result != HelperRun::Exited || run.ExitCode != 0) return nullptr;
 
-  const QByteArray stream = reader.readAllStandardOutput();
+  const QByteArray &stream = run.Output;
   auto entries = DecodeHelpStream(std::string_view(stream.constData(), stream.size()));
   if (!entries) return nullptr;
   std::unique_ptr<ChmFile> file(new ChmFile);

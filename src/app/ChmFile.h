@@ -22,8 +22,8 @@ class ChmFile {
   // "/images/window.png"), without regard to case, as in compiled help.
   std::optional<std::string> Read(std::string_view path) const;
 
-  // The helper program: beside the running program (the build tree) or in
-  // ../libexec/huefinder from it (an installed program), unless one is set.
+  // The helper program huefinder-chm, found as our helper programs are
+  // (app/HelperProgram.h), unless one is set.
   static QString ReaderProgram();
   static void SetReaderProgram(const QString &program);  // empty: look as above
 

@@ -1,11 +1,17 @@
 #include "app/ProgramDirectory.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
-// Set by the build from the install layout (bin/ to share/huefinder/).
+// Set by the build from the install layout (bin/ to share/huefinder/ and to
+// libexec/huefinder/).
 #ifndef HUEFINDER_DATA_FROM_BIN
 #define HUEFINDER_DATA_FROM_BIN "../share/huefinder"
+#endif
+#ifndef HUEFINDER_HELPERS_FROM_BIN
+#define HUEFINDER_HELPERS_FROM_BIN "../libexec/huefinder"
 #endif
 
 namespace huefinder {
@@ -13,12 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool IsExecutableFile(const fs::path &path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
 std::string WithoutTrailingSeparator(std::string dir) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   return dir;
 }
-
-}  // namespace
 
 std::string ExecutableDirectory(const char *argv0) {
   std::error_code ec;
@@ -34,6 +45,14 @@ std::string ProgramDirectoryFor(const std::string &executableDir) {
     return WithoutTrailingSeparator(executableDir);
   }
   return WithoutTrailingSeparator((exeDir / HUEFINDER_DATA_FROM_BIN).lexically_normal().string());
+}
+
+std::string HelperProgramFor(const std::string &executableDir, std::string_view name) {
+  const fs::path exeDir(executableDir);
+  for (const fs::path &candidate : {exeDir / name, exeDir / HUEFINDER_HELPERS_FROM_BIN / name}) {
+    if (IsExecutableFile(candidate)) return candidate.lexically_normal().string();
+  }
+  return {};
 }
 
 }  // namespace huefinder

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace huefinder {
 
@@ -20,5 +21,14 @@ std::string ExecutableDirectory(const char *argv0);
 // executableDir itself when it holds the ranges, otherwise the installed data
 // directory relative to it. No trailing separator.
 std::string ProgramDirectoryFor(const std::string &executableDir);
+
+// One of our helper programs (huefinder-emf, huefinder-chm): beside the
+// executable in the build tree, otherwise in the installed helper directory
+// relative to it (../libexec/huefinder). Empty when neither holds an
+// executable file of that name.
+std::string HelperProgramFor(const std::string &executableDir, std::string_view name);
+
+// "/a/b/" -> "/a/b"; the root stays "/".
+std::string WithoutTrailingSeparator(std::string dir);
 
 }  // namespace huefinder

@@ -1,15 +1,13 @@
 #include "picture/MetafileRender.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "app/HelperProgram.h"
 #include "picture/Metafile.h"
 
 namespace huefinder {
@@ -58,13 +56,7 @@ void SetMetafileHelperPath(const QString &path) { HelperOverride() = path; }
 
 QString MetafileHelperPath() {
   if (!HelperOverride().isEmpty()) return HelperOverride();
-  const QString dir = QCoreApplication::applicationDirPath();
-  for (const QString &candidate : {dir + QStringLiteral("/huefinder-emf"),
-                                   dir + QStringLiteral("/../libexec/huefinder/huefinder-emf")}) {
-    const QFileInfo info(candidate);
-    if (info.isFile() && info.isExecutable()) return QDir::cleanPath(info.absoluteFilePath());
-  }
-  return {};
+  return HelperProgramPath("huefinder-emf");
 }
 
 RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int timeLimitMs) {
@@ -78,32 +70,24 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
   }
   const QString output = scratch.filePath(QStringLiteral("picture.raw"));
 
-  // No shell: the file name reaches the helper as one argument, whatever it holds.
-  QProcess process;
-  process.setProgram(helper);
-  process.setArguments(
-      {QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3), output});
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardOutputFile(QProcess::nullDevice());
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  process.start();
-  const bool started = process.waitForStarted(timeLimitMs);
-  const bool finished = started && process.waitForFinished(timeLimitMs);
-  if (started && !finished) {
-    process.kill();
-    process.waitForFinished(-1);
-  }
+  const HelperRun run = RunHelper(
+      helper, {QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3), output},
+      timeLimitMs);
   QGuiApplication::restoreOverrideCursor();
 
-  if (!started) {
-    return Failure(QStringLiteral("the metafile helper could not be started: ") +
-                   process.errorString());
+  switch (run.Result) {
+    case HelperRun::NotStarted:
+      return Failure(QStringLiteral("the metafile helper could not be started: ") +
+                     run.StartError);
+    case HelperRun::TimedOut:
+      return Failure(QStringLiteral("drawing the metafile took too long"));
+    case HelperRun::Crashed:
+      return Failure(QStringLiteral("the metafile could not be drawn (its converter stopped)"));
+    case HelperRun::Exited:
+      break;
   }
-  if (!finished) return Failure(QStringLiteral("drawing the metafile took too long"));
-  if (process.exitStatus() != QProcess::NormalExit) {
-    return Failure(QStringLiteral("the metafile could not be drawn (its converter stopped)"));
-  }
-  if (process.exitCode() != 0) return Failure(HelperReason(process.readAllStandardError()));
+  if (run.ExitCode != 0) return Failure(HelperReason(run.Errors));
   return ReadRawPicture(output);
 }
 

@@ -7,8 +7,8 @@
 
 namespace huefinder {
 
-// The helper's path: the one set for tests, else huefinder-emf beside the
-// running program, else in ../libexec/huefinder from it. Empty when none is there.
+// The helper's path: the one set for tests, else huefinder-emf found as our
+// helper programs are (app/HelperProgram.h). Empty when none is there.
 QString MetafileHelperPath();
 // For tests, and for a program run from somewhere else; empty restores the search.
 void SetMetafileHelperPath(const QString &path);

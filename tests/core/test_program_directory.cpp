@@ -62,3 +62,23 @@ TEST(ExecutableDirectory, IsTheDirectoryOfTheRunningTest) {
   EXPECT_EQ(fs::canonical(ExecutableDirectory("ignored")),
             fs::canonical(HUEFINDER_BINARY_DIR "/tests"));
 }
+
+TEST_F(ProgramDirectoryTest, HelperProgramsBesideTheExecutableOrInTheInstalledHelperDirectory) {
+  const auto PutProgram = [&](const char *relative, fs::perms perms) {
+    fs::create_directories((dir_ / relative).parent_path());
+    std::ofstream(dir_ / relative) << "#!/bin/sh\n";
+    fs::permissions(dir_ / relative, perms);
+  };
+  constexpr fs::perms Runnable = fs::perms::owner_all;
+  constexpr fs::perms NotRunnable = fs::perms::owner_read | fs::perms::owner_write;
+
+  EXPECT_EQ(HelperProgramFor(At("bin"), "huefinder-emf"), "") << "none anywhere";
+  PutProgram("libexec/huefinder/huefinder-emf", NotRunnable);
+  EXPECT_EQ(HelperProgramFor(At("bin"), "huefinder-emf"), "") << "installed, not executable";
+  fs::permissions(dir_ / "libexec/huefinder/huefinder-emf", Runnable);
+  EXPECT_EQ(HelperProgramFor(At("bin"), "huefinder-emf"), At("libexec/huefinder/huefinder-emf"));
+  PutProgram("bin/huefinder-emf", Runnable);
+  EXPECT_EQ(HelperProgramFor(At("bin"), "huefinder-emf"), At("bin/huefinder-emf"))
+      << "the build tree's own comes first";
+  EXPECT_EQ(HelperProgramFor(At("bin"), "huefinder-chm"), "") << "another helper's name";
+}
