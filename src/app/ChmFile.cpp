@@ -1,13 +1,11 @@
 #include "app/ChmFile.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <QFile>
 #include <QFileInfo>
 
 #include "app/HelpArchive.h"
 #include "app/HelperProgram.h"
+#include "data/Stitchstructures.h"
 
 namespace huefinder {
 namespace {
@@ -17,13 +15,6 @@ constexpr int ReaderTimeoutMs = 5000;
 QString &ReaderOverride() {
   static QString program;
   return program;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
 }
 
 }  // namespace
@@ -45,12 +36,12 @@ std::unique_ptr<ChmFile> ChmFile::Open(const std::string &path) {
   if (!entries) return nullptr;
   std::unique_ptr<ChmFile> file(new ChmFile);
   for (HelpEntry &entry : *entries)
-    file->entries_.try_emplace(Lower(entry.Path), std::move(entry.Bytes));
+    file->entries_.try_emplace(AsciiLower(entry.Path), std::move(entry.Bytes));
   return file;
 }
 
 std::optional<std::string> ChmFile::Read(std::string_view path) const {
-  const auto found = entries_.find(Lower(path));
+  const auto found = entries_.find(AsciiLower(path));
   if (found == entries_.end()) return std::nullopt;
   return found->second;
 }

@@ -1,7 +1,6 @@
 #include "app/HelpAddress.h"
 
-#include <algorithm>
-#include <cctype>
+#include "data/Stitchstructures.h"
 
 namespace huefinder {
 namespace {
@@ -10,11 +9,7 @@ constexpr std::string_view Prefix = "mk:@MSITStore:";
 constexpr std::string_view PageSeparator = "::/";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
+  return AsciiLower(text.substr(0, prefix.size())) == AsciiLower(prefix);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "data/IniFile.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "data/ListFiles.h"
+#include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"
 
 namespace huefinder {
@@ -16,15 +14,6 @@ std::string_view Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(Blanks);
   return text.substr(first, last - first + 1);
-}
-
-// Names are ASCII in practice; other bytes are compared as they are.
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char &c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -48,30 +37,27 @@ IniFile IniFile::FromText(std::string_view text) {
       const std::size_t close = line.rfind(']');
       if (close == std::string_view::npos) continue;  // not a section header
       // A section named twice reads as one; its first keys still win.
-      section = &file.sections_[Lower(Trim(line.substr(1, close - 1)))];
+      section = &file.sections_[AsciiLower(Trim(line.substr(1, close - 1)))];
       continue;
     }
     const std::size_t equals = line.find('=');
     if (!section || equals == std::string_view::npos) continue;
     const std::string_view key = Trim(line.substr(0, equals));
     if (key.empty()) continue;
-    section->try_emplace(Lower(key), Unquote(Trim(line.substr(equals + 1))));
+    section->try_emplace(AsciiLower(key), Unquote(Trim(line.substr(equals + 1))));
   }
   return file;
 }
 
 IniFile IniFile::Read(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return IniFile();
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return IniFile();
-  return FromText(DecodeToUtf8(bytes));
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  return bytes ? FromText(DecodeToUtf8(*bytes)) : IniFile();
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
-  const auto found = sections_.find(Lower(section));
+  const auto found = sections_.find(AsciiLower(section));
   if (found == sections_.end()) return std::nullopt;
-  const auto value = found->second.find(Lower(key));
+  const auto value = found->second.find(AsciiLower(key));
   if (value == found->second.end()) return std::nullopt;
   return value->second;
 }

@@ -51,18 +51,13 @@ bool IsExistingFile(const std::string &path) {
 
 }  // namespace
 
-ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
-  ListFileContents failed;
-  if (!IsExistingFile(path)) {
-    failed.Status = ListFileStatus::Missing;
-    return failed;
-  }
-  failed.Status = ListFileStatus::Unreadable;
+std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason) {
+  const auto fail = [reason]() -> std::optional<std::string> {
+    if (reason) *reason = std::strerror(errno);
+    return std::nullopt;
+  };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    failed.Reason = std::strerror(errno);
-    return failed;
-  }
+  if (fd < 0) return fail();
   std::string bytes;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -72,14 +67,29 @@ ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      failed.Reason = std::strerror(errno);
+      const int error = errno;
       ::close(fd);
-      return failed;
+      errno = error;
+      return fail();
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
   ::close(fd);
-  return ParseListText(DecodeToCp1252(bytes), kind);
+  return bytes;
+}
+
+ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
+  ListFileContents failed;
+  if (!IsExistingFile(path)) {
+    failed.Status = ListFileStatus::Missing;
+    return failed;
+  }
+  const std::optional<std::string> bytes = ReadFileBytes(path, &failed.Reason);
+  if (!bytes) {
+    failed.Status = ListFileStatus::Unreadable;
+    return failed;
+  }
+  return ParseListText(DecodeToCp1252(*bytes), kind);
 }
 
 std::string ThreadListPath(const std::string &stem) { return stem + ".csv"; }

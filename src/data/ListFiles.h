@@ -33,6 +33,10 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // list's title comment is noted, every other line (empty ones too) is a record.
 ListFileContents ParseListText(std::string_view text, ListFileKind kind);
 
+// A whole file's bytes; nothing when it cannot be opened or read, with the
+// system's reason in *reason when asked for. Never throws.
+std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason = nullptr);
+
 // Reads and parses one list file. Never throws.
 ListFileContents ReadListFile(const std::string &path, ListFileKind kind);
 

@@ -41,6 +41,14 @@ std::string_view TrimText(std::string_view text) {
   return text;
 }
 
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char &c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 std::string HexText(std::int32_t value) {
   if (value < 0) return "#";
   if (value == 0) return "#00";

@@ -54,6 +54,9 @@ std::string_view AfterDelimiter(std::string_view text, std::string_view delimite
 std::string_view LeftChars(std::string_view text, std::int32_t count);
 // Drops leading and trailing bytes of code 32 or below.
 std::string_view TrimText(std::string_view text);
+// ASCII letters in lower case, every other byte as it is: the same whatever
+// the locale, for names that are ASCII in practice (file extensions, INI keys).
+std::string AsciiLower(std::string_view text);
 
 // "#" followed by the value's hex digits, most significant first, padded to an
 // even count. Zero gives "#00" so black never shows an empty text; negative

@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "picture/LittleEndian.h"
+
 namespace huefinder {
-namespace {
-
-std::uint32_t U16At(std::string_view b, std::size_t at) {
-  return static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8);
-}
-
-std::uint32_t U32At(std::string_view b, std::size_t at) {
-  return U16At(b, at) | (U16At(b, at + 2) << 16);
-}
-
-}  // namespace
 
 std::optional<std::string> BitmapShortfall(std::string_view head, std::uint64_t fileSize) {
   constexpr std::size_t FileHeaderSize = 14;

@@ -1,7 +1,8 @@
 #include "picture/Metafile.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "picture/LittleEndian.h"
 
 namespace huefinder {
 namespace {
@@ -10,16 +11,6 @@ constexpr std::uint32_t HeaderRecord = 1;
 constexpr std::uint32_t EndRecord = 14;
 constexpr std::uint32_t Signature = 0x464D4520;  // " EMF"
 constexpr std::size_t HeaderSize = 88;           // the header's fixed part
-
-std::uint32_t U32At(std::string_view bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-  return v;
-}
-
-std::int32_t I32At(std::string_view bytes, std::size_t at) {
-  return static_cast<std::int32_t>(U32At(bytes, at));
-}
 
 MetafileCheck Refuse(const char *reason) {
   MetafileCheck check;

@@ -14,9 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@ extern "C" {
 #include <emf2svg.h>
 }
 
+#include "data/ListFiles.h"
 #include "picture/Metafile.h"
 
 namespace {
@@ -37,13 +37,6 @@ constexpr std::int64_t MaxSide = 32767;
 [[noreturn]] void Fail(const std::string &reason) {
   std::fprintf(stderr, "%s\n", reason.c_str());
   std::exit(1);
-}
-
-bool ReadFile(const char *path, std::string &bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // Draws the SVG scaled so that its own extent fills the surface.
@@ -102,8 +95,10 @@ int Run(int argc, char **argv) {
     Fail("the screen resolution must be a number of dots per inch from 1 to 10000");
   }
 
-  std::string bytes;
-  if (!ReadFile(argv[1], bytes)) Fail(std::string("cannot read the file: ") + std::strerror(errno));
+  std::string reason;
+  std::optional<std::string> read = huefinder::ReadFileBytes(argv[1], &reason);
+  if (!read) Fail("cannot read the file: " + reason);
+  std::string &bytes = *read;
   const huefinder::MetafileCheck check = huefinder::CheckMetafile(bytes);
   if (!check.Ok) Fail(check.Reason);
   bytes.resize(check.Length);

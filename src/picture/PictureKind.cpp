@@ -1,5 +1,7 @@
 #include "picture/PictureKind.h"
 
+#include "data/Stitchstructures.h"
+
 namespace huefinder {
 
 std::string LowerExtension(std::string_view path) {
@@ -7,11 +9,7 @@ std::string LowerExtension(std::string_view path) {
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return {};
-  std::string extension(name.substr(dot));
-  for (char &c : extension) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return extension;
+  return AsciiLower(name.substr(dot));
 }
 
 PictureKind PictureKindOf(std::string_view path) {
