@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include "app/Glyphs.h"
+
 namespace huefinder {
 namespace {
 
@@ -99,15 +101,10 @@ void PaintGrab(QPainter &p) {
 }
 
 QPixmap PaintCursor(void (*paint)(QPainter &), qreal devicePixelRatio) {
-  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const int pixels = qRound(CursorSize * dpr);
-  QPixmap pixmap(pixels, pixels);
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  paint(p);
-  return pixmap;
+  return PaintedPixmap(CursorSize, devicePixelRatio, [paint](QPainter &p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+  });
 }
 
 std::map<int, QCursor> &Registry() {

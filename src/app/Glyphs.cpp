@@ -199,15 +199,20 @@ class GlyphIconEngine : public QIconEngine {
 
 }  // namespace
 
-QPixmap DrawGlyph(Glyph glyph, qreal devicePixelRatio) {
+QPixmap PaintedPixmap(qreal side, qreal devicePixelRatio,
+                      const std::function<void(QPainter &)> &paint) {
   const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const int pixels = qRound(GlyphSize * dpr);
+  const int pixels = qRound(side * dpr);
   QPixmap pixmap(pixels, pixels);
   pixmap.setDevicePixelRatio(dpr);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
-  PaintGlyph(p, glyph);
+  paint(p);
   return pixmap;
+}
+
+QPixmap DrawGlyph(Glyph glyph, qreal devicePixelRatio) {
+  return PaintedPixmap(GlyphSize, devicePixelRatio, [glyph](QPainter &p) { PaintGlyph(p, glyph); });
 }
 
 QIcon GlyphIcon(Glyph glyph) { return QIcon(new GlyphIconEngine(glyph)); }

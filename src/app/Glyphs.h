@@ -2,9 +2,13 @@
 // magnifier, painted at run time for the screen's pixel density.
 #pragma once
 
+#include <functional>
+
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+
+class QPainter;
 
 namespace huefinder {
 
@@ -25,6 +29,11 @@ enum class Glyph {
   NextArrows,
   Magnifier,
 };
+
+// A transparent square pixmap of side logical pixels for a device pixel ratio
+// (side x ratio pixels), painted in logical pixels: vectors come out sharp.
+QPixmap PaintedPixmap(qreal side, qreal devicePixelRatio,
+                      const std::function<void(QPainter &)> &paint);
 
 // A glyph drawn for a device pixel ratio: 16 by 16 logical pixels, a pixmap
 // of 16 x ratio pixels. Drawn as vectors, so sharp at any ratio.
