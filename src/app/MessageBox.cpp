@@ -11,15 +11,20 @@ MessageBoxHandler &CurrentHandler() {
   return handler;
 }
 
+// True when a handler took the box in place of the screen.
+bool Handled(const QString &text, const QString &caption) {
+  const MessageBoxHandler &handler = CurrentHandler();
+  if (!handler) return false;
+  handler(text, caption);
+  return true;
+}
+
 }  // namespace
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { CurrentHandler() = std::move(handler); }
 
 void ShowErrorBox(const QString &text, const QString &caption) {
-  if (const MessageBoxHandler &handler = CurrentHandler()) {
-    handler(text, caption);
-    return;
-  }
+  if (Handled(text, caption)) return;
   // No parent: the boxes of the first load come before the window is shown.
   // The answer is of no interest.
   QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
@@ -27,20 +32,14 @@ void ShowErrorBox(const QString &text, const QString &caption) {
 
 void ShowMessage(const QString &text) {
   const QString caption = QApplication::applicationName();
-  if (const MessageBoxHandler &handler = CurrentHandler()) {
-    handler(text, caption);
-    return;
-  }
+  if (Handled(text, caption)) return;
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
   box.exec();
 }
 
 void ShowFailureBox(const QString &text) {
   const QString caption = QApplication::applicationName();
-  if (const MessageBoxHandler &handler = CurrentHandler()) {
-    handler(text, caption);
-    return;
-  }
+  if (Handled(text, caption)) return;
   QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok);
 }
 

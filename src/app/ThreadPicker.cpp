@@ -45,8 +45,6 @@
 namespace huefinder {
 namespace {
 
-constexpr int ClientWidth = 928;
-constexpr int ClientHeight = 717;
 constexpr const char *Dash = "-";
 const QString AlternativeCaption = QStringLiteral("Huefinder - Search for Alternative Thread Colour");
 const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Thread Colour");
@@ -107,6 +105,11 @@ TThreadPickerForm::~TThreadPickerForm() { FormDestroy(); }
 
 // ---- start-up and shutdown ----
 
+// Paths go to the file system as it spells them.
+std::string TThreadPickerForm::ProgramDirPath() const {
+  return QFile::encodeName(programDir_).toStdString();
+}
+
 void TThreadPickerForm::FormCreate() {
   // Drawn for the screen's pixel ratio: sharp, and the size of the arrow beside them.
   RegisterCursor(DropperCursorId, MakeDropperCursor(devicePixelRatioF()));
@@ -115,8 +118,7 @@ void TThreadPickerForm::FormCreate() {
   PickEyeDropper->setChecked(true);
 
   lists_.ListTitle = "DMC";
-  // Paths go to the file system as it spells them.
-  const std::string dir = QFile::encodeName(programDir_).toStdString();
+  const std::string dir = ProgramDirPath();
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   lists_.RangeFiles = BuildRangeFiles(dir, settings);
   lists_.CurrentRange = settings.CurrentRange;
@@ -375,7 +377,7 @@ void TThreadPickerForm::Range1Click() {
     Range1->removeAction(created);
     delete created;
   }
-  const std::string dir = QFile::encodeName(programDir_).toStdString();
+  const std::string dir = ProgramDirPath();
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
@@ -458,7 +460,7 @@ void TThreadPickerForm::PasteImage1Click() {
   zoomFactor_ = 1;
   panX_ = panY_ = 0;
   RedrawView();
-  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+  ShowZoomText();
 }
 
 void TThreadPickerForm::Copy1Click() {
@@ -469,7 +471,7 @@ void TThreadPickerForm::Copy1Click() {
 
 // The help file's start page, in the program's own help window.
 void TThreadPickerForm::Help2Click() {
-  THelpWindow::Open(this, HelpAddress(QFile::encodeName(programDir_).toStdString()));
+  THelpWindow::Open(this, HelpAddress(ProgramDirPath()));
 }
 void TThreadPickerForm::About1Click() {
   // Made for this showing only, and gone when closed.
@@ -499,14 +501,14 @@ void TThreadPickerForm::ZoomInButtonClick() {
   zoomFactor_ = ZoomedIn(zoomFactor_);
   RedrawView();
   EndHint(ZoomInButton);
-  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+  ShowZoomText();
 }
 
 void TThreadPickerForm::ZoomOutButtonClick() {
   zoomFactor_ = ZoomedOut(zoomFactor_);
   RedrawView();
   EndHint(ZoomOutButton);
-  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+  ShowZoomText();
 }
 
 void TThreadPickerForm::FormMouseWheelDown() {
@@ -543,6 +545,10 @@ void TThreadPickerForm::Image1MouseMove(const QPoint &position) {
 
 void TThreadPickerForm::Image1MouseUp(Qt::MouseButton, const QPoint &) {
   if (toolMode_ == PanTool) drag_.Dragging = false;
+}
+
+void TThreadPickerForm::ShowZoomText() {
+  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
 }
 
 void TThreadPickerForm::SetPicture(const QImage &picture) {

@@ -130,9 +130,15 @@ class TThreadPickerForm : public QMainWindow {
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
+  void ShowZoomText();  // Label26 from the zoom factor
+  std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
   const DMCColourData *RankedBlend(int line) const;
+
+  // The client area the window is laid out for.
+  static constexpr int ClientWidth = 928;
+  static constexpr int ClientHeight = 717;
 
   QString programDir_;
   RangeLists lists_;

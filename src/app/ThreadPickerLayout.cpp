@@ -28,7 +28,6 @@
 namespace huefinder {
 namespace {
 
-constexpr int ClientHeight = 717;
 constexpr int ItemHeight = 16;
 constexpr int ScrollBoxWidth = 382;
 
