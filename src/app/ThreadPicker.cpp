@@ -36,6 +36,7 @@
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
+#include "app/UserPreferences.h"
 #include "data/TextEncoding.h"
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
@@ -87,6 +88,7 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   windowFont.setPixelSize(11);
   setFont(windowFont);
 
+  preferences_ = std::make_unique<TUserPreferences>();
   BuildControls();
   BuildMenus();
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -122,6 +124,8 @@ void TThreadPickerForm::FormCreate() {
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   lists_.RangeFiles = BuildRangeFiles(dir, settings);
   lists_.CurrentRange = settings.CurrentRange;
+  measure_ = preferences_->Measure();
+  ShowMeasure();
 
   LoadRangeLists();
   ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
@@ -242,7 +246,7 @@ void TThreadPickerForm::ComboBox1DrawItem(QPainter &canvas, int index, const QRe
 
 void TThreadPickerForm::SearchForColour(ColourValue colour) {
   targetColour_ = colour;
-  SearchResult result = FindMatches(lists_.Threads, blendTable_, colour, ChosenThread());
+  SearchResult result = FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_);
 
   const QString components = WinText(ComponentText(result.Target));
   Shape2->SetBrushColor(ToQColor(colour));
@@ -263,7 +267,8 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
     DMCGreen->setText(WinText(NumberText(nearest.Green)));
     DMCBlue->setText(WinText(NumberText(nearest.Blue)));
     DMCHex->setText(WinText(HexText(nearest.Colour)));
-    ErrorRMSSolid->setText(QString::number(result.NearestRms));
+    ErrorRMSSolid->setText(
+        QString::fromStdString(ErrorText(measure_, result.NearestRms, result.NearestDeltaE)));
   }
 
   blendRanking_ = std::move(result.Ranking);
@@ -309,7 +314,8 @@ void TThreadPickerForm::TweedPalletteDrawItem(QPainter &canvas, int index, const
 }
 
 void TThreadPickerForm::TweedPalletteClick() {
-  const DMCColourData *ranked = RankedBlend(TweedPallette->currentRow());
+  const int line = TweedPallette->currentRow();
+  const DMCColourData *ranked = RankedBlend(line);
   if (!ranked) return;
   const DMCColourData &blend = *ranked;
   TweedName->setText(WinText(blend.Name));
@@ -319,8 +325,9 @@ void TThreadPickerForm::TweedPalletteClick() {
   TweedHex->setText(WinText(HexText(blend.Colour)));
   Shape3->SetBrushColor(ToQColor(blend.Colour));
   combinations_ = BuildCombinations(blend.Name, lists_.Threads);
-  // The true distance, also for a blend that the thread mode ranked last.
-  ErrorRMSTweed->setText(QString::number(RmsError(SplitColour(targetColour_), blend)));
+  // The true error, also for a blend that the thread mode ranked last.
+  ErrorRMSTweed->setText(QString::fromStdString(ErrorText(
+      measure_, RmsError(SplitColour(targetColour_), blend), blendRanking_[line].DeltaE)));
   currentCombination_ = 0;
   ShowCombination();
 }
@@ -405,6 +412,23 @@ void TThreadPickerForm::OpenFlossRange() {
   lists_.CurrentRange = tag;
   LoadRangeLists();
   Button1Click();
+}
+
+// ---- measure ----
+
+void TThreadPickerForm::MatchByClick() {
+  measure_ = MatchByPerceived->isChecked() ? MatchMeasure::PerceivedDifference
+                                           : MatchMeasure::RgbDistance;
+  preferences_->SetMeasure(measure_);
+  ShowMeasure();
+  SearchForColour(targetColour_);
+}
+
+void TThreadPickerForm::ShowMeasure() {
+  (measure_ == MatchMeasure::PerceivedDifference ? MatchByPerceived : MatchByRGB)->setChecked(true);
+  const QString caption = QString::fromStdString(ErrorCaption(measure_));
+  Label24->setText(caption);
+  Label25->setText(caption);
 }
 
 // ---- small commands ----

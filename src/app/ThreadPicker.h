@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ namespace huefinder {
 
 class TOwnerDrawComboBox;
 class TShape;
+class TUserPreferences;
 class TViewImage;
 
 class TThreadPickerForm : public QMainWindow {
@@ -56,6 +58,8 @@ class TThreadPickerForm : public QMainWindow {
   const DynamicArray<tweedcolour> &Combinations() const { return combinations_; }
   std::int32_t CurrentCombination() const { return currentCombination_; }
   ColourValue TargetColour() const { return targetColour_; }
+  // How the search measures "nearest": the Edit > Match By choice.
+  MatchMeasure Measure() const { return measure_; }
   const std::string &CopyText() const { return copyText_; }
   // Read from the component edits' visibility: they show exactly in ComponentEntry.
   EntryMode ActiveEntryMode() const;
@@ -92,6 +96,8 @@ class TThreadPickerForm : public QMainWindow {
 
   void Range1Click();
   void OpenFlossRange();
+  // Edit > Match By: remembers the measure and searches again with it.
+  void MatchByClick();
 
   void Exit1Click();
   void Open1Click();
@@ -131,6 +137,7 @@ class TThreadPickerForm : public QMainWindow {
   std::int32_t ChosenThread() const;
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText();  // Label26 from the zoom factor
+  void ShowMeasure();   // the Match By mark and the error captions
   std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
@@ -147,6 +154,8 @@ class TThreadPickerForm : public QMainWindow {
   DynamicArray<tweedcolour> combinations_;
   std::int32_t currentCombination_ = 0;
   ColourValue targetColour_ = 0;
+  MatchMeasure measure_ = MatchMeasure::RgbDistance;
+  std::unique_ptr<TUserPreferences> preferences_;
   std::string copyText_;
   bool destroyed_ = false;
 
@@ -241,6 +250,9 @@ class TThreadPickerForm : public QMainWindow {
   QAction *Exit1 = nullptr;
   int designedRangeItems_ = 0;
   QActionGroup *RangeGroup = nullptr;  // the range items: one radio mark
+  QMenu *MatchBy1 = nullptr;
+  QAction *MatchByRGB = nullptr;
+  QAction *MatchByPerceived = nullptr;
 
   std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
 };

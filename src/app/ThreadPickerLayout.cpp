@@ -300,6 +300,20 @@ void TThreadPickerForm::BuildMenus() {
   // Rebuilt from the settings file each time it opens, before it is shown.
   connect(Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
 
+  MatchBy1 = Edit1->addMenu(QStringLiteral("Match By"));
+  MatchBy1->setObjectName(QStringLiteral("MatchBy1"));
+  MatchBy1->menuAction()->setObjectName(QStringLiteral("MatchBy1Item"));
+  MatchByRGB = AddItem(MatchBy1, "MatchByRGB", QStringLiteral("RGB Distance"), -1);
+  MatchByPerceived =
+      AddItem(MatchBy1, "MatchByPerceived", QStringLiteral("Perceived Difference (CIEDE2000)"), -1);
+  auto *matchByGroup = new QActionGroup(this);
+  matchByGroup->setObjectName(QStringLiteral("MatchByGroup"));
+  for (QAction *item : {MatchByRGB, MatchByPerceived}) {
+    item->setCheckable(true);
+    matchByGroup->addAction(item);
+    connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
+  }
+
   Help1 = bar->addMenu(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   QAction *help2 = AddItem(Help1, "Help2", QStringLiteral("Help"), 4);

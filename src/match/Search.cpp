@@ -558,6 +558,26 @@ SearchResult FindMatchesPerceivedLiteral(const DynamicArray<DMCColourData> &thre
   return result;
 }
 
+// ---- Measures and their texts ----
+
+std::string_view MeasureName(MatchMeasure measure) {
+  return measure == MatchMeasure::PerceivedDifference ? "de2000" : "rgb";
+}
+
+std::optional<MatchMeasure> MeasureNamed(std::string_view name) {
+  if (name == "rgb") return MatchMeasure::RgbDistance;
+  if (name == "de2000") return MatchMeasure::PerceivedDifference;
+  return std::nullopt;
+}
+
+std::string ErrorCaption(MatchMeasure measure) {
+  return measure == MatchMeasure::PerceivedDifference ? "\xCE\x94" "E 2000" : "Error RMS";
+}
+
+std::string ErrorText(MatchMeasure measure, std::int64_t rms, double deltaE) {
+  return measure == MatchMeasure::PerceivedDifference ? DeltaEText(deltaE) : std::to_string(rms);
+}
+
 // ---- Hints ----
 
 std::string ThreadHint(const DMCColourData &thread) {

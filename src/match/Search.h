@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,18 @@ enum class MatchMeasure {
   RgbDistance,          // squared red-green-blue distance (the default)
   PerceivedDifference,  // CIEDE2000 between the colours' L*a*b* values
 };
+
+// "rgb" and "de2000": a measure's name on the command line, in output and in
+// the user's settings.
+std::string_view MeasureName(MatchMeasure measure);
+// The measure of that name; nothing for any other text.
+std::optional<MatchMeasure> MeasureNamed(std::string_view name);
+
+// The caption beside the errors of the nearest thread and the chosen blend,
+// in UTF-8: "Error RMS", or "ΔE 2000" by perceived difference.
+std::string ErrorCaption(MatchMeasure measure);
+// The error shown: the RMS error, or the difference with one decimal.
+std::string ErrorText(MatchMeasure measure, std::int64_t rms, double deltaE);
 
 // One entry of the blend ranking.
 struct nearestcolour {

@@ -164,6 +164,23 @@ TEST(DeltaEText, OneDecimalWithAPoint) {
   for (const auto &[value, text] : cases) EXPECT_EQ(DeltaEText(value), text) << value;
 }
 
+TEST(Measures, NamesCaptionsAndErrorTexts) {
+  struct Case {
+    MatchMeasure Measure;
+    const char *Name, *Caption, *Error;
+  };
+  const Case cases[] = {{MatchMeasure::RgbDistance, "rgb", "Error RMS", "66"},
+                        {MatchMeasure::PerceivedDifference, "de2000", "\xCE\x94" "E 2000", "16.3"}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(MeasureName(c.Measure), c.Name);
+    EXPECT_EQ(MeasureNamed(c.Name), c.Measure);
+    EXPECT_EQ(ErrorCaption(c.Measure), c.Caption);
+    EXPECT_EQ(ErrorText(c.Measure, 66, 16.2649), c.Error);
+  }
+  for (const char *other : {"", "RGB", "de2000 ", "cie2000", "lab"})
+    EXPECT_FALSE(MeasureNamed(other).has_value()) << other;
+}
+
 // ---- The lower bounds the search skips by ----
 
 // No colour of a box differs from a target by less than the box's bound, nor

@@ -1,0 +1,28 @@
+#include "app/UserPreferences.h"
+
+namespace huefinder {
+namespace {
+
+const QString MeasureKey = QStringLiteral("Matching/MatchBy");
+
+}  // namespace
+
+TUserPreferences::TUserPreferences()
+    : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Huefinder"),
+                QStringLiteral("Huefinder")) {}
+
+MatchMeasure TUserPreferences::Measure() const {
+  const QString name = settings_.value(MeasureKey).toString();
+  return MeasureNamed(name.toStdString()).value_or(MatchMeasure::RgbDistance);
+}
+
+void TUserPreferences::SetMeasure(MatchMeasure measure) {
+  Write(MeasureKey, QString::fromUtf8(MeasureName(measure)));
+}
+
+void TUserPreferences::Write(const QString &key, const QString &value) {
+  settings_.setValue(key, value);
+  settings_.sync();
+}
+
+}  // namespace huefinder
