@@ -16,6 +16,7 @@
 #include "data/Stitchstructures.h"
 #include "entry/Entry.h"
 #include "match/Search.h"
+#include "picture/Eyedropper.h"
 #include "picture/ViewState.h"
 
 class QAction;
@@ -60,6 +61,8 @@ class TThreadPickerForm : public QMainWindow {
   ColourValue TargetColour() const { return targetColour_; }
   // How the search measures "nearest": the Edit > Match By choice.
   MatchMeasure Measure() const { return measure_; }
+  // What the eyedropper takes: the picture's popup menu > Sample Size.
+  SampleSize EyedropperSample() const { return sampleSize_; }
   const std::string &CopyText() const { return copyText_; }
   // Read from the component edits' visibility: they show exactly in ComponentEntry.
   EntryMode ActiveEntryMode() const;
@@ -110,6 +113,8 @@ class TThreadPickerForm : public QMainWindow {
   void About1Click();
 
   void PickEyeDropperClick();
+  // Sample Size in the picture's popup menu: remembers the square's size.
+  void SampleSizeClick();
   void PanButtonClick();
   void ZoomInButtonClick();
   void ZoomOutButtonClick();
@@ -138,6 +143,7 @@ class TThreadPickerForm : public QMainWindow {
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText();  // Label26 from the zoom factor
   void ShowMeasure();   // the Match By mark and the error captions
+  void ShowSampleSize();  // the Sample Size mark
   std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
@@ -155,6 +161,7 @@ class TThreadPickerForm : public QMainWindow {
   std::int32_t currentCombination_ = 0;
   ColourValue targetColour_ = 0;
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
+  SampleSize sampleSize_ = SampleSize::Point;
   std::unique_ptr<TUserPreferences> preferences_;
   std::string copyText_;
   bool destroyed_ = false;
@@ -253,6 +260,10 @@ class TThreadPickerForm : public QMainWindow {
   QMenu *MatchBy1 = nullptr;
   QAction *MatchByRGB = nullptr;
   QAction *MatchByPerceived = nullptr;
+  QMenu *SampleSize1 = nullptr;
+  QAction *SamplePoint = nullptr;
+  QAction *Sample3x3 = nullptr;
+  QAction *Sample5x5 = nullptr;
 
   std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
 };

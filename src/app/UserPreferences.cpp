@@ -4,6 +4,7 @@ namespace huefinder {
 namespace {
 
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
+const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
 
 }  // namespace
 
@@ -20,7 +21,17 @@ void TUserPreferences::SetMeasure(MatchMeasure measure) {
   Write(MeasureKey, QString::fromUtf8(MeasureName(measure)));
 }
 
-void TUserPreferences::Write(const QString &key, const QString &value) {
+SampleSize TUserPreferences::EyedropperSample() const {
+  bool number = false;
+  const int side = settings_.value(SampleKey).toInt(&number);
+  return (number ? SampleSizeOfSide(side) : std::nullopt).value_or(SampleSize::Point);
+}
+
+void TUserPreferences::SetEyedropperSample(SampleSize size) {
+  Write(SampleKey, static_cast<int>(size));
+}
+
+void TUserPreferences::Write(const QString &key, const QVariant &value) {
   settings_.setValue(key, value);
   settings_.sync();
 }
