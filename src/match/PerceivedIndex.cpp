@@ -48,14 +48,16 @@ namespace huefinder {
 //     = 0.015 * 1.089 < 0.017 (v = u^2 / (20 + u^2), u = L-bar - 50), and
 //     |L2 - L1| <= 100, so (L2 - L1) SL'/2 < 0.85 < 1 <= SL. Over a range of
 //     lightness the least |dL|/SL is at the lightness nearest L1.
-// (6) The hue in S. The stretch a' = (1 + G) a, G in [0, 1/2], turns a hue
-//     towards the a* axis by at most atan(t) - atan(t / 1.5) <= 11.54 deg
-//     (at t = sqrt(1.5)). So if the unprimed hues of target and blend lie in
-//     arcs that, joined and widened by 11.6 deg, fit in one arc shorter than
-//     a half turn, both primed hues lie in it, and so does h-bar', the middle
-//     of the shorter arc between them (when a chroma is 0, h-bar' is the
-//     other hue). h-bar' is in [0, 360), so |h-bar' - 275| is at least the
-//     angle d from that arc to 275 deg, and S <= sin(60 deg exp(-(d/25)^2)).
+// (6) The hue in S. The stretch a' = (1 + G) a turns a hue towards the a*
+//     axis by atan(t) - atan(t / (1 + G)) for t = |b / a|, at most
+//     2 atan(sqrt(1 + G)) - 90 deg (at t = sqrt(1 + G)), which grows with G:
+//     11.54 deg at G = 1/2. So if the unprimed hues of target and blend lie in
+//     arcs that, joined and widened by that turn for the largest G the pair
+//     can have, fit in one arc shorter than a half turn, both primed hues lie
+//     in it, and so does h-bar', the middle of the shorter arc between them
+//     (when a chroma is 0, h-bar' is the other hue). h-bar' is in [0, 360),
+//     so |h-bar' - 275| is at least the angle d from that arc to 275 deg, and
+//     S <= sin(60 deg exp(-(d/25)^2)).
 // (7) Signs. dH' has the sign of the turn from P1' to P2', a1' b2 - b1 a2' =
 //     (1 + G)(a1 b2 - b1 a2). When dC' and dH' differ in sign, RT x y >= 0
 //     and Q >= x^2 + y^2: k may be taken as 0.
@@ -102,7 +104,6 @@ constexpr std::int32_t GroupSpan = 3;
 constexpr double Shave = 1.0 - 1e-9;
 constexpr double TMin = 0.36;
 constexpr double TMax = 1.58;
-constexpr double StretchTurn = 11.6 * Degree;
 constexpr double BlueHue = 275.0 * Degree;
 
 // S for mean hues at least d whole degrees from 275 deg, d = 0..180. S falls
@@ -126,15 +127,21 @@ double Wrapped(double angle) {
   return angle;
 }
 
-// S for a pair whose unprimed hues lie in arcs x and y, item (6).
-double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueArc &y) {
+// The most that a' = (1 + G) a turns a hue, for G at most gMax, item (6),
+// with a little to spare for rounding.
+double StretchTurn(double gMax) { return 2.0 * std::atan(std::sqrt(1.0 + gMax)) - Pi / 2 + 1e-9; }
+
+// S for a pair whose unprimed hues lie in arcs x and y and whose G is at most
+// gMax, item (6).
+double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueArc &y, double gMax) {
   const auto &table = HueTermBounds();
   if (x.Any || y.Any) return table[0];
   // Both arcs, joined and widened, as [lo, hi] from x's centre. As lo < 0 <
   // hi and hi - lo is less than a half turn, it lies within (-pi, pi).
   const double delta = Wrapped(y.Centre - x.Centre);
-  const double lo = std::min(-x.HalfWidth, delta - y.HalfWidth) - StretchTurn;
-  const double hi = std::max(x.HalfWidth, delta + y.HalfWidth) + StretchTurn;
+  const double turn = StretchTurn(gMax);
+  const double lo = std::min(-x.HalfWidth, delta - y.HalfWidth) - turn;
+  const double hi = std::max(x.HalfWidth, delta + y.HalfWidth) + turn;
   if (hi - lo >= Pi - Degree) return table[0];
   const double blue = Wrapped(BlueHue - x.Centre);
   if (blue >= lo && blue <= hi) return table[0];
@@ -192,11 +199,11 @@ struct BoxTerms {
 
 BoxTerms TermsOf(const Target &t, const PerceivedIndex::Box &box) {
   BoxTerms terms;
-  terms.HueTerm = HueTermBound(t.Hues, box.Hues);
   const double big = (t.Chroma + box.ChromaMax) / 2.0;
   const double small = (t.Chroma + box.ChromaMin) / 2.0;
   terms.GMin = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(big)));
   terms.GMax = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(small)));
+  terms.HueTerm = HueTermBound(t.Hues, box.Hues, terms.GMax);
   const double f = (1.0 + terms.GMin) * big;
   const double scMax = 1.0 + 0.045 * f;
   const double shMax = 1.0 + 0.015 * TMax * f;
