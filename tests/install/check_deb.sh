@@ -13,10 +13,7 @@ check_name=deb
 # shellcheck source-path=SCRIPTDIR source=installed.sh
 source "$(dirname "$(readlink -f "$0")")/installed.sh"
 
-if [[ $# -ne 1 || ! -f $1 ]]; then
-  echo "usage: $0 PATH/TO/huefinder_VERSION_ARCH.deb" >&2
-  exit 2
-fi
+one_argument -f PATH/TO/huefinder_VERSION_ARCH.deb "$@"
 deb=$(realpath "$1")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -10,10 +10,7 @@ check_name=install
 # shellcheck source-path=SCRIPTDIR source=installed.sh
 source "$(dirname "$(readlink -f "$0")")/installed.sh"
 
-if [[ $# -ne 1 || ! -d $1 ]]; then
-  echo "usage: $0 BUILD_DIR" >&2
-  exit 2
-fi
+one_argument -d BUILD_DIR "$@"
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

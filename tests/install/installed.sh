@@ -13,6 +13,17 @@ fail() {
   exit 1
 }
 
+# one_argument -d|-f USAGE "$@": the script's one argument must be a directory
+# (-d) or a file (-f); otherwise the usage line, and exit code 2.
+one_argument() {
+  local kind=$1 usage=$2
+  shift 2
+  if [[ $# -ne 1 ]] || ! test "$kind" "$1"; then
+    echo "usage: $0 $usage" >&2
+    exit 2
+  fi
+}
+
 # check_layout PREFIX: the programs, helpers, data, desktop files and manual
 # pages are where a Linux desktop expects them, and no data lies in bin/.
 check_layout() {
