@@ -15,7 +15,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 src=$out/huefinder-${version%-*}
-rm -rf "$out"
+# Only what an earlier run left: the folder may hold other files.
+rm -rf "$src"
+rm -f "$out"/huefinder_*.deb "$out"/huefinder-dbgsym_*.deb "$out"/huefinder_*.buildinfo \
+  "$out"/huefinder_*.changes "$out/build.log"
 mkdir -p "$src"
 
 # A clean copy: the files git knows, tracked or new but not ignored, so no
