@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FifoFeeder.h"
 #include "TempDirTest.h"
 #include "app/Settings.h"
 
@@ -28,6 +29,21 @@ TEST_F(SettingsTest, NoFileGivesTheBuiltInRangesAndRangeZero) {
   EXPECT_EQ(settings.CurrentRange, 0);
   EXPECT_EQ(BuildRangeFiles(dir_.string(), settings),
             (std::vector<std::string>{In("DMCCottonFloss"), In("DMCMonochromeFloss"), In("AnchorFloss")}));
+}
+
+// A settings file that is a FIFO or a device reads as no file at all, at once:
+// a FIFO would wait for a writer, /dev/zero would never end.
+TEST_F(SettingsTest, ASpecialFileGivesTheDefaults) {
+  tests::FifoFeeder fifo(In("Strandmix.ini"), "[ThreadSettings]\nNumberofRanges=5\nCurrentRange=4\n");
+  fs::create_directory(dir_ / "zero");
+  fs::create_symlink("/dev/zero", dir_ / "zero" / "Strandmix.ini");
+  for (const std::string &path : {In("Strandmix.ini"), In("zero/Strandmix.ini")}) {
+    SCOPED_TRACE(path);
+    const ThreadSettings settings = ReadThreadSettings(path);
+    EXPECT_EQ(settings.NumberofRanges, 3);
+    EXPECT_EQ(settings.CurrentRange, 0);
+    EXPECT_TRUE(settings.Extra.empty());
+  }
 }
 
 TEST_F(SettingsTest, DeclaredRangesFollowTheBuiltInOnes) {

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,21 @@ namespace guitest {
 
 inline QString FixtureDir(const char *name) {
   return QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/gui/") + QString::fromLatin1(name);
+}
+
+// Copies the files of a fixture folder into a folder of the test's own, where
+// it can change them.
+inline bool CopyFixture(const char *name, const QString &to) {
+  const QDir from(FixtureDir(name));
+  for (const QString &file : from.entryList(QDir::Files)) {
+    if (!QFile::copy(from.filePath(file), to + QLatin1Char('/') + file)) return false;
+  }
+  return true;
+}
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 struct RecordedBox {
