@@ -53,6 +53,7 @@ class StartupTest : public QObject {
     Find<QAction>(w, "DMCFloss1")->trigger();
     QCOMPARE(recorder.Boxes.size(), std::size_t{4});
     QCOMPARE(w.CurrentRange(), huefinder::NoRange);
+    for (const QAction *item : menu->actions()) QVERIFY(!item->isChecked());
   }
 
   // The range the settings name cannot be loaded: its box, then range 0.
