@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "BoundedChild.h"
 #include "FifoFeeder.h"
 #include "TempDirTest.h"
 #include "data/RegularFile.h"
@@ -117,13 +118,18 @@ TEST_F(ListFilesTest, SpecialFilesCountAsMissing) {
   tests::FifoFeeder fifo(Stem("fifo.csv"), list);
   fs::create_symlink("/dev/zero", dir_ / "zero.csv");
   fs::create_symlink("/dev/null", dir_ / "null.csv");
-  for (const char *name : {"fifo.csv", "zero.csv", "null.csv"}) {
+  for (const char *name : {"fifo.csv", "null.csv"}) {
     SCOPED_TRACE(name);
     const ListFileContents contents = ReadListFile(Stem(name), ListFileKind::Threads);
     EXPECT_EQ(contents.Status, ListFileStatus::Missing);
     EXPECT_TRUE(contents.Records.empty());
     EXPECT_FALSE(ReadFileBytes(Stem(name)));
   }
+  // /dev/zero never ends: should it be read, it runs out of room in a child.
+  EXPECT_TRUE(tests::InBoundedChild([&] {
+    return ReadListFile(Stem("zero.csv"), ListFileKind::Threads).Status == ListFileStatus::Missing &&
+           !ReadFileBytes(Stem("zero.csv"));
+  }));
   std::string reason;
   EXPECT_FALSE(ReadFileBytes(Stem("fifo.csv"), &reason));
   EXPECT_EQ(reason, "it is not a regular file");
@@ -141,17 +147,15 @@ TEST_F(ListFilesTest, ARangeOfSpecialFilesIsNotTaken) {
   RangeLists state;
   state.RangeFiles = {Stem("Good"), Stem("Fifo"), Stem("Zero")};
   ASSERT_TRUE(LoadRangeLists(state, 0).Loaded);
-  for (std::int32_t range : {1, 2}) {
-    SCOPED_TRACE(range);
+  const auto refused = [&state](std::int32_t range) {
     const RangeLoad load = LoadRangeLists(state, range);
-    EXPECT_FALSE(load.Loaded);
-    ASSERT_EQ(load.Messages.size(), 1u);
-    EXPECT_NE(load.Messages[0].Text.find("not found"), std::string::npos);
-    EXPECT_EQ(state.CurrentRange, 0);
-    ASSERT_EQ(state.Threads.size(), 1u);
-    EXPECT_EQ(state.Threads[0].Number, "1");
-    ASSERT_EQ(state.Blends.size(), 1u);
-  }
+    return !load.Loaded && load.Messages.size() == 1 &&
+           load.Messages[0].Text.find("not found") != std::string::npos && state.CurrentRange == 0 &&
+           state.Threads.size() == 1 && state.Threads[0].Number == "1" && state.Blends.size() == 1;
+  };
+  EXPECT_TRUE(refused(1));
+  // /dev/zero in a child, where reading it could not take the machine's memory.
+  EXPECT_TRUE(tests::InBoundedChild([&] { return refused(2); }));
 }
 
 TEST_F(ListFilesTest, LoadReplacesBothListsAndTheTitle) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BoundedChild.h"
 #include "FifoFeeder.h"
 #include "TempDirTest.h"
 #include "app/Settings.h"
@@ -37,13 +38,13 @@ TEST_F(SettingsTest, ASpecialFileGivesTheDefaults) {
   tests::FifoFeeder fifo(In("Strandmix.ini"), "[ThreadSettings]\nNumberofRanges=5\nCurrentRange=4\n");
   fs::create_directory(dir_ / "zero");
   fs::create_symlink("/dev/zero", dir_ / "zero" / "Strandmix.ini");
-  for (const std::string &path : {In("Strandmix.ini"), In("zero/Strandmix.ini")}) {
-    SCOPED_TRACE(path);
+  const auto defaults = [](const std::string &path) {
     const ThreadSettings settings = ReadThreadSettings(path);
-    EXPECT_EQ(settings.NumberofRanges, 3);
-    EXPECT_EQ(settings.CurrentRange, 0);
-    EXPECT_TRUE(settings.Extra.empty());
-  }
+    return settings.NumberofRanges == 3 && settings.CurrentRange == 0 && settings.Extra.empty();
+  };
+  EXPECT_TRUE(defaults(In("Strandmix.ini")));
+  // /dev/zero in a child, where reading it could not take the machine's memory.
+  EXPECT_TRUE(tests::InBoundedChild([&] { return defaults(In("zero/Strandmix.ini")); }));
 }
 
 TEST_F(SettingsTest, DeclaredRangesFollowTheBuiltInOnes) {
