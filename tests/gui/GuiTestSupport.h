@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/Controls.h"
@@ -23,15 +24,23 @@ inline QString FixtureDir(const char *name) {
   return QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/gui/") + QString::fromLatin1(name);
 }
 
-// Copies the files of a fixture folder into a folder of the test's own, where
-// it can change them.
-inline bool CopyFixture(const char *name, const QString &to) {
-  const QDir from(FixtureDir(name));
-  for (const QString &file : from.entryList(QDir::Files)) {
-    if (!QFile::copy(from.filePath(file), to + QLatin1Char('/') + file)) return false;
+// A folder of the test's own holding a copy of a fixture's files, which the
+// test may change; removed with all in it when this goes.
+class FixtureCopy {
+ public:
+  explicit FixtureCopy(const char *name) {
+    const QDir from(FixtureDir(name));
+    bool copied = dir_.isValid();
+    for (const QString &file : from.entryList(QDir::Files))
+      copied = copied && QFile::copy(from.filePath(file), dir_.filePath(file));
+    if (!copied) qFatal("cannot copy the fixture %s", name);
   }
-  return true;
-}
+  QString Path() const { return dir_.path(); }
+  QString FilePath(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+ private:
+  QTemporaryDir dir_;
+};
 
 inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
   QFile file(path);

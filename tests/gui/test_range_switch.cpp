@@ -95,16 +95,14 @@ class RangeSwitchTest : public QObject {
   // A list that is a FIFO would hang the window; it counts as missing, and its
   // range does not become the current one.
   void rangeWithAFifoForAListIsNotTaken() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(CopyFixture("shorter", dir.path()));
-    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("Strandmix.ini")),
+    const FixtureCopy dir("shorter");
+    QVERIFY(WriteBytes(dir.FilePath("Strandmix.ini"),
                        "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=Fed\n"));
-    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("FedBlend.csv")), "1+1,Blend of 1 + 1,9,9,9,592137\n"));
-    huefinder::tests::FifoFeeder fifo(QFile::encodeName(dir.filePath(QStringLiteral("Fed.csv"))).toStdString(),
+    QVERIFY(WriteBytes(dir.FilePath("FedBlend.csv"), "1+1,Blend of 1 + 1,9,9,9,592137\n"));
+    huefinder::tests::FifoFeeder fifo(QFile::encodeName(dir.FilePath("Fed.csv")).toStdString(),
                                       "#Title=Fed\n1,Fed,9,9,9,592137\n");
     BoxRecorder recorder;
-    TThreadPickerForm w(dir.path());
+    TThreadPickerForm w(dir.Path());
     ChooseRange(w, 3);
     QCOMPARE(recorder.Boxes.size(), std::size_t{1});
     QVERIFY(recorder.Boxes[0].Text.contains(QStringLiteral("/Fed.csv) not found")));
@@ -115,13 +113,11 @@ class RangeSwitchTest : public QObject {
 
   // A range that loads replaces everything and carries the mark.
   void rangeThatLoadsIsTakenWhole() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(CopyFixture("shorter", dir.path()));
-    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("TwoThreadsBlend.csv")),
+    const FixtureCopy dir("shorter");
+    QVERIFY(WriteBytes(dir.FilePath("TwoThreadsBlend.csv"),
                        "1+2,Blend of 1 + 2,130,130,130,8553090\n"));
     BoxRecorder recorder;
-    TThreadPickerForm w(dir.path());
+    TThreadPickerForm w(dir.Path());
     ChooseRange(w, 4);
     QVERIFY(recorder.Boxes.empty());
     QCOMPARE(w.CurrentRange(), 4);

@@ -58,15 +58,13 @@ class StartupTest : public QObject {
 
   // The range the settings name cannot be loaded: its box, then range 0.
   void rangeThatCannotBeLoadedAtStartGivesWayToTheFirst() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(CopyFixture("shorter", dir.path()));
+    const FixtureCopy dir("shorter");
     // Range 3 has a blend list but no thread list.
-    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("Strandmix.ini")),
+    QVERIFY(WriteBytes(dir.FilePath("Strandmix.ini"),
                        "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=OneBlend\nCurrentRange=3\n"));
 
     BoxRecorder recorder;
-    TThreadPickerForm w(dir.path());
+    TThreadPickerForm w(dir.Path());
     QCOMPARE(recorder.Boxes.size(), std::size_t{1});
     QVERIFY(recorder.Boxes[0].Text.contains(QStringLiteral("/OneBlend.csv) not found")));
     QCOMPARE(w.CurrentRange(), 0);
@@ -82,16 +80,14 @@ class StartupTest : public QObject {
   // A FIFO named Strandmix.ini would keep the window from ever appearing: it
   // reads as no settings file at all.
   void settingsFileThatIsAFifoGivesTheDefaults() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(CopyFixture("search", dir.path()));
-    const QString ini = dir.filePath(QStringLiteral("Strandmix.ini"));
+    const FixtureCopy dir("search");
+    const QString ini = dir.FilePath("Strandmix.ini");
     QVERIFY(QFile::remove(ini));
     huefinder::tests::FifoFeeder fifo(QFile::encodeName(ini).toStdString(),
                                       "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=NoBlends\n"
                                       "CurrentRange=3\n");
     BoxRecorder recorder;
-    TThreadPickerForm w(dir.path());
+    TThreadPickerForm w(dir.Path());
     QVERIFY(recorder.Boxes.empty());
     QCOMPARE(w.RangeFiles().size(), std::size_t{3});
     QCOMPARE(w.CurrentRange(), 0);
