@@ -5,9 +5,13 @@
 //
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table or as
-// JSON. Exit codes: 0 success, 1 a list file missing or unreadable, 2 bad usage.
+// JSON. Exit codes: 0 success, 1 a list file missing or unreadable or the
+// output not written, 2 bad usage.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +31,7 @@ using namespace huefinder;
 namespace {
 
 constexpr int ExitLoadFailed = 1;
+constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
@@ -225,5 +230,11 @@ int main(int argc, char **argv) {
     PrintJson(report);
   else
     PrintText(report);
+  // Output that did not arrive (a full disk, /dev/full) is a failure.
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    std::cerr << "huefinder-match: cannot write the output: " << std::strerror(errno) << "\n";
+    return ExitWriteFailed;
+  }
   return 0;
 }

@@ -23,7 +23,7 @@ extern "C" {
 #include <emf2svg.h>
 }
 
-#include "data/ListFiles.h"
+#include "data/RegularFile.h"
 #include "picture/Metafile.h"
 
 namespace {

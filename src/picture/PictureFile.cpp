@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <new>
 
+#include "data/RegularFile.h"
 #include "picture/BitmapFile.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureKind.h"
@@ -49,9 +50,19 @@ QByteArray ReaderFormat(PictureKind kind) {
   }
 }
 
+// Opens only a regular file: a FIFO would block the window, a device never ends.
+QString OpenRegular(const QString &path, QFile &file) {
+  OpenedFile opened = OpenRegularFile(QFile::encodeName(path).toStdString());
+  if (opened.Status != OpenStatus::Opened) return QString::fromLocal8Bit(opened.Reason.c_str());
+  if (!file.open(opened.Handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    return file.errorString();
+  opened.Handle.Release();
+  return {};
+}
+
 OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failed(path, file.errorString());
+  QFile file;
+  if (const QString why = OpenRegular(path, file); !why.isEmpty()) return Failed(path, why);
   if (kind == PictureKind::Bitmap) {
     const QByteArray head = file.peek(BitmapHeadSize);
     if (const auto shortfall = BitmapShortfall(std::string_view(head.data(), head.size()),

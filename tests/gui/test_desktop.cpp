@@ -155,10 +155,14 @@ class DesktopTest : public QObject {
     QCOMPARE(w.CurrentRange(), 3);
     emit rangeMenu->aboutToShow();
     check(3);
+    // This folder holds no monochrome lists: the mark stays where it was.
     Find<QAction>(w, "DMCMonochromeFloss1")->trigger();
+    QCOMPARE(w.CurrentRange(), 3);
+    check(3);
+    Find<QAction>(w, "DMCFloss1")->trigger();
     emit rangeMenu->aboutToShow();
     emit rangeMenu->aboutToShow();
-    check(1);
+    check(0);
   }
 
   // ---- pictures for the screen's pixel density ----

@@ -15,11 +15,13 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <sys/stat.h>
 #include <random>
 
 #include "GuiTestSupport.h"
 #include "app/ChmFile.h"
 #include "app/HelpWindow.h"
+#include "app/HelperProgram.h"
 
 using namespace guitest;
 using huefinder::ChmFile;
@@ -284,6 +286,21 @@ class HelpTest : public QObject {
     QVERIFY(!HelpWindowOf(form));
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     QVERIFY(boxes.Boxes.empty());
+  }
+
+  // The reader takes only a regular file: a FIFO in the help file's place
+  // would keep it waiting for a writer until the window gives up on it.
+  void readerRefusesAFifoAtOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("Huefinder.chm"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const huefinder::HelperRun run =
+        huefinder::RunHelper(QStringLiteral(HUEFINDER_CHM_READER), {fifo}, 2000);
+    QCOMPARE(run.Result, huefinder::HelperRun::Exited);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Errors.contains("not a regular file"), run.Errors.constData());
+    QVERIFY(run.Output.isEmpty());
   }
 
   void missingReaderOpensNothing() {

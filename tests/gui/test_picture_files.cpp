@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <optional>
 
 #include "../core/EmfWriter.h"
+#include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureDialog.h"
@@ -374,6 +376,43 @@ class PictureFilesTest : public QObject {
       QVERIFY2(boxes.Boxes[0].Text.contains(QLatin1String("too large")),
                qPrintable(boxes.Boxes[0].Text));
     }
+  }
+
+  // A FIFO would block the window and a device never ends: only regular
+  // files are read, and anything else is refused like a damaged picture.
+  void specialFilesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("fed");  // what the FIFO gives a reader; null: /dev/zero
+    for (const Fixture &f : Fixtures()) {
+      QTest::addRow("fifo%s", f.Extension) << "fifo" + QString::fromLatin1(f.Extension) << f.Bytes;
+    }
+    // (Not as .emf: a helper that read it would fill memory until its time limit.)
+    QTest::addRow("/dev/zero as .bmp") << "zero.bmp" << QByteArray();
+    QTest::addRow("/dev/zero as .png") << "zero.png" << QByteArray();
+  }
+  void specialFilesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, fed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    std::optional<huefinder::tests::FifoFeeder> fifo;
+    if (fed.isNull()) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+      fifo.emplace(QFile::encodeName(path).toStdString(), fed.toStdString());
+    }
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+
+    w.OpenPicture(path);
+
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    QVERIFY2(boxes.Boxes[0].Text.contains(name), qPrintable(boxes.Boxes[0].Text));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QLatin1String("not a regular file")),
+             qPrintable(boxes.Boxes[0].Text));
+    QCOMPARE(w.PictureBitmap(), picture);
   }
 
   // Pictures cut short or with skipped pixels: what was not read is white or
