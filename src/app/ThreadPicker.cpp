@@ -404,7 +404,18 @@ void TThreadPickerForm::OpenFlossRange() {
   if (tag == lists_.CurrentRange) return;
   lists_.CurrentRange = tag;
   LoadRangeLists();
-  Button1Click();
+  SearchEnteredColour();
+}
+
+// A pick searches its colour without writing it into the component edits, so
+// in the component mode the colour entered is the one last searched, not the
+// edits' text. In the thread mode it is the chosen thread of the new list.
+void TThreadPickerForm::SearchEnteredColour() {
+  if (ActiveEntryMode() == EntryMode::ComponentEntry) {
+    SearchForColour(targetColour_);
+  } else {
+    Button1Click();
+  }
 }
 
 // ---- small commands ----
