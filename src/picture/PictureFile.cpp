@@ -1,13 +1,16 @@
 #include "picture/PictureFile.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <new>
 
 #include "picture/BitmapFile.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureKind.h"
+#include "picture/PngColourTags.h"
 #include "picture/WorkingPicture.h"
 
 namespace huefinder {
@@ -49,6 +52,16 @@ QByteArray ReaderFormat(PictureKind kind) {
   }
 }
 
+// The colour chunks lie before the pixels, mostly in the first few kilobytes.
+constexpr qint64 PngHeadLimit = 16 << 20;
+
+// A PNG file tagged with sRGB's gamma and nothing more is sRGB.
+bool GammaTaggedSrgbFile(QFile &file) {
+  const QByteArray head = file.peek(std::min(file.size(), PngHeadLimit));
+  return GammaTaggedSrgb(
+      ReadPngColourTags(std::string_view(head.constData(), static_cast<std::size_t>(head.size()))));
+}
+
 OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Failed(path, file.errorString());
@@ -59,6 +72,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
       return Failed(path, QString::fromStdString(*shortfall));
     }
   }
+  const bool srgbByGamma = kind == PictureKind::Png && GammaTaggedSrgbFile(file);
   QImageReader reader(&file, ReaderFormat(kind));
   reader.setAutoDetectImageFormat(false);
   // Phone photos are stored sideways with an EXIF note of which way is up.
@@ -82,6 +96,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
     }
     return Failed(path, reader.errorString());
   }
+  if (srgbByGamma) decoded.setColorSpace(QColorSpace(QColorSpace::SRgb));
   const QSize size = decoded.size();
   QImage working = MakeWorkingPicture(std::move(decoded));
   if (working.isNull()) return Failed(path, TooLarge(size));

@@ -19,7 +19,8 @@ struct OpenedPicture {
 };
 
 // Reads BMP, JPEG, GIF and PNG files through Qt's readers (upright by their
-// EXIF orientation, converted to sRGB, over white, no size limit but memory)
+// EXIF orientation, converted to sRGB from a profile or a gamma other than
+// sRGB's, over white, no size limit but memory)
 // and metafiles through the metafile helper at the given screen resolution.
 OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch);
 

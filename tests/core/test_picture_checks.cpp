@@ -9,6 +9,7 @@
 #include "picture/BitmapFile.h"
 #include "picture/Metafile.h"
 #include "picture/PictureKind.h"
+#include "picture/PngColourTags.h"
 
 using namespace huefinder;
 
@@ -224,3 +225,115 @@ TEST(BitmapShortfall, RandomHeadsNeverReadOutside) {
 }
 
 }  // namespace
+
+// ---- what a PNG file says about its colours ----
+
+namespace {
+
+std::string BigEndian(std::uint32_t v) {
+  return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
+}
+
+std::string Chunk(const std::string &type, const std::string &data) {
+  return BigEndian(std::uint32_t(data.size())) + type + data + BigEndian(PngChunkCrc(type + data));
+}
+
+std::string Gama(std::uint32_t gamma) { return Chunk("gAMA", BigEndian(gamma)); }
+
+std::string Chrm(std::array<std::uint32_t, 8> points) {
+  std::string data;
+  for (std::uint32_t p : points) data += BigEndian(p);
+  return Chunk("cHRM", data);
+}
+
+constexpr std::array<std::uint32_t, 8> Srgb = {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000};
+
+// A 1 by 1 PNG with the given chunks between its header and its pixels.
+std::string Png(const std::string &colourChunks) {
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         Chunk("IHDR", BigEndian(1) + BigEndian(1) + std::string("\x08\x02\x00\x00\x00", 5)) +
+         colourChunks + Chunk("IDAT", std::string("\x78\x9c\x63\x60\x60\x60\x00\x00\x00\x04\x00\x01", 12)) +
+         Chunk("IEND", "");
+}
+
+std::array<std::uint32_t, 8> Moved(std::size_t index, std::int32_t by) {
+  std::array<std::uint32_t, 8> points = Srgb;
+  points[index] = std::uint32_t(std::int32_t(points[index]) + by);
+  return points;
+}
+
+struct TagCase {
+  const char *Name;
+  std::string Bytes;
+  bool TakenAsSrgb;
+};
+
+std::vector<TagCase> TagCases() {
+  std::string badCrc = Gama(45455);
+  badCrc.back() ^= 1;
+  const std::string palette = Chunk("PLTE", std::string(3, '\0'));
+  return {
+      {"gamma 1/2.2 alone", Png(Gama(45455)), true},
+      {"gamma 1/2.2 and sRGB's chromaticities", Png(Gama(45455) + Chrm(Srgb)), true},
+      {"chromaticities first", Png(Chrm(Srgb) + Gama(45455)), true},
+      {"lowest gamma libpng takes for sRGB", Png(Gama(43182)), true},
+      {"just below", Png(Gama(43181)), false},
+      {"highest gamma libpng takes for sRGB", Png(Gama(47727)), true},
+      {"just above", Png(Gama(47728)), false},
+      {"gamma 1/1.8", Png(Gama(55556)), false},
+      {"linear", Png(Gama(100000)), false},
+      {"chromaticities within the tolerance", Png(Gama(45455) + Chrm(Moved(2, 100))), true},
+      {"red off by more", Png(Gama(45455) + Chrm(Moved(2, 101))), false},
+      {"white off by more", Png(Gama(45455) + Chrm(Moved(1, -101))), false},
+      {"Adobe RGB's green", Png(Gama(45455) + Chrm({31270, 32900, 64000, 33000, 21000, 71000, 15000, 6000})), false},
+      {"with an sRGB chunk", Png(Chunk("sRGB", std::string(1, '\0')) + Gama(45455)), false},
+      {"with a profile", Png(Chunk("iCCP", std::string("p\0\0x", 4)) + Gama(45455)), false},
+      {"no colour chunks", Png(""), false},
+      {"damaged gamma chunk", Png(badCrc), false},
+      {"gamma after the palette", Png(palette + Gama(45455)), false},
+      {"profile after the palette does not count", Png(Gama(45455) + palette + Chunk("iCCP", "x")), true},
+      {"second gamma does not count", Png(Gama(45455) + Gama(55556)), true},
+      {"gamma chunk of the wrong length", Png(Chunk("gAMA", BigEndian(45455) + "x")), false},
+      {"not a PNG", "GIF89a" + Gama(45455), false},
+  };
+}
+
+}  // namespace
+
+TEST(PngColourTags, GammaTaggedFilesAreSrgbWithinLibpngsTolerance) {
+  for (const TagCase &c : TagCases()) {
+    EXPECT_EQ(GammaTaggedSrgb(ReadPngColourTags(c.Bytes)), c.TakenAsSrgb) << c.Name;
+  }
+}
+
+TEST(PngColourTags, ChunksAreReadUpToThePixels) {
+  const std::string png = Png(Gama(45455) + Chrm(Srgb));
+  const PngColourTags tags = ReadPngColourTags(png);
+  EXPECT_TRUE(tags.Complete);
+  EXPECT_EQ(tags.Gamma, 45455u);
+  ASSERT_TRUE(tags.Chromaticities);
+  EXPECT_EQ(*tags.Chromaticities, Srgb);
+  // Cut anywhere before the pixel data, the tags are not complete and the
+  // file is left to Qt's reader as it is.
+  const std::size_t pixels = png.find("IDAT") - 4;
+  for (std::size_t cut = 0; cut < pixels + 8; ++cut) {
+    EXPECT_FALSE(ReadPngColourTags(png.substr(0, cut)).Complete) << cut;
+    EXPECT_FALSE(GammaTaggedSrgb(ReadPngColourTags(png.substr(0, cut)))) << cut;
+  }
+  EXPECT_TRUE(ReadPngColourTags(png.substr(0, pixels + 8)).Complete);
+}
+
+TEST(PngColourTags, RandomBytesNeverReadOutside) {
+  std::mt19937 random(2202);
+  const std::string png = Png(Gama(45455) + Chrm(Srgb));
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = png.substr(0, random() % (png.size() + 1));
+    for (int i = 0; i < 3 && !bytes.empty(); ++i) bytes[random() % bytes.size()] = char(random());
+    ReadPngColourTags(bytes);
+  }
+}
+
+TEST(PngColourTags, ChunkChecksumIsPngs) {
+  // The IEND chunk of every PNG file.
+  EXPECT_EQ(PngChunkCrc("IEND"), 0xae426082u);
+}

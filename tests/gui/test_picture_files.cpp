@@ -24,6 +24,7 @@
 #include "GuiTestSupport.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureDialog.h"
+#include "picture/PngColourTags.h"
 
 using namespace guitest;
 using huefinder::TThreadPickerForm;
@@ -250,21 +251,12 @@ QByteArray ExifOrientation(int orientation) {
   return QByteArray::fromHex("ffe1") + char(length >> 8) + char(length & 0xff) + payload;
 }
 
-quint32 Crc32(const QByteArray &bytes) {
-  quint32 crc = 0xffffffffu;
-  for (char byte : bytes) {
-    crc ^= quint8(byte);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
 QByteArray PngChunk(const char *type, const QByteArray &data) {
   QByteArray chunk;
   const quint32 length = quint32(data.size());
   for (int s = 24; s >= 0; s -= 8) chunk += char((length >> s) & 0xff);
   const QByteArray body = QByteArray(type) + data;
-  const quint32 crc = Crc32(body);
+  const quint32 crc = huefinder::PngChunkCrc(std::string_view(body.constData(), body.size()));
   chunk += body;
   for (int s = 24; s >= 0; s -= 8) chunk += char((crc >> s) & 0xff);
   return chunk;
@@ -480,6 +472,77 @@ class PictureFilesTest : public QObject {
                           .map(stored);
     QVERIFY(Distance(seen, stored) > 20);  // the profile matters for this colour
 
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+    QVERIFY(boxes.Boxes.empty());
+    QVERIFY2(Distance(w.PictureBitmap().pixel(3, 3), seen) <= 3,
+             qPrintable(QColor(w.PictureBitmap().pixel(3, 3)).name()));
+  }
+
+  // A PNG tagged only with sRGB's gamma (and chromaticities), as many
+  // converters write every file, shows and picks the colours stored in it.
+  // Other gammas and embedded profiles are still converted.
+  void gammaTaggedPngIsTakenAsSrgb_data() {
+    QTest::addColumn<QByteArray>("chunks");
+    QTest::addColumn<bool>("asStored");
+    const QByteArray gamma22 = PngChunk("gAMA", QByteArray::fromHex("0000b18f"));  // 45455
+    const QByteArray srgbPoints = PngChunk(
+        "cHRM", QByteArray::fromHex("00007a26 00008084 0000fa00 000080e8 00007530 0000ea60 "
+                                    "00003a98 00001770"));
+    QTest::newRow("gamma 1/2.2") << gamma22 << true;
+    QTest::newRow("gamma 1/2.2 and sRGB's chromaticities") << gamma22 + srgbPoints << true;
+    QTest::newRow("gamma 1/1.8") << PngChunk("gAMA", QByteArray::fromHex("0000d904")) << false;
+    QTest::newRow("gamma 1/2.2, other chromaticities")
+        << gamma22 + PngChunk("cHRM", QByteArray::fromHex("00007a26 00008084 0000fa00 000080e8 "
+                                                          "00005208 00011558 00003a98 00001770"))
+        << false;
+  }
+  void gammaTaggedPngIsTakenAsSrgb() {
+    QFETCH(QByteArray, chunks);
+    QFETCH(bool, asStored);
+    QImage image(8, 8, QImage::Format_RGB32);
+    const QRgb stored = qRgb(23, 171, 97);
+    image.fill(stored);
+    QByteArray png = Encode(image, "png");
+    png.insert(33, chunks);  // after the signature and the header chunk
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("tagged.png"), png);
+    const QImage plain = QImageReader(path).read();
+    QVERIFY(plain.colorSpace().isValid());  // Qt's reader sees the tags
+
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+    QVERIFY(boxes.Boxes.empty());
+    const QRgb shown = w.PictureBitmap().pixel(3, 3);
+    if (asStored) {
+      QCOMPARE(QColor(shown), QColor(stored));
+    } else {
+      const QRgb converted = plain.colorSpace()
+                                 .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
+                                 .map(stored);
+      QVERIFY(Distance(converted, stored) > 6);
+      QVERIFY2(Distance(shown, converted) <= 2, qPrintable(QColor(shown).name()));
+    }
+    // The pick gives what the view shows.
+    QTest::mousePress(Find<QWidget>(w, "Image1"), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(Fill(w, "Shape2"), QColor(shown));
+  }
+
+  // A profile in the file is converted even with a gamma of 1/2.2 beside it.
+  void colourProfileBesideSrgbGammaIsConverted() {
+    QImage adobe(8, 8, QImage::Format_RGB32);
+    const QRgb stored = qRgb(100, 150, 50);
+    adobe.fill(stored);
+    adobe.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    QByteArray png = Encode(adobe, "png");
+    png.insert(33, PngChunk("gAMA", QByteArray::fromHex("0000b18f")));
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), png);
+    const QRgb seen = QColorSpace(QColorSpace::AdobeRgb)
+                          .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
+                          .map(stored);
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
     w.OpenPicture(path);
