@@ -40,6 +40,7 @@
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureLoader.h"
 #include "picture/PictureView.h"
 
 namespace huefinder {
@@ -450,7 +451,8 @@ void TThreadPickerForm::Open1Click() {
 void TThreadPickerForm::OpenPicture(const QString &path) {
   // A metafile is drawn at its own size in this screen's pixels.
   const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
-  const OpenedPicture opened = OpenPictureFile(path, dotsPerInch);
+  const OpenedPicture opened = LoadPicture(this, path, dotsPerInch);
+  if (opened.Result == OpenedPicture::Cancelled) return;
   if (opened.Result == OpenedPicture::Failed) {
     ShowErrorBox(opened.Error, QApplication::applicationName());
     return;

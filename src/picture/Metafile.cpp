@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint32_t HeaderRecord = 1;
 constexpr std::uint32_t EndRecord = 14;
 constexpr std::uint32_t Signature = 0x464D4520;  // " EMF"
-constexpr std::size_t HeaderSize = 88;           // the header's fixed part
+constexpr std::size_t HeaderSize = MetafileHeaderSize;
 
 MetafileCheck Refuse(const char *reason) {
   MetafileCheck check;
@@ -20,11 +20,16 @@ MetafileCheck Refuse(const char *reason) {
 
 }  // namespace
 
-MetafileCheck CheckMetafile(std::string_view bytes) {
-  if (bytes.size() < HeaderSize || U32At(bytes, 0) != HeaderRecord ||
-      U32At(bytes, 40) != Signature) {
-    return Refuse("not an enhanced metafile");
+std::optional<MetafileFrame> MetafileHeaderFrame(std::string_view head) {
+  if (head.size() < HeaderSize || U32At(head, 0) != HeaderRecord || U32At(head, 40) != Signature) {
+    return std::nullopt;
   }
+  return MetafileFrame{I32At(head, 24), I32At(head, 28), I32At(head, 32), I32At(head, 36)};
+}
+
+MetafileCheck CheckMetafile(std::string_view bytes) {
+  const std::optional<MetafileFrame> frame = MetafileHeaderFrame(bytes);
+  if (!frame) return Refuse("not an enhanced metafile");
   // Each record: type, size in bytes (a multiple of 4, at least the 8 of
   // type and size), then its data. The header is the first record.
   std::size_t at = 0;
@@ -41,7 +46,7 @@ MetafileCheck CheckMetafile(std::string_view bytes) {
   }
   MetafileCheck check;
   check.Ok = true;
-  check.Frame = {I32At(bytes, 24), I32At(bytes, 28), I32At(bytes, 32), I32At(bytes, 36)};
+  check.Frame = *frame;
   check.Length = at;
   return check;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ struct MetafileCheck {
 };
 
 MetafileCheck CheckMetafile(std::string_view bytes);
+
+// The fixed part of a metafile's header.
+inline constexpr std::size_t MetafileHeaderSize = 88;
+
+// The frame from a metafile's header alone (its first 88 bytes), so that its
+// size can be judged before the file is read; nothing when the bytes do not
+// begin a metafile.
+std::optional<MetafileFrame> MetafileHeaderFrame(std::string_view head);
 
 struct PixelSize {
   std::int64_t Width = 0;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+
 namespace huefinder {
 
 // The helper's path: the one set for tests, else huefinder-emf found as our
@@ -22,7 +24,10 @@ struct RenderedMetafile {
 };
 
 // The metafile drawn over white at its own size at the given resolution.
+// Safe to run off the window's thread; once cancelled is set, the helper is
+// stopped.
 RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch,
-                                int timeLimitMs = MetafileTimeLimitMs);
+                                int timeLimitMs = MetafileTimeLimitMs,
+                                const std::atomic<bool> *cancelled = nullptr);
 
 }  // namespace huefinder

@@ -3,13 +3,17 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImageReader>
 #include <algorithm>
+#include <climits>
 #include <new>
 
 #include "picture/BitmapFile.h"
+#include "picture/Metafile.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureKind.h"
+#include "picture/PictureMemory.h"
 #include "picture/PngColourTags.h"
 #include "picture/WorkingPicture.h"
 
@@ -30,6 +34,49 @@ OpenedPicture Opened(QImage picture) {
   opened.Picture = std::move(picture);
   return opened;
 }
+
+OpenedPicture Cancelled() {
+  OpenedPicture cancelled;
+  cancelled.Result = OpenedPicture::Cancelled;
+  return cancelled;
+}
+
+bool IsSet(const std::atomic<bool> *flag) { return flag && flag->load(); }
+
+std::atomic<std::uint64_t> &LimitOverride() {
+  static std::atomic<std::uint64_t> limit{0};
+  return limit;
+}
+
+// Why a picture of this size is refused, or empty when it fits.
+QString SizeRefusal(std::uint64_t width, std::uint64_t height, std::uint32_t bytesPerPixel) {
+  const auto refusal = PictureTooLarge(width, height, bytesPerPixel, PictureMemoryLimitInUse());
+  return refusal ? QString::fromStdString(*refusal) : QString();
+}
+
+// The file as Qt's reader reads it, until the reading is cancelled: from then
+// on every read fails, and the reader gives up.
+class CancellableFile : public QIODevice {
+ public:
+  CancellableFile(QFile &file, const std::atomic<bool> *cancelled)
+      : file_(file), cancelled_(cancelled) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return file_.size(); }
+  bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_.seek(pos); }
+
+ protected:
+  qint64 readData(char *data, qint64 maxSize) override {
+    if (IsSet(cancelled_)) return -1;
+    return file_.read(data, maxSize);
+  }
+  qint64 writeData(const char *, qint64) override { return -1; }
+
+ private:
+  QFile &file_;
+  const std::atomic<bool> *cancelled_;
+};
 
 QString TooLarge(const QSize &size) {
   return QStringLiteral("it is too large to hold in memory (%1 x %2 pixels)")
@@ -62,7 +109,8 @@ bool GammaTaggedSrgbFile(QFile &file) {
       ReadPngColourTags(std::string_view(head.constData(), static_cast<std::size_t>(head.size()))));
 }
 
-OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
+OpenedPicture ReadRaster(const QString &path, PictureKind kind,
+                         const std::atomic<bool> *cancelled) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Failed(path, file.errorString());
   if (kind == PictureKind::Bitmap) {
@@ -73,13 +121,23 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
     }
   }
   const bool srgbByGamma = kind == PictureKind::Png && GammaTaggedSrgbFile(file);
-  QImageReader reader(&file, ReaderFormat(kind));
+  CancellableFile device(file, cancelled);
+  QImageReader reader(&device, ReaderFormat(kind));
   reader.setAutoDetectImageFormat(false);
   // Phone photos are stored sideways with an EXIF note of which way is up.
   reader.setAutoTransform(true);
-  // No limit on a picture's size but the memory there is.
-  reader.setAllocationLimit(0);
+  // The size in the header decides before any pixel is read. A decoder
+  // without one is held to the limit by the reader itself, in whole MiB.
   const QSize declared = reader.size();
+  if (declared.isValid()) {
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const QString refusal = SizeRefusal(static_cast<std::uint64_t>(declared.width()),
+                                        static_cast<std::uint64_t>(declared.height()),
+                                        static_cast<std::uint32_t>(std::max(4, bits / 8)));
+    if (!refusal.isEmpty()) return Failed(path, refusal);
+  }
+  reader.setAllocationLimit(
+      static_cast<int>(std::min<std::uint64_t>(PictureMemoryLimitInUse() >> 20, INT_MAX)));
   QImage decoded;
   if (kind == PictureKind::Bitmap && declared.isValid() && !declared.isEmpty()) {
     // Run-length bitmaps may skip pixels, and the reader leaves those as the
@@ -89,6 +147,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
     decoded.fill(0);
   }
   if (!reader.read(&decoded)) {
+    if (IsSet(cancelled)) return Cancelled();
     // A size whose pixels could not be allocated: say so plainly.
     if (declared.isValid() && !declared.isEmpty() &&
         QImage(declared, QImage::Format_ARGB32).isNull()) {
@@ -96,6 +155,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
     }
     return Failed(path, reader.errorString());
   }
+  if (IsSet(cancelled)) return Cancelled();
   if (srgbByGamma) decoded.setColorSpace(QColorSpace(QColorSpace::SRgb));
   const QSize size = decoded.size();
   QImage working = MakeWorkingPicture(std::move(decoded));
@@ -103,18 +163,41 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind) {
   return Opened(std::move(working));
 }
 
+// A metafile is drawn at its frame's size at the screen's resolution.
+QString MetafileSizeRefusal(const QString &path, double dotsPerInch) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = file.peek(MetafileHeaderSize);
+  const auto frame = MetafileHeaderFrame(std::string_view(head.constData(), head.size()));
+  if (!frame) return {};  // the helper says what is wrong with it
+  const PixelSize size = MetafilePixelSize(*frame, dotsPerInch);
+  return SizeRefusal(static_cast<std::uint64_t>(size.Width),
+                     static_cast<std::uint64_t>(size.Height), 4);
+}
+
 }  // namespace
 
-OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch) {
+std::uint64_t PictureMemoryLimitInUse() {
+  const std::uint64_t set = LimitOverride().load();
+  return set ? set : PictureMemoryLimit(PhysicalMemoryBytes());
+}
+
+void SetPictureMemoryLimit(std::uint64_t bytes) { LimitOverride() = bytes; }
+
+OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
+                              const std::atomic<bool> *cancelled) {
   const PictureKind kind = PictureKindOf(QFile::encodeName(path).toStdString());
   if (kind == PictureKind::None) return {};
   try {
     if (kind == PictureKind::Metafile) {
-      RenderedMetafile drawn = RenderMetafile(path, dotsPerInch);
+      const QString refusal = MetafileSizeRefusal(path, dotsPerInch);
+      if (!refusal.isEmpty()) return Failed(path, refusal);
+      RenderedMetafile drawn = RenderMetafile(path, dotsPerInch, MetafileTimeLimitMs, cancelled);
+      if (IsSet(cancelled)) return Cancelled();
       if (drawn.Picture.isNull()) return Failed(path, drawn.Error);
       return Opened(std::move(drawn.Picture));
     }
-    return ReadRaster(path, kind);
+    return ReadRaster(path, kind, cancelled);
   } catch (const std::bad_alloc &) {
     return Failed(path, QStringLiteral("there is not enough memory to hold it"));
   }

@@ -9,6 +9,7 @@
 #include "picture/BitmapFile.h"
 #include "picture/Metafile.h"
 #include "picture/PictureKind.h"
+#include "picture/PictureMemory.h"
 #include "picture/PngColourTags.h"
 
 using namespace huefinder;
@@ -336,4 +337,42 @@ TEST(PngColourTags, RandomBytesNeverReadOutside) {
 TEST(PngColourTags, ChunkChecksumIsPngs) {
   // The IEND chunk of every PNG file.
   EXPECT_EQ(PngChunkCrc("IEND"), 0xae426082u);
+}
+
+// ---- how large a picture may be ----
+
+TEST(PictureMemory, AQuarterOfThePhysicalMemoryAndAtMost4GiB) {
+  const struct {
+    std::uint64_t Physical, Limit;
+  } cases[] = {
+      {1 * GiB, GiB / 4}, {8 * GiB, 2 * GiB}, {16 * GiB, 4 * GiB},
+      {24 * GiB, 4 * GiB}, {512 * GiB, 4 * GiB}, {0, 4 * GiB},  // not known
+  };
+  for (const auto &c : cases) EXPECT_EQ(PictureMemoryLimit(c.Physical), c.Limit) << c.Physical;
+  EXPECT_GT(PhysicalMemoryBytes(), 0u);
+}
+
+TEST(PictureMemory, RefusedPicturesNameTheirSizeAndTheLimit) {
+  // The crafted JPEG of 289 bytes that claims 65000 by 65000 pixels.
+  const auto huge = PictureTooLarge(65000, 65000, 4, 4 * GiB);
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(*huge,
+            "it is too large: 65000 x 65000 pixels would take 15.7 GiB of memory, and a picture "
+            "may take at most 4.0 GiB on this computer");
+  // A 100-megapixel photo opens on a machine of 2 GiB and more.
+  EXPECT_FALSE(PictureTooLarge(12240, 8160, 4, PictureMemoryLimit(2 * GiB)));
+  EXPECT_TRUE(PictureTooLarge(12240, 8160, 4, PictureMemoryLimit(1 * GiB)));
+  // Exactly at the limit opens; a byte more does not.
+  EXPECT_FALSE(PictureTooLarge(1024, 1024, 4, 4u << 20));
+  EXPECT_TRUE(PictureTooLarge(1024, 1024, 4, (4u << 20) - 1));
+  // 16-bit channels take twice the memory.
+  EXPECT_TRUE(PictureTooLarge(1024, 1024, 8, 4u << 20));
+  // Sides of 32 bits do not wrap around.
+  const auto widest = PictureTooLarge(0xffffffffu, 0xffffffffu, 8, 4 * GiB);
+  ASSERT_TRUE(widest);
+  EXPECT_NE(widest->find("4294967295 x 4294967295"), std::string::npos);
+  EXPECT_FALSE(PictureTooLarge(0, 0xffffffffu, 4, 4 * GiB));
+  EXPECT_EQ(MemoryText(640u << 10), "640 KiB");
+  EXPECT_EQ(MemoryText((1u << 20) + 1), "2 MiB");
+  EXPECT_EQ(MemoryText(300u << 20), "300 MiB");
 }

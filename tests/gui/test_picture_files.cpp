@@ -13,9 +13,12 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -24,6 +27,9 @@
 #include "GuiTestSupport.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureDialog.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureLoader.h"
+#include "picture/PictureMemory.h"
 #include "picture/PngColourTags.h"
 
 using namespace guitest;
@@ -269,6 +275,85 @@ QByteArray HugePng() {
       "0806000000");
   return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
          PngChunk("IDAT", QByteArray::fromHex("789c0300000000")) + PngChunk("IEND", {});
+}
+
+// A JPEG of a few hundred bytes whose frame header claims width by height.
+QByteArray JpegClaiming(int width, int height) {
+  QByteArray jpeg = Encode(Quarters(), "jpeg");
+  const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+  if (frame < 0) qFatal("no frame header");
+  jpeg[frame + 5] = char(height >> 8);
+  jpeg[frame + 6] = char(height & 0xff);
+  jpeg[frame + 7] = char(width >> 8);
+  jpeg[frame + 8] = char(width & 0xff);
+  return jpeg;
+}
+
+QByteArray PngClaiming(quint32 width, quint32 height) {
+  QByteArray header;
+  for (quint32 v : {width, height})
+    for (int s = 24; s >= 0; s -= 8) header += char((v >> s) & 0xff);
+  header += QByteArray::fromHex("0806000000");
+  return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
+         PngChunk("IDAT", QByteArray::fromHex("789c0300000000")) + PngChunk("IEND", {});
+}
+
+QByteArray GifClaiming(int width, int height) {
+  QByteArray gif = QuartersGif();
+  for (int at : {6, 6 + 7 + 12 + 5}) {  // the screen, and the one image's descriptor
+    gif[at] = char(width & 0xff);
+    gif[at + 1] = char(width >> 8);
+    gif[at + 2] = char(height & 0xff);
+    gif[at + 3] = char(height >> 8);
+  }
+  return gif;
+}
+
+// A metafile whose frame is this many hundredths of a millimetre square.
+QByteArray MetafileOfSide(int hundredths) {
+  const std::string bytes = emftest::EmfWriter(hundredths, hundredths, 100, 100).Bytes();
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// Stands in for the decoding: runs until released or cancelled.
+struct SlowDecoder {
+  std::atomic<bool> Release{false};
+  std::atomic<bool> SawCancel{false};
+  std::atomic<int> Runs{0};
+  QImage Result;
+
+  huefinder::PictureDecoder Decoder() {
+    return [this](const QString &, double, const std::atomic<bool> &cancelled) {
+      ++Runs;
+      for (int waited = 0; waited < 20000 && !Release && !cancelled; waited += 5) QThread::msleep(5);
+      huefinder::OpenedPicture opened;
+      if (cancelled) {
+        SawCancel = true;
+        opened.Result = huefinder::OpenedPicture::Cancelled;
+      } else {
+        opened.Result = huefinder::OpenedPicture::Opened;
+        opened.Picture = Result;
+      }
+      return opened;
+    };
+  }
+};
+
+// Counts the paint events a control receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
+  std::atomic<int> Count{0};
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+};
+
+QProgressDialog *ProgressOf(const TThreadPickerForm &w) {
+  return w.findChild<QProgressDialog *>(QStringLiteral("PictureProgress"));
 }
 
 }  // namespace
@@ -549,6 +634,172 @@ class PictureFilesTest : public QObject {
     QVERIFY(boxes.Boxes.empty());
     QVERIFY2(Distance(w.PictureBitmap().pixel(3, 3), seen) <= 3,
              qPrintable(QColor(w.PictureBitmap().pixel(3, 3)).name()));
+  }
+
+  // A picture whose header claims more pixels than the memory limit allows
+  // is refused from its header, with its size and the limit, and nothing
+  // changes.
+  void picturesBeyondTheMemoryLimitAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("JPEG") << "huge.jpg" << JpegClaiming(65000, 65000) << "65000 x 65000";
+    QTest::newRow("PNG") << "huge.png" << PngClaiming(65000, 65000) << "65000 x 65000";
+    QTest::newRow("GIF") << "huge.gif" << GifClaiming(65000, 65000) << "65000 x 65000";
+    QTest::newRow("PNG of 900000 by 900000") << "vast.png" << HugePng() << "900000 x 900000";
+  }
+  void picturesBeyondTheMemoryLimitAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, size);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, name, bytes);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    w.OpenPicture(path);
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    const QString text = boxes.Boxes[0].Text;
+    QVERIFY2(text.contains(name) && text.contains(size + QStringLiteral(" pixels")), qPrintable(text));
+    const QString limit = QString::fromStdString(
+        huefinder::MemoryText(huefinder::PictureMemoryLimitInUse()));
+    QVERIFY2(text.contains(QStringLiteral("at most ") + limit), qPrintable(text));
+    QCOMPARE(w.PictureBitmap(), picture);
+  }
+
+  // The limit holds for every kind; here a small one, as tests can set.
+  void limitIsTheOneInUse() {
+    QTemporaryDir dir;
+    QImage large(1000, 1000, QImage::Format_RGB32);
+    large.fill(Green);
+    QImage small(500, 500, QImage::Format_RGB32);
+    small.fill(Blue);
+    const QString largePng = WriteFile(dir, QStringLiteral("large.png"), Encode(large, "png"));
+    const QString smallJpeg = WriteFile(dir, QStringLiteral("small.jpg"), Encode(small, "jpeg"));
+    // 50 mm square: 189 pixels at 96 dots per inch, 140 KiB.
+    const QString metafile = WriteFile(dir, QStringLiteral("drawing.emf"), MetafileOfSide(5000));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    huefinder::SetPictureMemoryLimit(1 << 20);
+    w.OpenPicture(largePng);
+    w.OpenPicture(smallJpeg);
+    const QSize afterSmall = w.PictureBitmap().size();
+    huefinder::SetPictureMemoryLimit(100 << 10);
+    w.OpenPicture(metafile);
+    huefinder::SetPictureMemoryLimit(0);
+    QCOMPARE(afterSmall, QSize(500, 500));
+    QCOMPARE(boxes.Boxes.size(), size_t(2));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral(
+                 "1000 x 1000 pixels would take 4 MiB of memory, and a picture may take at most 1 MiB")),
+             qPrintable(boxes.Boxes[0].Text));
+    QVERIFY2(boxes.Boxes[1].Text.contains(QStringLiteral("drawing.emf")) &&
+                 boxes.Boxes[1].Text.contains(QStringLiteral("at most 100 KiB")),
+             qPrintable(boxes.Boxes[1].Text));
+    QCOMPARE(w.PictureBitmap().size(), QSize(500, 500));
+    QVERIFY(huefinder::PictureMemoryLimitInUse() ==
+            huefinder::PictureMemoryLimit(huefinder::PhysicalMemoryBytes()));
+  }
+
+  // A long decode: a busy cursor, after the delay a progress box with Cancel,
+  // the window repainting all the while; Cancel leaves the old picture.
+  void slowDecodeShowsProgressAndCancelKeepsThePicture() {
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    SlowDecoder slow;
+    huefinder::SetPictureDecoder(slow.Decoder());
+    huefinder::SetPictureProgressDelay(50);
+    PaintCounter paints(Find<QWidget>(w, "Image1"));
+    bool busyWhileWaiting = false, repainted = false, boxShown = false, modal = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const QCursor *cursor = QGuiApplication::overrideCursor();
+      busyWhileWaiting = busyWhileWaiting || (cursor && cursor->shape() == Qt::WaitCursor);
+      const int before = paints.Count;
+      Find<QWidget>(w, "Image1")->update();
+      if (before > 0) repainted = true;
+      QProgressDialog *progress = ProgressOf(w);
+      if (progress && progress->isVisible() && paints.Count > 1) {
+        boxShown = true;
+        modal = progress->windowModality() == Qt::ApplicationModal;
+        QVERIFY(progress->labelText().contains(QStringLiteral("slow.png")));
+        watch.stop();
+        progress->findChild<QPushButton *>()->click();
+      }
+    });
+    watch.start();
+    w.OpenPicture(QStringLiteral("/nowhere/slow.png"));
+    watch.stop();
+    huefinder::SetPictureDecoder({});
+    huefinder::SetPictureProgressDelay(-1);
+
+    QVERIFY(busyWhileWaiting);
+    QVERIFY(repainted);
+    QVERIFY(boxShown);
+    QVERIFY(modal);
+    QTRY_VERIFY(slow.SawCancel);
+    QCOMPARE(w.PictureBitmap(), picture);
+    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!ProgressOf(w));
+  }
+
+  // A decode that ends by itself takes the picture and closes the box; a
+  // quick one shows no box at all.
+  void decodesThatEndShowTheirPicture_data() {
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("boxExpected");
+    QTest::newRow("after the box") << 30 << true;
+    QTest::newRow("before the box") << 5000 << false;
+  }
+  void decodesThatEndShowTheirPicture() {
+    QFETCH(int, delayMs);
+    QFETCH(bool, boxExpected);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    SlowDecoder slow;
+    slow.Result = QImage(7, 5, QImage::Format_RGB32);
+    slow.Result.fill(Yellow);
+    huefinder::SetPictureDecoder(slow.Decoder());
+    huefinder::SetPictureProgressDelay(delayMs);
+    bool boxShown = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (QProgressDialog *progress = ProgressOf(w); progress && progress->isVisible()) {
+        boxShown = true;
+      }
+      if (boxShown || !boxExpected) slow.Release = true;
+    });
+    watch.start();
+    w.OpenPicture(QStringLiteral("/nowhere/ends.png"));
+    watch.stop();
+    huefinder::SetPictureDecoder({});
+    huefinder::SetPictureProgressDelay(-1);
+    QCOMPARE(boxShown, boxExpected);
+    QCOMPARE(w.PictureBitmap().size(), QSize(7, 5));
+    QCOMPARE(w.PictureBitmap().pixel(6, 4), Yellow);
+    QVERIFY(!ProgressOf(w));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Cancelled, the real decoders stop: every kind reads no further.
+  void cancelledDecodingStops() {
+    QTemporaryDir dir;
+    const std::atomic<bool> cancelled{true};
+    for (const Fixture &f : Fixtures()) {
+      const QString path =
+          WriteFile(dir, QStringLiteral("c") + QLatin1String(f.Extension), f.Bytes);
+      QCOMPARE(huefinder::OpenPictureFile(path, 96, &cancelled).Result,
+               huefinder::OpenedPicture::Cancelled);
+      QCOMPARE(huefinder::OpenPictureFile(path, 96).Result, huefinder::OpenedPicture::Opened);
+    }
   }
 
   void metafileWithoutExtentIsWhite105() {
