@@ -8,7 +8,11 @@
 #include <QColorTransform>
 #include <QDropEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTreeView>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -897,6 +901,104 @@ class PictureFilesTest : public QObject {
     w.Open1Click();
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QVERIFY(boxes.Boxes.empty());
+  }
+
+  // A folder's name typed into the name field and Enter enter that folder,
+  // wherever the program was started; a picture's name still opens it.
+  void typedFolderNameEntersTheFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name") << "sub";
+    QTest::newRow("name and slash") << "sub/";
+    QTest::newRow("path") << "../pictures/sub";
+  }
+  void typedFolderNameEntersTheFolder() {
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pictures/sub")));
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    const QString sub = dir.filePath(QStringLiteral("pictures/sub"));
+    WriteFile(dir, QStringLiteral("pictures/sub/inside.png"), Encode(Quarters(), "png"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    auto *dialog = Find<QFileDialog>(w, "OpenPictureDialog1");
+    dialog->setDirectory(pictures);
+    // The program's own folder is another one, as it is when started from a menu.
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QStringList warnings;
+    QString entered;
+    QTimer::singleShot(0, dialog, [&] {
+      auto *name = Find<QLineEdit>(*dialog, "fileNameEdit");
+      name->setText(typed);
+      // A warning box of the dialog's own would wait: take its text and close it.
+      QTimer closer;
+      QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+          if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+            warnings << box->text();
+            box->done(QMessageBox::Ok);
+          }
+        }
+      });
+      closer.start(10);
+      QTest::keyClick(name, Qt::Key_Return);
+      QTest::qWait(50);
+      entered = dialog->directory().absolutePath();
+      if (dialog->isVisible()) {
+        // Now the picture inside, by its name.
+        name->setText(QStringLiteral("inside.png"));
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+      }
+    });
+    w.Open1Click();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(entered, QDir(sub).absolutePath());
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Open at a size where every column of the file list shows in full, on
+  // the screen, at any scale.
+  void openDialogShowsItsColumnsInFull() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("a picture with a long name of its own.png"),
+              Encode(Quarters(), "png"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    auto *dialog = Find<QFileDialog>(w, "OpenPictureDialog1");
+    dialog->setDirectory(dir.path());
+    bool checked = false;
+    QTimer::singleShot(0, dialog, [&] {
+      QTest::qWait(200);  // the folder is read in the background
+      auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+      QVERIFY(list && list->isVisible());
+      QHeaderView *header = list->header();
+      const QRect screen = dialog->screen()->availableGeometry();
+      QVERIFY2(screen.contains(dialog->frameGeometry()) || dialog->size().width() <= screen.width(),
+               "larger than the screen");
+      const QFontMetrics metrics(list->font());
+      for (int column = 1; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        int widest = header->sectionSizeHint(column);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+          const QModelIndex cell = list->model()->index(row, column, list->rootIndex());
+          widest = std::max(widest, list->sizeHintForIndex(cell).width());
+        }
+        QVERIFY2(header->sectionSize(column) >= widest,
+                 qPrintable(QStringLiteral("column %1: %2 wide, needs %3")
+                                .arg(column)
+                                .arg(header->sectionSize(column))
+                                .arg(widest)));
+        // And the column lies inside the list's visible part.
+        QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                list->viewport()->width());
+      }
+      checked = true;
+      dialog->reject();
+    });
+    w.Open1Click();
+    QVERIFY(checked);
   }
 
   void pasteResetsTheViewAndCopyTakesTheView() {
