@@ -58,7 +58,7 @@ QString MetafileHelperPath() {
 }
 
 RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int timeLimitMs,
-                                const std::atomic<bool> *cancelled) {
+                                const std::atomic<bool> *cancelled, std::uint64_t memoryLimit) {
   const QString helper = MetafileHelperPath();
   if (helper.isEmpty()) {
     return Failure(QStringLiteral("the metafile helper huefinder-emf is not installed"));
@@ -69,9 +69,10 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
   }
   const QString output = scratch.filePath(QStringLiteral("picture.raw"));
 
-  const HelperRun run = RunHelper(
-      helper, {QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3), output},
-      timeLimitMs, cancelled);
+  QStringList arguments{QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3),
+                        output};
+  if (memoryLimit > 0) arguments << QString::number(memoryLimit);
+  const HelperRun run = RunHelper(helper, arguments, timeLimitMs, cancelled);
 
   switch (run.Result) {
     case HelperRun::NotStarted:

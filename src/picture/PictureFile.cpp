@@ -10,7 +10,6 @@
 #include <new>
 
 #include "picture/BitmapFile.h"
-#include "picture/Metafile.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureKind.h"
 #include "picture/PictureMemory.h"
@@ -163,18 +162,6 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind,
   return Opened(std::move(working));
 }
 
-// A metafile is drawn at its frame's size at the screen's resolution.
-QString MetafileSizeRefusal(const QString &path, double dotsPerInch) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray head = file.peek(MetafileHeaderSize);
-  const auto frame = MetafileHeaderFrame(std::string_view(head.constData(), head.size()));
-  if (!frame) return {};  // the helper says what is wrong with it
-  const PixelSize size = MetafilePixelSize(*frame, dotsPerInch);
-  return SizeRefusal(static_cast<std::uint64_t>(size.Width),
-                     static_cast<std::uint64_t>(size.Height), 4);
-}
-
 }  // namespace
 
 std::uint64_t PictureMemoryLimitInUse() {
@@ -190,9 +177,9 @@ OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
   if (kind == PictureKind::None) return {};
   try {
     if (kind == PictureKind::Metafile) {
-      const QString refusal = MetafileSizeRefusal(path, dotsPerInch);
-      if (!refusal.isEmpty()) return Failed(path, refusal);
-      RenderedMetafile drawn = RenderMetafile(path, dotsPerInch, MetafileTimeLimitMs, cancelled);
+      // The helper holds the picture to the limit: only it knows its size.
+      RenderedMetafile drawn = RenderMetafile(path, dotsPerInch, MetafileTimeLimitMs, cancelled,
+                                              PictureMemoryLimitInUse());
       if (IsSet(cancelled)) return Cancelled();
       if (drawn.Picture.isNull()) return Failed(path, drawn.Error);
       return Opened(std::move(drawn.Picture));

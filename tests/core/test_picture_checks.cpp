@@ -2,11 +2,14 @@
 // bitmap reaches Qt's reader and a metafile its converter.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
 #include "EmfWriter.h"
 #include "picture/BitmapFile.h"
+#include "picture/LittleEndian.h"
 #include "picture/Metafile.h"
 #include "picture/PictureKind.h"
 #include "picture/PictureMemory.h"
@@ -375,4 +378,125 @@ TEST(PictureMemory, RefusedPicturesNameTheirSizeAndTheLimit) {
   EXPECT_EQ(MemoryText(640u << 10), "640 KiB");
   EXPECT_EQ(MemoryText((1u << 20) + 1), "2 MiB");
   EXPECT_EQ(MemoryText(300u << 20), "300 MiB");
+}
+
+// ---- metafiles whose header is not in device units ----
+
+namespace {
+
+std::string FixtureEmf(const char *name) {
+  std::ifstream in(std::string(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t MapModeOf(const std::string &bytes) {
+  for (std::size_t at = U32At(bytes, 4); at + 12 <= bytes.size(); at += U32At(bytes, at + 4)) {
+    if (U32At(bytes, at) == 17) return U32At(bytes, at + 8);
+    if (U32At(bytes, at + 4) == 0) break;
+  }
+  return 0;
+}
+
+struct MappingCase {
+  const char *Name;
+  std::string Bytes;
+  std::optional<MetafileFrame> Bounds;  // the header's bounds mapped into device units
+};
+
+std::vector<MappingCase> MappingCases() {
+  using emftest::EmfWriter;
+  const auto drawn = [](EmfWriter w) {
+    return w.SolidBrush(1, emftest::Rgb(255, 0, 0)).Select(1).Rectangle(0, 0, 10, 10).Bytes();
+  };
+  // A 1/15 scale, as pstoedit's 1440 logical units to 96 device pixels.
+  EmfWriter pstoeditLike(90000, 60000, 3600, 2400);
+  pstoeditLike.MapModeAnisotropic(1440, 1440, 96, 96);
+  EmfWriter mirrored(1000, 1000, 100, 100);
+  mirrored.MapModeAnisotropic(100, -100, 50, 50);
+  EmfWriter isotropic(1000, 1000, 100, 100);
+  isotropic.Raw(17, {7}).Raw(9, {100, 100}).Raw(11, {50, 25});
+  EmfWriter shifted(1000, 1000, 100, 100);
+  shifted.Raw(10, {40, 20});  // window origin; the plain mode keeps the scale
+  EmfWriter plain(1000, 1000, 100, 100);
+  plain.Raw(17, {1});
+  EmfWriter transformed(1000, 1000, 100, 100);
+  transformed.MapModeAnisotropic(1440, 1440, 96, 96).Raw(36, {0x3f800000, 0, 0, 0x3f800000, 0, 0, 1});
+  EmfWriter metric(1000, 1000, 100, 100);
+  metric.Raw(17, {6});  // MM_TWIPS
+  EmfWriter late(1000, 1000, 100, 100);
+  late.SolidBrush(1, 0).Select(1).Rectangle(0, 0, 5, 5).MapModeAnisotropic(1440, 1440, 96, 96);
+  EmfWriter zero(1000, 1000, 100, 100);
+  zero.MapModeAnisotropic(0, 1440, 96, 96);
+  return {
+      {"pstoedit's scale", drawn(pstoeditLike), MetafileFrame{0, 0, 240, 160}},
+      {"mirrored", drawn(mirrored), MetafileFrame{0, -50, 50, 0}},
+      {"isotropic takes the smaller scale", drawn(isotropic), MetafileFrame{0, 0, 25, 25}},
+      {"window origin", drawn(shifted), MetafileFrame{-40, -20, 60, 80}},
+      {"plain mode, no origin", drawn(plain), std::nullopt},
+      {"no mapping", drawn(EmfWriter(1000, 1000, 100, 100)), std::nullopt},
+      {"world transform", drawn(transformed), std::nullopt},
+      {"fixed metric mode", drawn(metric), std::nullopt},
+      {"mapping set after drawing", drawn(late), std::nullopt},
+      {"zero extent", drawn(zero), std::nullopt},
+      {"cut short", drawn(pstoeditLike).substr(0, 120), std::nullopt},
+  };
+}
+
+}  // namespace
+
+TEST(MetafileHeader, BoundsMappedThroughTheFirstMapping) {
+  for (const MappingCase &c : MappingCases()) {
+    const auto mapped = HeaderMappedToDevice(c.Bytes);
+    ASSERT_EQ(mapped.has_value(), c.Bounds.has_value()) << c.Name;
+    if (!mapped) continue;
+    EXPECT_EQ(mapped->Bounds.Left, c.Bounds->Left) << c.Name;
+    EXPECT_EQ(mapped->Bounds.Top, c.Bounds->Top) << c.Name;
+    EXPECT_EQ(mapped->Bounds.Right, c.Bounds->Right) << c.Name;
+    EXPECT_EQ(mapped->Bounds.Bottom, c.Bounds->Bottom) << c.Name;
+  }
+}
+
+// pstoedit's own file: its shapes lie in the mapped bounds, 75 by 54 mm.
+TEST(MetafileHeader, PstoeditsHeaderMapsOntoItsDrawing) {
+  const std::string bytes = FixtureEmf("pstoedit.emf");
+  const MetafileCheck check = CheckMetafile(bytes);
+  ASSERT_TRUE(check.Ok);
+  EXPECT_EQ(check.Bounds.Top, 13040);  // in twips, far below what it draws
+  const auto mapped = HeaderMappedToDevice(bytes);
+  ASSERT_TRUE(mapped);
+  EXPECT_EQ(mapped->Bounds.Left, 13);
+  EXPECT_EQ(mapped->Bounds.Top, 869);
+  EXPECT_EQ(mapped->Bounds.Right, 254);
+  EXPECT_EQ(mapped->Bounds.Bottom, 1043);
+  EXPECT_EQ(mapped->Frame.Right - mapped->Frame.Left, 7500);
+  EXPECT_EQ(mapped->Frame.Bottom - mapped->Frame.Top, 5416);
+  const std::string rewritten = WithHeaderBox(bytes, *mapped);
+  const MetafileCheck again = CheckMetafile(rewritten);
+  ASSERT_TRUE(again.Ok);
+  EXPECT_EQ(again.Bounds.Top, 869);
+  EXPECT_EQ(again.Frame.Right, mapped->Frame.Right);
+  EXPECT_EQ(rewritten.substr(40), bytes.substr(40));  // nothing else changes
+  // Inkscape's files are in device units already.
+  EXPECT_FALSE(HeaderMappedToDevice(FixtureEmf("inkscape.emf")));
+}
+
+TEST(MetafileHeader, ScaledMappingWithoutExtentsIsThePlainMode) {
+  const std::string oo = FixtureEmf("pstoedit-oo.emf");
+  ASSERT_EQ(MapModeOf(oo), 8u);
+  const auto plain = WithoutIdleMapping(oo);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(MapModeOf(*plain), 1u);
+  EXPECT_EQ(plain->size(), oo.size());
+  EXPECT_TRUE(CheckMetafile(*plain).Ok);
+  // With extents the mapping scales: it stays.
+  EXPECT_FALSE(WithoutIdleMapping(FixtureEmf("pstoedit.emf")));
+  EXPECT_FALSE(WithoutIdleMapping(FixtureEmf("inkscape.emf")));
+  // And random bytes never read outside.
+  std::mt19937 random(99);
+  for (int round = 0; round < 500; ++round) {
+    std::string bytes = oo.substr(0, random() % (oo.size() + 1));
+    for (int i = 0; i < 3 && !bytes.empty(); ++i) bytes[random() % bytes.size()] = char(random());
+    (void)WithoutIdleMapping(bytes);
+    (void)HeaderMappedToDevice(bytes);
+  }
 }

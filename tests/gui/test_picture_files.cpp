@@ -819,6 +819,54 @@ class PictureFilesTest : public QObject {
     QCOMPARE(w.PictureBitmap().pixel(104, 104), White);
   }
 
+  // pstoedit's metafiles show their drawing, as Inkscape's do; one that
+  // draws only outside its frame says so instead of showing white.
+  void metafilesOfRealProducersShowTheirDrawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pstoedit") << "pstoedit.emf";
+    QTest::newRow("pstoedit -OO") << "pstoedit-oo.emf";
+    QTest::newRow("Inkscape") << "inkscape.emf";
+  }
+  void metafilesOfRealProducersShowTheirDrawing() {
+    QFETCH(QString, name);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name);
+    QVERIFY2(boxes.Boxes.empty(), boxes.Boxes.empty() ? "" : qPrintable(boxes.Boxes[0].Text));
+    const QImage &picture = w.PictureBitmap();
+    int red = 0, blue = 0, green = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb c = picture.pixel(x, y);
+        red += c == Red;
+        blue += c == Blue;
+        green += c == Green;
+      }
+    }
+    const int area = picture.width() * picture.height();
+    QVERIFY2(red > area / 20 && blue > area / 20 && green > area / 20,
+             qPrintable(QStringLiteral("%1 red, %2 blue, %3 green of %4")
+                            .arg(red).arg(blue).arg(green).arg(area)));
+  }
+
+  void metafileDrawingOutsideItsFrameSaysSo() {
+    emftest::EmfWriter outside(5000, 4000, 188, 150);
+    outside.SolidBrush(1, emftest::Rgb(255, 0, 0)).Select(1).Rectangle(400, 300, 500, 400);
+    const std::string bytes = outside.Bytes();
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("outside.emf"),
+                                   QByteArray(bytes.data(), qsizetype(bytes.size())));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    w.OpenPicture(path);
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Cannot open the picture \"outside.emf\": the "
+                                                 "metafile draws nothing inside its frame."));
+    QCOMPARE(w.PictureBitmap(), picture);
+  }
+
   // The window never waits on a helper that hangs or dies, and says why.
   void metafileHelperFailures_data() {
     QTest::addColumn<QString>("script");
