@@ -60,6 +60,13 @@ THelpWindow *HelpWindowOf(const TThreadPickerForm &form) {
   return form.findChild<THelpWindow *>();
 }
 
+// Help > Help, and the help window once it shows; null when none came.
+THelpWindow *ShowHelp(TThreadPickerForm &form) {
+  form.Help2Click();
+  THelpWindow *help = HelpWindowOf(form);
+  return help && QTest::qWaitForWindowExposed(help) ? help : nullptr;
+}
+
 // Clicks the middle of a link's text, as a person would.
 void ClickLink(THelpBrowser *browser, const QString &text) {
   const QTextCursor found = browser->document()->find(text);
@@ -144,10 +151,8 @@ class HelpTest : public QObject {
   void pictureOfTheHelpFileIsShown() {
     auto dir = ProgramDir(&fixtureBytes_);
     TThreadPickerForm form(dir->path());
-    form.Help2Click();
-    THelpWindow *help = HelpWindowOf(form);
+    THelpWindow *help = ShowHelp(form);
     QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
 
     const bool doubleSize = help->Browser()->devicePixelRatioF() > 1.0;
     const QColor colour = doubleSize ? DoubleSizeDotColour : DotColour;
@@ -217,10 +222,8 @@ class HelpTest : public QObject {
     LinkRecorder links;
     auto dir = ProgramDir(&fixtureBytes_);
     TThreadPickerForm form(dir->path());
-    form.Help2Click();
-    THelpWindow *help = HelpWindowOf(form);
+    THelpWindow *help = ShowHelp(form);
     QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
     THelpBrowser *browser = help->Browser();
     ClickLink(browser, QStringLiteral("other page"));
     QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/other.html")));
@@ -406,10 +409,8 @@ class HelpTest : public QObject {
     BoxRecorder boxes;
     auto dir = ProgramDir(&fixtureBytes_);
     TThreadPickerForm form(dir->path());
-    form.Help2Click();
-    THelpWindow *help = HelpWindowOf(form);
+    THelpWindow *help = ShowHelp(form);
     QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
     THelpBrowser *browser = help->Browser();
     browser->setSource(QUrl(QStringLiteral("chm:/deep.html")));
     QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/deep.html")));

@@ -548,13 +548,23 @@ class PictureFilesTest : public QObject {
     QVERIFY(Distance(picture.pixel(24, 56), Green) <= 12);
   }
 
+  // An embedded profile is converted, also with a gamma of 1/2.2 beside it.
+  void colourProfileIsConvertedToSrgb_data() {
+    QTest::addColumn<QByteArray>("chunks");
+    QTest::newRow("profile") << QByteArray();
+    QTest::newRow("profile and sRGB's gamma")
+        << PngChunk("gAMA", QByteArray::fromHex("0000b18f"));  // 45455
+  }
   void colourProfileIsConvertedToSrgb() {
+    QFETCH(QByteArray, chunks);
     QImage adobe(8, 8, QImage::Format_RGB32);
     const QRgb stored = qRgb(100, 150, 50);
     adobe.fill(stored);
     adobe.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    QByteArray png = Encode(adobe, "png");
+    png.insert(33, chunks);  // after the signature and the header chunk
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), Encode(adobe, "png"));
+    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), png);
     QCOMPARE(QImageReader(path).read().colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
     const QRgb seen = QColorSpace(QColorSpace::AdobeRgb)
                           .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
@@ -617,27 +627,6 @@ class PictureFilesTest : public QObject {
     // The pick gives what the view shows.
     QTest::mousePress(Find<QWidget>(w, "Image1"), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(Fill(w, "Shape2"), QColor(shown));
-  }
-
-  // A profile in the file is converted even with a gamma of 1/2.2 beside it.
-  void colourProfileBesideSrgbGammaIsConverted() {
-    QImage adobe(8, 8, QImage::Format_RGB32);
-    const QRgb stored = qRgb(100, 150, 50);
-    adobe.fill(stored);
-    adobe.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
-    QByteArray png = Encode(adobe, "png");
-    png.insert(33, PngChunk("gAMA", QByteArray::fromHex("0000b18f")));
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), png);
-    const QRgb seen = QColorSpace(QColorSpace::AdobeRgb)
-                          .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
-                          .map(stored);
-    BoxRecorder boxes;
-    TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(path);
-    QVERIFY(boxes.Boxes.empty());
-    QVERIFY2(Distance(w.PictureBitmap().pixel(3, 3), seen) <= 3,
-             qPrintable(QColor(w.PictureBitmap().pixel(3, 3)).name()));
   }
 
   // A picture whose header claims more pixels than the memory limit allows
