@@ -40,6 +40,7 @@
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureLoader.h"
 #include "picture/PictureView.h"
 
 namespace huefinder {
@@ -421,7 +422,18 @@ void TThreadPickerForm::OpenFlossRange() {
   // The menu may name ranges declared after start; only the ranges read then load.
   if (tag < 0 || tag >= static_cast<int>(lists_.RangeFiles.size())) return;
   if (tag == lists_.CurrentRange) return;
-  if (LoadRangeLists(tag)) Button1Click();
+  if (LoadRangeLists(tag)) SearchEnteredColour();
+}
+
+// A pick searches its colour without writing it into the component edits, so
+// in the component mode the colour entered is the one last searched, not the
+// edits' text. In the thread mode it is the chosen thread of the new list.
+void TThreadPickerForm::SearchEnteredColour() {
+  if (ActiveEntryMode() == EntryMode::ComponentEntry) {
+    SearchForColour(targetColour_);
+  } else {
+    Button1Click();
+  }
 }
 
 // ---- small commands ----
@@ -456,7 +468,8 @@ void TThreadPickerForm::Open1Click() {
 void TThreadPickerForm::OpenPicture(const QString &path) {
   // A metafile is drawn at its own size in this screen's pixels.
   const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
-  const OpenedPicture opened = OpenPictureFile(path, dotsPerInch);
+  const OpenedPicture opened = LoadPicture(this, path, dotsPerInch);
+  if (opened.Result == OpenedPicture::Cancelled) return;
   if (opened.Result == OpenedPicture::Failed) {
     ShowErrorBox(opened.Error, QApplication::applicationName());
     return;

@@ -134,6 +134,7 @@ class TThreadPickerForm : public QMainWindow {
   void ShowEmptyBlendResult();
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
+  void SearchEnteredColour();  // again, after a change of range
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText();  // Label26 from the zoom factor
   std::string ProgramDirPath() const;

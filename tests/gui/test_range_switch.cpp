@@ -5,14 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
 
 using namespace guitest;
+using huefinder::EntryMode;
 using huefinder::TThreadPickerForm;
 
 namespace {
@@ -21,6 +24,18 @@ void ChooseRange(TThreadPickerForm &w, int range) {
   auto *menu = Find<QMenu>(w, "Range1");
   emit menu->aboutToShow();
   menu->actions().at(range)->trigger();
+}
+
+void TypeComponents(TThreadPickerForm &w, const QString &red, const QString &green,
+                    const QString &blue) {
+  Find<QLineEdit>(w, "RedEdit")->setText(red);
+  Find<QLineEdit>(w, "GreenEdit")->setText(green);
+  Find<QLineEdit>(w, "BlueEdit")->setText(blue);
+}
+
+QStringList Components(const TThreadPickerForm &w) {
+  return {Find<QLineEdit>(w, "RedEdit")->text(), Find<QLineEdit>(w, "GreenEdit")->text(),
+          Find<QLineEdit>(w, "BlueEdit")->text()};
 }
 
 }  // namespace
@@ -129,6 +144,52 @@ class RangeSwitchTest : public QObject {
     auto *menu = Find<QMenu>(w, "Range1");
     emit menu->aboutToShow();
     QVERIFY(menu->actions().at(4)->isChecked());
+  }
+
+  // In the component mode a new range is searched for the colour last entered:
+  // a picked one stays picked, a typed one typed; the edits keep their texts.
+  void rangeChangeSearchesTheColourEnteredLast_data() {
+    QTest::addColumn<bool>("typeAfterPick");
+    QTest::addColumn<QColor>("searched");
+    QTest::newRow("picked") << false << QColor(199, 43, 59);
+    QTest::newRow("typed after the pick") << true << QColor(40, 50, 60);
+  }
+
+  void rangeChangeSearchesTheColourEnteredLast() {
+    QFETCH(bool, typeAfterPick);
+    QFETCH(QColor, searched);
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    Find<QPushButton>(w, "Button2")->click();
+    TypeComponents(w, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("255"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(199, 43, 59));
+    w.SetPicture(picture);
+    w.RedrawView();
+    QTest::mousePress(Find<QWidget>(w, "Image1"), Qt::LeftButton, {}, QPoint(2, 1));
+    QCOMPARE(Fill(w, "Shape2"), QColor(199, 43, 59));
+    if (typeAfterPick) {
+      TypeComponents(w, QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("60"));
+    }
+    const QStringList typed = Components(w);
+    const QString components = QStringLiteral("R:%1 G:%2 B:%3")
+                                   .arg(searched.red())
+                                   .arg(searched.green())
+                                   .arg(searched.blue());
+
+    for (int range : {3, 0}) {
+      ChooseRange(w, range);
+      QCOMPARE(w.CurrentRange(), range);
+      QCOMPARE(w.ActiveEntryMode(), EntryMode::ComponentEntry);
+      QCOMPARE(Fill(w, "Shape2"), searched);
+      QCOMPARE(Text(w, "Original"), components);
+      QCOMPARE(w.TargetColour(),
+               searched.red() + 256 * searched.green() + 65536 * searched.blue());
+      QCOMPARE(Components(w), typed);
+    }
+    // Back in the first range, the nearest thread is the one for that colour.
+    QCOMPARE(Text(w, "DMCNumber"), typeAfterPick ? QStringLiteral("796") : QStringLiteral("321"));
+    QVERIFY(recorder.Boxes.empty());
   }
 
   void rangeNamedWithAccentsLoads_data() {
