@@ -8,10 +8,13 @@
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table, as
 // JSON or as CSV; --metric chooses how "nearest" is measured. Exit codes:
-// 0 success, 1 a list file missing or unreadable, 2 bad usage or a bad input
-// line (nothing is written to standard output then).
+// 0 success, 1 a list file missing or unreadable or the output not written,
+// 2 bad usage or a bad input line (nothing is written to standard output then).
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -22,6 +25,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/ListFiles.h"
+#include "data/RegularFile.h"
 #include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"
 #include "entry/ColourList.h"
@@ -35,6 +39,7 @@ using namespace huefinder::matchtool;
 namespace {
 
 constexpr int ExitLoadFailed = 1;
+constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
@@ -99,6 +104,17 @@ std::optional<ColourList> ReadInput(const std::string &input, std::string &error
     return std::nullopt;
   }
   return list;
+}
+
+// 0 once all output has arrived; output that did not (a full disk,
+// /dev/full) is a failure.
+int Written() {
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    std::cerr << "huefinder-match: cannot write the output: " << std::strerror(errno) << "\n";
+    return ExitWriteFailed;
+  }
+  return 0;
 }
 
 enum class Format { Text, Json, Csv };
@@ -219,7 +235,7 @@ int main(int argc, char **argv) {
       PrintChartJson(std::cout, chart);
     else
       PrintChartCsv(std::cout, chart);
-    return 0;
+    return Written();
   }
 
   Report report;
@@ -232,7 +248,7 @@ int main(int argc, char **argv) {
 
   if (colours) {
     WriteBatch(*colours, report, table, format);
-    return 0;
+    return Written();
   }
 
   ColourValue colour = 0;
@@ -261,5 +277,5 @@ int main(int argc, char **argv) {
   } else {
     PrintText(std::cout, report);
   }
-  return 0;
+  return Written();
 }
