@@ -511,6 +511,20 @@ TEST_F(MatchCliChart, JsonNamesBothRangesAndTheMetric) {
   EXPECT_EQ(json::parse(back.Out)["chart"].size(), 3u);
 }
 
+// Every mode checks that its output arrived.
+TEST_F(MatchCliChart, UnwritableListOrChartFails) {
+  const fs::path list = Write("list.txt", "1 2 3\n4,5,6\n");
+  const std::string tool = Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(dir_.string());
+  for (const std::string &args :
+       {"--input " + Quote(list.string()) + " --json", "--input - --csv <" + Quote(list.string()),
+        std::string("--chart 4"), std::string("--chart 4 --json --metric de2000")}) {
+    const Outcome run = RunProgram("/bin/sh", {"-c", tool + " " + args + " >/dev/full"});
+    EXPECT_EQ(run.Exit, 1) << args;
+    EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos)
+        << args << ": " << run.Err;
+  }
+}
+
 TEST_F(MatchCliChart, AMissingRangeFileExitsWithOne) {
   const Outcome run = Chart({"--chart", "0"});  // the built-in DMC range has no files here
   EXPECT_EQ(run.Exit, 1);
