@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
 
@@ -10,23 +14,33 @@ namespace huefinder {
 
 namespace {
 
+// The first CR or LF from `at`, or `end`: sixteen bytes at a time where SSE2
+// is there, as lines are long and breaks rare.
+const char *LineBreak(const char *at, const char *end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+    if (mask != 0) return at + __builtin_ctz(mask);
+  }
+#endif
+  while (at < end && *at != '\r' && *at != '\n') ++at;
+  return at;
+}
+
 // Calls line(text of the line) for every line, as SplitLines cuts them.
 template <typename Line>
 void ForEachLine(std::string_view text, Line &&line) {
-  std::size_t start = 0;
-  const std::size_t n = text.size();
-  const char *data = text.data();
-  while (start < n) {
-    // The next LF, then any CR before it: lines are long, breaks rare.
-    const void *lf = std::memchr(data + start, '\n', n - start);
-    const std::size_t lfAt =
-        lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - data) : n;
-    const void *cr = std::memchr(data + start, '\r', lfAt - start);
-    const std::size_t at =
-        cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - data) : lfAt;
-    line(text.substr(start, at - start));
-    if (at == n) return;
-    start = at + (data[at] == '\r' && at + 1 < n && data[at + 1] == '\n' ? 2 : 1);
+  const char *at = text.data();
+  const char *const end = at + text.size();
+  while (at < end) {
+    const char *const lineEnd = LineBreak(at, end);
+    line(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+    if (lineEnd == end) return;
+    at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
   }
 }
 
