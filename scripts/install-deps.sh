@@ -26,8 +26,8 @@ PACKAGES=(
   fp-utils
   # the command-line matcher
   nlohmann-json3-dev libcli11-dev
-  # tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  # tests and benchmarks (Little CMS: the independent colour difference)
+  libgtest-dev libbenchmark-dev liblcms2-dev
   # the end-to-end check in a real X window
   xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
   # checks of the desktop entry and the AppStream data

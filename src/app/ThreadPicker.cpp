@@ -36,6 +36,7 @@
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
+#include "app/UserPreferences.h"
 #include "data/TextEncoding.h"
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
@@ -88,6 +89,7 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   windowFont.setPixelSize(11);
   setFont(windowFont);
 
+  preferences_ = std::make_unique<TUserPreferences>();
   BuildControls();
   BuildMenus();
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -123,6 +125,10 @@ void TThreadPickerForm::FormCreate() {
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
   lists_.RangeFiles = BuildRangeFiles(dir, settings);
   lists_.CurrentRange = settings.CurrentRange;
+  measure_ = preferences_->Measure();
+  ShowMeasure();
+  sampleSize_ = preferences_->EyedropperSample();
+  ShowSampleSize();
 
   // The range the settings name, else the first; when neither loads the window
   // still comes up, with empty lists.
@@ -258,7 +264,7 @@ void TThreadPickerForm::ComboBox1DrawItem(QPainter &canvas, int index, const QRe
 
 void TThreadPickerForm::SearchForColour(ColourValue colour) {
   targetColour_ = colour;
-  SearchResult result = FindMatches(lists_.Threads, blendTable_, colour, ChosenThread());
+  SearchResult result = FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_);
 
   const QString components = WinText(ComponentText(result.Target));
   Shape2->SetBrushColor(ToQColor(colour));
@@ -279,7 +285,8 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
     DMCGreen->setText(WinText(NumberText(nearest.Green)));
     DMCBlue->setText(WinText(NumberText(nearest.Blue)));
     DMCHex->setText(WinText(HexText(nearest.Colour)));
-    ErrorRMSSolid->setText(QString::number(result.NearestRms));
+    ErrorRMSSolid->setText(
+        QString::fromStdString(ErrorText(measure_, result.NearestRms, result.NearestDeltaE)));
   }
 
   blendRanking_ = std::move(result.Ranking);
@@ -325,7 +332,8 @@ void TThreadPickerForm::TweedPalletteDrawItem(QPainter &canvas, int index, const
 }
 
 void TThreadPickerForm::TweedPalletteClick() {
-  const DMCColourData *ranked = RankedBlend(TweedPallette->currentRow());
+  const int line = TweedPallette->currentRow();
+  const DMCColourData *ranked = RankedBlend(line);
   if (!ranked) return;
   const DMCColourData &blend = *ranked;
   TweedName->setText(WinText(blend.Name));
@@ -335,8 +343,9 @@ void TThreadPickerForm::TweedPalletteClick() {
   TweedHex->setText(WinText(HexText(blend.Colour)));
   Shape3->SetBrushColor(ToQColor(blend.Colour));
   combinations_ = BuildCombinations(blend.Name, lists_.Threads);
-  // The true distance, also for a blend that the thread mode ranked last.
-  ErrorRMSTweed->setText(QString::number(RmsError(SplitColour(targetColour_), blend)));
+  // The true error, also for a blend that the thread mode ranked last.
+  ErrorRMSTweed->setText(QString::fromStdString(ErrorText(
+      measure_, RmsError(SplitColour(targetColour_), blend), blendRanking_[line].DeltaE)));
   currentCombination_ = 0;
   ShowCombination();
 }
@@ -436,6 +445,23 @@ void TThreadPickerForm::SearchEnteredColour() {
   }
 }
 
+// ---- measure ----
+
+void TThreadPickerForm::MatchByClick() {
+  measure_ = MatchByPerceived->isChecked() ? MatchMeasure::PerceivedDifference
+                                           : MatchMeasure::RgbDistance;
+  preferences_->SetMeasure(measure_);
+  ShowMeasure();
+  SearchEnteredColour();
+}
+
+void TThreadPickerForm::ShowMeasure() {
+  (measure_ == MatchMeasure::PerceivedDifference ? MatchByPerceived : MatchByRGB)->setChecked(true);
+  const QString caption = QString::fromStdString(ErrorCaption(measure_));
+  Label24->setText(caption);
+  Label25->setText(caption);
+}
+
 // ---- small commands ----
 
 bool TThreadPickerForm::eventFilter(QObject *watched, QEvent *event) {
@@ -520,6 +546,20 @@ void TThreadPickerForm::PickEyeDropperClick() {
   PickEyeDropper->setChecked(true);
 }
 
+void TThreadPickerForm::SampleSizeClick() {
+  sampleSize_ = Sample5x5->isChecked()   ? SampleSize::FiveByFive
+                : Sample3x3->isChecked() ? SampleSize::ThreeByThree
+                                         : SampleSize::Point;
+  preferences_->SetEyedropperSample(sampleSize_);
+}
+
+void TThreadPickerForm::ShowSampleSize() {
+  QAction *item = sampleSize_ == SampleSize::FiveByFive     ? Sample5x5
+                  : sampleSize_ == SampleSize::ThreeByThree ? Sample3x3
+                                                            : SamplePoint;
+  item->setChecked(true);
+}
+
 void TThreadPickerForm::PanButtonClick() {
   toolMode_ = PanTool;
   Image1->setCursor(CursorById(GrabCursorId));
@@ -554,8 +594,8 @@ void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPointF &position
       ViewToPicture(CurrentViewPlace(), SizeOf(pictureBitmap_), position.x(), position.y());
   if (at.Outside) return;
   if (toolMode_ == PickTool) {
-    // The full-size picture's pixel, not the view's.
-    const ColourValue picked = PixelColour(pictureBitmap_.pixel(at.X, at.Y));
+    // From the full-size picture, not the view.
+    const ColourValue picked = SampledColour(PixelsOf(pictureBitmap_), at.X, at.Y, sampleSize_);
     if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
     SearchForColour(picked);
     return;

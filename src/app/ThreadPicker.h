@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/Stitchstructures.h"
 #include "entry/Entry.h"
 #include "match/Search.h"
+#include "picture/Eyedropper.h"
 #include "picture/ViewState.h"
 
 class QAction;
@@ -35,6 +37,7 @@ namespace huefinder {
 
 class TOwnerDrawComboBox;
 class TShape;
+class TUserPreferences;
 class TViewImage;
 
 class TThreadPickerForm : public QMainWindow {
@@ -56,6 +59,10 @@ class TThreadPickerForm : public QMainWindow {
   const DynamicArray<tweedcolour> &Combinations() const { return combinations_; }
   std::int32_t CurrentCombination() const { return currentCombination_; }
   ColourValue TargetColour() const { return targetColour_; }
+  // How the search measures "nearest": the Edit > Match By choice.
+  MatchMeasure Measure() const { return measure_; }
+  // What the eyedropper takes: the picture's popup menu > Sample Size.
+  SampleSize EyedropperSample() const { return sampleSize_; }
   const std::string &CopyText() const { return copyText_; }
   // Read from the component edits' visibility: they show exactly in ComponentEntry.
   EntryMode ActiveEntryMode() const;
@@ -94,6 +101,8 @@ class TThreadPickerForm : public QMainWindow {
 
   void Range1Click();
   void OpenFlossRange();
+  // Edit > Match By: remembers the measure and searches again with it.
+  void MatchByClick();
 
   void Exit1Click();
   void Open1Click();
@@ -106,6 +115,8 @@ class TThreadPickerForm : public QMainWindow {
   void About1Click();
 
   void PickEyeDropperClick();
+  // Sample Size in the picture's popup menu: remembers the square's size.
+  void SampleSizeClick();
   void PanButtonClick();
   void ZoomInButtonClick();
   void ZoomOutButtonClick();
@@ -137,6 +148,8 @@ class TThreadPickerForm : public QMainWindow {
   void SearchEnteredColour();  // again, after a change of range
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText();  // Label26 from the zoom factor
+  void ShowMeasure();   // the Match By mark and the error captions
+  void ShowSampleSize();  // the Sample Size mark
   std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
@@ -153,6 +166,9 @@ class TThreadPickerForm : public QMainWindow {
   DynamicArray<tweedcolour> combinations_;
   std::int32_t currentCombination_ = 0;
   ColourValue targetColour_ = 0;
+  MatchMeasure measure_ = MatchMeasure::RgbDistance;
+  SampleSize sampleSize_ = SampleSize::Point;
+  std::unique_ptr<TUserPreferences> preferences_;
   std::string copyText_;
   bool destroyed_ = false;
 
@@ -247,6 +263,13 @@ class TThreadPickerForm : public QMainWindow {
   QAction *Exit1 = nullptr;
   int designedRangeItems_ = 0;
   QActionGroup *RangeGroup = nullptr;  // the range items: one radio mark
+  QMenu *MatchBy1 = nullptr;
+  QAction *MatchByRGB = nullptr;
+  QAction *MatchByPerceived = nullptr;
+  QMenu *SampleSize1 = nullptr;
+  QAction *SamplePoint = nullptr;
+  QAction *Sample3x3 = nullptr;
+  QAction *Sample5x5 = nullptr;
 
   std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
 };

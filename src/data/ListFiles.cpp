@@ -1,38 +1,81 @@
 #include "data/ListFiles.h"
 
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
 
 namespace huefinder {
 
+namespace {
+
+// The first CR or LF from `at`, or `end`: sixteen bytes at a time where SSE2
+// is there, as lines are long and breaks rare.
+const char *LineBreak(const char *at, const char *end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+    if (mask != 0) return at + __builtin_ctz(mask);
+  }
+#endif
+  while (at < end && *at != '\r' && *at != '\n') ++at;
+  return at;
+}
+
+// Calls line(text of the line) for every line, as SplitLines cuts them.
+template <typename Line>
+void ForEachLine(std::string_view text, Line &&line) {
+  const char *at = text.data();
+  const char *const end = at + text.size();
+  while (at < end) {
+    const char *const lineEnd = LineBreak(at, end);
+    line(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+    if (lineEnd == end) return;
+    at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
+  }
+}
+
+// At least the number of lines, for reserving.
+std::size_t LinesAtMost(std::string_view text) {
+  auto breaks = std::count(text.begin(), text.end(), '\n');
+  if (breaks == 0) breaks = std::count(text.begin(), text.end(), '\r');
+  return static_cast<std::size_t>(breaks) + 1;
+}
+
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.substr(0, 3) == "\xEF\xBB\xBF" || bytes.substr(0, 2) == "\xFF\xFE" ||
+         bytes.substr(0, 2) == "\xFE\xFF";
+}
+
+}  // namespace
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) lines.push_back(text.substr(start));
+  ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
 ListFileContents ParseListText(std::string_view text, ListFileKind kind) {
   ListFileContents contents;
   contents.Status = ListFileStatus::Loaded;
-  const auto lines = SplitLines(text);
-  contents.Records.reserve(lines.size());
-  for (std::string_view line : lines) {
-    if (LeftChars(line, 1) == "#") {
+  contents.Records.reserve(LinesAtMost(text));
+  ForEachLine(text, [&](std::string_view line) {
+    if (!line.empty() && line.front() == '#') {
       if (kind == ListFileKind::Threads && line.find("Title=") != std::string_view::npos)
         contents.Title = std::string(AfterDelimiter(line, "="));
-      continue;
+      return;
     }
-    contents.Records.push_back(ReadRecord(line));
-  }
+    ReadRecordInto(line, contents.Records.emplace_back());
+  });
   return contents;
 }
 
@@ -57,6 +100,8 @@ ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
     failed.Status = ListFileStatus::Unreadable;
     return failed;
   }
+  // Text without a byte-order mark is taken as it is, without a copy.
+  if (!HasByteOrderMark(*bytes)) return ParseListText(*bytes, kind);
   return ParseListText(DecodeToCp1252(*bytes), kind);
 }
 

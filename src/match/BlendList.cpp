@@ -1,24 +1,14 @@
 #include "match/BlendList.h"
 
 #include <array>
-#include <cmath>
 #include <unordered_map>
 #include <vector>
 
+#include "data/Srgb.h"
 #include "entry/Entry.h"
 
 namespace huefinder {
 namespace {
-
-double DecodeSrgb(std::int32_t component) {
-  const double c = component / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-std::int32_t EncodeSrgb(double linear) {
-  const double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
-  return ClampComponent(static_cast<std::int32_t>(std::lround(c * 255.0)));
-}
 
 rgbcolour Clamped(const DMCColourData &t) {
   return {ClampComponent(t.Red), ClampComponent(t.Green), ClampComponent(t.Blue)};
@@ -27,11 +17,12 @@ rgbcolour Clamped(const DMCColourData &t) {
 using LinearColour = std::array<double, 3>;
 
 LinearColour Decode(const rgbcolour &c) {
-  return {DecodeSrgb(c.Red), DecodeSrgb(c.Green), DecodeSrgb(c.Blue)};
+  return {SrgbToLinear(c.Red), SrgbToLinear(c.Green), SrgbToLinear(c.Blue)};
 }
 
 rgbcolour MixLinear(const LinearColour &a, const LinearColour &b) {
-  return {EncodeSrgb((a[0] + b[0]) / 2), EncodeSrgb((a[1] + b[1]) / 2), EncodeSrgb((a[2] + b[2]) / 2)};
+  return {LinearToSrgb((a[0] + b[0]) / 2), LinearToSrgb((a[1] + b[1]) / 2),
+          LinearToSrgb((a[2] + b[2]) / 2)};
 }
 
 rgbcolour MixPlain(const rgbcolour &a, const rgbcolour &b) {

@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "entry/Entry.h"
+
 namespace huefinder {
 
 namespace {
@@ -60,9 +62,57 @@ SearchResult StartResult(const DynamicArray<DMCColourData> &threads, ColourValue
   result.Colour = colour;
   result.Target = SplitColour(colour);
   result.Nearest = NearestThread(threads, result.Target, chosenThread);
-  if (result.Nearest != NoThread)
-    result.NearestRms = RmsError(result.Target, threads[static_cast<std::size_t>(result.Nearest)]);
+  if (result.Nearest != NoThread) {
+    const DMCColourData &nearest = threads[static_cast<std::size_t>(result.Nearest)];
+    result.NearestRms = RmsError(result.Target, nearest);
+    result.NearestDeltaE = DeltaE2000(SrgbToLab(result.Target), RecordLab(nearest));
+  }
   return result;
+}
+
+// The same by perceived difference: the chosen thread counts only when it is
+// the only one, and among equal differences the earlier thread wins.
+SearchResult StartPerceivedResult(const DynamicArray<DMCColourData> &threads, ColourValue colour,
+                                  std::int32_t chosenThread, const LabColour &target) {
+  SearchResult result;
+  result.Colour = colour;
+  result.Target = SplitColour(colour);
+  result.Measure = MatchMeasure::PerceivedDifference;
+  double nearestDeltaE = 0;
+  const auto count = static_cast<std::int32_t>(threads.size());
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (i == chosenThread) continue;
+    const LabColour lab = RecordLab(threads[static_cast<std::size_t>(i)]);
+    if (result.Nearest != NoThread) {
+      // The lightness term alone bounds the difference from below.
+      const double lTerm = (lab.L - target.L) / de2000::LightnessScale((lab.L + target.L) / 2.0);
+      if (std::fabs(lTerm) * (1.0 - 1e-9) > nearestDeltaE) continue;
+    }
+    const double deltaE = DeltaE2000(target, lab);
+    if (result.Nearest == NoThread || deltaE < nearestDeltaE) {
+      result.Nearest = i;
+      nearestDeltaE = deltaE;
+    }
+  }
+  if (result.Nearest == NoThread && chosenThread != NoThread) {
+    result.Nearest = chosenThread;
+    nearestDeltaE = DeltaE2000(target, RecordLab(threads[static_cast<std::size_t>(chosenThread)]));
+  }
+  if (result.Nearest != NoThread) {
+    result.NearestRms = RmsError(result.Target, threads[static_cast<std::size_t>(result.Nearest)]);
+    result.NearestDeltaE = nearestDeltaE;
+  }
+  return result;
+}
+
+LabColour ComponentsLab(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return SrgbToLab({ClampComponent(red), ClampComponent(green), ClampComponent(blue)});
+}
+
+// Ranking entry for blend j, ranked by perceived difference.
+nearestcolour PerceivedEntry(const rgbcolour &target, std::int32_t red, std::int32_t green,
+                             std::int32_t blue, std::int32_t j, bool excluded, double deltaE) {
+  return {excluded ? ExcludedError : SquaredDistance(target, red, green, blue), j, deltaE};
 }
 
 }  // namespace
@@ -130,6 +180,14 @@ BlendTable::BlendTable(const DynamicArray<DMCColourData> &blends) {
 }
 
 std::int32_t BlendTable::Count() const { return static_cast<std::int32_t>(Red_.size()); }
+
+const PerceivedIndex &BlendTable::Perceived() const {
+  LazyPerceived &lazy = *Perceived_;
+  std::call_once(lazy.Made, [&] {
+    lazy.Index = PerceivedIndex(Red_.data(), Green_.data(), Blue_.data(), Count());
+  });
+  return lazy.Index;
+}
 
 std::string_view BlendTable::Number(std::int32_t i) const {
   const auto k = static_cast<std::size_t>(i);
@@ -341,9 +399,57 @@ void SortBlendRankingPrefix(DynamicArray<nearestcolour> &ranking, std::int32_t l
 
 // ---- The search ----
 
+LabColour RecordLab(const DMCColourData &record) {
+  return ComponentsLab(record.Red, record.Green, record.Blue);
+}
+
+namespace {
+
+SearchResult FindMatchesPerceived(const DynamicArray<DMCColourData> &threads,
+                                  const BlendTable &blends, ColourValue colour,
+                                  std::int32_t chosenThread) {
+  const LabColour target = SrgbToLab(SplitColour(colour));
+  SearchResult result = StartPerceivedResult(threads, colour, chosenThread, target);
+  const std::int32_t count = blends.Count();
+  if (count == 0) return result;
+
+  std::vector<std::uint8_t> excludedFlags;
+  DynamicArray<std::int32_t> excluded;
+  if (chosenThread != NoThread) {
+    excluded = blends.NumbersContaining(threads[static_cast<std::size_t>(chosenThread)].Number);
+    if (!excluded.empty()) {
+      excludedFlags.assign(static_cast<std::size_t>(count), 0);
+      for (std::int32_t j : excluded) excludedFlags[static_cast<std::size_t>(j)] = 1;
+    }
+  }
+  const PerceivedIndex &index = blends.Perceived();
+  const std::vector<PerceivedMatch> matches =
+      index.Nearest(target, MaxRankedBlends, excludedFlags.empty() ? nullptr : &excludedFlags);
+
+  const std::int32_t *red = blends.Red().data();
+  const std::int32_t *green = blends.Green().data();
+  const std::int32_t *blue = blends.Blue().data();
+  const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(count), MaxRankedBlends);
+  result.Ranking.reserve(kept);
+  for (const PerceivedMatch &m : matches)
+    result.Ranking.push_back(PerceivedEntry(result.Target, red[m.Index], green[m.Index],
+                                            blue[m.Index], m.Index, false, m.DeltaE));
+  // Too few others: the excluded blends follow, in list order.
+  for (std::size_t k = 0; result.Ranking.size() < kept && k < excluded.size(); ++k) {
+    const std::int32_t j = excluded[k];
+    result.Ranking.push_back(PerceivedEntry(result.Target, red[j], green[j], blue[j], j, true,
+                                            DeltaE2000(target, index.Lab(j))));
+  }
+  return result;
+}
+
+}  // namespace
+
 SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
-                         ColourValue colour, std::int32_t chosenThread) {
+                         ColourValue colour, std::int32_t chosenThread, MatchMeasure measure) {
   if (!ValidThread(threads, chosenThread)) chosenThread = NoThread;
+  if (measure == MatchMeasure::PerceivedDifference)
+    return FindMatchesPerceived(threads, blends, colour, chosenThread);
   SearchResult result = StartResult(threads, colour, chosenThread);
 
   const std::int32_t count = blends.Count();
@@ -377,7 +483,13 @@ SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const Blend
   SortKeysPrefix(e, 0, count - 1, MaxRankedBlends);
   const std::int32_t kept = std::min(count, MaxRankedBlends);
   result.Ranking.reserve(static_cast<std::size_t>(kept));
-  for (std::int32_t k = 0; k < kept; ++k) result.Ranking.push_back(KeyEntry(e[k]));
+  const LabColour target = SrgbToLab(result.Target);
+  for (std::int32_t k = 0; k < kept; ++k) {
+    nearestcolour entry = KeyEntry(e[k]);
+    entry.DeltaE =
+        DeltaE2000(target, ComponentsLab(red[entry.Index], green[entry.Index], blue[entry.Index]));
+    result.Ranking.push_back(entry);
+  }
   return result;
 }
 
@@ -403,7 +515,67 @@ SearchResult FindMatchesLiteral(const DynamicArray<DMCColourData> &threads,
   if (ranking.empty()) return result;
   SortBlendRanking(ranking, 0, static_cast<std::int32_t>(ranking.size()) - 1);
   if (ranking.size() > static_cast<std::size_t>(MaxRankedBlends)) ranking.resize(MaxRankedBlends);
+  const LabColour target = SrgbToLab(result.Target);
+  for (nearestcolour &entry : ranking)
+    entry.DeltaE = DeltaE2000(target, RecordLab(blends[static_cast<std::size_t>(entry.Index)]));
   return result;
+}
+
+SearchResult FindMatchesPerceivedLiteral(const DynamicArray<DMCColourData> &threads,
+                                         const DynamicArray<DMCColourData> &blends,
+                                         ColourValue colour, std::int32_t chosenThread) {
+  if (!ValidThread(threads, chosenThread)) chosenThread = NoThread;
+  const LabColour target = SrgbToLab(SplitColour(colour));
+  SearchResult result = StartPerceivedResult(threads, colour, chosenThread, target);
+
+  const std::string_view chosenNumber =
+      chosenThread == NoThread ? std::string_view()
+                               : threads[static_cast<std::size_t>(chosenThread)].Number;
+  struct Scored {
+    bool Excluded;
+    PerceivedMatch Match;
+  };
+  std::vector<Scored> all;
+  all.reserve(blends.size());
+  for (std::size_t j = 0; j < blends.size(); ++j) {
+    const DMCColourData &b = blends[j];
+    const bool excluded = !chosenNumber.empty() &&
+                          std::string_view(b.Number).find(chosenNumber) != std::string_view::npos;
+    all.push_back({excluded, {DeltaE2000(target, RecordLab(b)), static_cast<std::int32_t>(j)}});
+  }
+  std::sort(all.begin(), all.end(), [](const Scored &x, const Scored &y) {
+    if (x.Excluded != y.Excluded) return y.Excluded;
+    // Excluded blends keep list order among themselves.
+    if (x.Excluded) return x.Match.Index < y.Match.Index;
+    return PerceivedBefore(x.Match, y.Match);
+  });
+  if (all.size() > static_cast<std::size_t>(MaxRankedBlends)) all.resize(MaxRankedBlends);
+  for (const Scored &s : all) {
+    const DMCColourData &b = blends[static_cast<std::size_t>(s.Match.Index)];
+    result.Ranking.push_back(PerceivedEntry(result.Target, b.Red, b.Green, b.Blue, s.Match.Index,
+                                            s.Excluded, s.Match.DeltaE));
+  }
+  return result;
+}
+
+// ---- Measures and their texts ----
+
+std::string_view MeasureName(MatchMeasure measure) {
+  return measure == MatchMeasure::PerceivedDifference ? "de2000" : "rgb";
+}
+
+std::optional<MatchMeasure> MeasureNamed(std::string_view name) {
+  if (name == "rgb") return MatchMeasure::RgbDistance;
+  if (name == "de2000") return MatchMeasure::PerceivedDifference;
+  return std::nullopt;
+}
+
+std::string ErrorCaption(MatchMeasure measure) {
+  return measure == MatchMeasure::PerceivedDifference ? "\xCE\x94" "E 2000" : "Error RMS";
+}
+
+std::string ErrorText(MatchMeasure measure, std::int64_t rms, double deltaE) {
+  return measure == MatchMeasure::PerceivedDifference ? DeltaEText(deltaE) : std::to_string(rms);
 }
 
 // ---- Hints ----

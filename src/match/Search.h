@@ -2,17 +2,41 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/Stitchstructures.h"
+#include "match/ColourDifference.h"
+#include "match/PerceivedIndex.h"
 
 namespace huefinder {
+
+// How "nearest" is measured.
+enum class MatchMeasure {
+  RgbDistance,          // squared red-green-blue distance (the default)
+  PerceivedDifference,  // CIEDE2000 between the colours' L*a*b* values
+};
+
+// "rgb" and "de2000": a measure's name on the command line, in output and in
+// the user's settings.
+std::string_view MeasureName(MatchMeasure measure);
+// The measure of that name; nothing for any other text.
+std::optional<MatchMeasure> MeasureNamed(std::string_view name);
+
+// The caption beside the errors of the nearest thread and the chosen blend,
+// in UTF-8: "Error RMS", or "ΔE 2000" by perceived difference.
+std::string ErrorCaption(MatchMeasure measure);
+// The error shown: the RMS error, or the difference with one decimal.
+std::string ErrorText(MatchMeasure measure, std::int64_t rms, double deltaE);
 
 // One entry of the blend ranking.
 struct nearestcolour {
   std::int32_t Error = 0;  // squared distance, capped at INT32_MAX, or ExcludedError
   std::int32_t Index = 0;  // index of the blend in Blends
+  double DeltaE = 0;       // CIEDE2000 from the target, whichever measure ranked it
 };
 
 // One combination of two threads making up a blend.
@@ -72,6 +96,10 @@ class BlendTable {
   // then fit plain int32 arithmetic.
   bool ComponentsInByteRange() const { return InByteRange_; }
 
+  // L*a*b* values and the grid of the perceived search, made on first use:
+  // a range searched only by RGB distance never pays for them.
+  const PerceivedIndex &Perceived() const;
+
   // Number of blend i, as read.
   std::string_view Number(std::int32_t i) const;
   // Ascending indexes of the blends whose number holds needle as a byte
@@ -89,26 +117,50 @@ class BlendTable {
   // the end of the buffer.
   std::string Numbers_;
   DynamicArray<std::size_t> NumberStart_{0};
+  // Shared by copies: they hold the same blends.
+  struct LazyPerceived {
+    std::once_flag Made;
+    PerceivedIndex Index;
+  };
+  std::shared_ptr<LazyPerceived> Perceived_ = std::make_shared<LazyPerceived>();
 };
 
 struct SearchResult {
   ColourValue Colour = 0;               // the colour searched for, as given
   rgbcolour Target;                     // its components
+  MatchMeasure Measure = MatchMeasure::RgbDistance;
   std::int32_t Nearest = NoThread;      // index in Threads; NoThread when Threads is empty
   std::int64_t NearestRms = 0;          // RmsError of the nearest thread; 0 without one
+  double NearestDeltaE = 0;             // its CIEDE2000 difference; 0 without one
   DynamicArray<nearestcolour> Ranking;  // at most MaxRankedBlends, nearest first
 };
+
+// The colour of a thread or blend as the perceived measure sees it: its
+// components clamped to 0..255, in L*a*b*.
+LabColour RecordLab(const DMCColourData &record);
 
 // chosenThread: in thread mode the index of the chosen thread, whose blends are
 // excluded; NoThread in component mode (nothing excluded). An index outside
 // Threads excludes nothing either.
+//
+// By RGB distance the order is that of SortBlendRanking. By perceived
+// difference it is smaller CIEDE2000 first, equal differences in list order,
+// and the exclusions are the same: the chosen thread is the nearest only when
+// it is the only thread, and excluded blends follow all others, in list order.
+// Either way every entry carries its Error (the squared distance or
+// ExcludedError) and its DeltaE.
 SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
-                         ColourValue colour, std::int32_t chosenThread);
+                         ColourValue colour, std::int32_t chosenThread,
+                         MatchMeasure measure = MatchMeasure::RgbDistance);
 // The same search sorting the whole ranking with SortBlendRanking: the
 // reference the fast path is tested and measured against.
 SearchResult FindMatchesLiteral(const DynamicArray<DMCColourData> &threads,
                                 const DynamicArray<DMCColourData> &blends, ColourValue colour,
                                 std::int32_t chosenThread);
+// The perceived search by a full scan and a full sort: its reference.
+SearchResult FindMatchesPerceivedLiteral(const DynamicArray<DMCColourData> &threads,
+                                         const DynamicArray<DMCColourData> &blends,
+                                         ColourValue colour, std::int32_t chosenThread);
 
 // Reads a blend's name ("Blend of 12 + 34 and 56 + 78") into combinations.
 DynamicArray<tweedcolour> BuildCombinations(std::string_view name,

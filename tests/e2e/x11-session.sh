@@ -7,6 +7,9 @@
 # Needs the Debian packages xvfb and x11-utils (xwininfo).
 
 work=$(mktemp -d)
+# The program remembers the user's choices in the configuration directory:
+# here one of its own, so neither the user's choices nor a run's reach the other.
+export XDG_CONFIG_HOME=$work/config
 exe=
 xvfb_pid=
 app_pid=

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,38 @@
 #include "picture/PictureView.h"
 
 namespace guitest {
+
+// The window remembers the user's choices in QSettings. For the whole run of
+// a test program they go to a directory of its own, so the tests neither see
+// nor change the settings of whoever runs them.
+class TestSettings {
+ public:
+  TestSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+  // The file the window's choices go to.
+  QString FilePath() const { return dir_.filePath(QStringLiteral("Huefinder/Huefinder.conf")); }
+
+ private:
+  QTemporaryDir dir_;
+};
+inline TestSettings RunSettings;
+
+// Forgets every remembered choice when made and again when it goes: for a
+// test that changes them.
+class ClearedSettings {
+ public:
+  ClearedSettings() { Clear(); }
+  ~ClearedSettings() { Clear(); }
+  ClearedSettings(const ClearedSettings &) = delete;
+  ClearedSettings &operator=(const ClearedSettings &) = delete;
+
+ private:
+  static void Clear() {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Huefinder"),
+                       QStringLiteral("Huefinder"));
+    settings.clear();
+    settings.sync();
+  }
+};
 
 inline QString FixtureDir(const char *name) {
   return QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/gui/") + QString::fromLatin1(name);

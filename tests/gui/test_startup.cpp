@@ -208,15 +208,21 @@ class StartupTest : public QObject {
     QTest::newRow("File1") << "File1" << "File" << QStringList{"Open1:Open", "N1:", "Exit1:Exit"};
     QTest::newRow("Edit1") << "Edit1" << "Edit"
                            << QStringList{"Copy1:Copy", "PasteImage1:Paste Image", "N2:",
-                                          "Range1Item:Choose Floss Range"};
+                                          "Range1Item:Choose Floss Range", "MatchBy1Item:Match By"};
     QTest::newRow("Range1") << "Range1" << "Choose Floss Range"
                             << QStringList{"DMCFloss1:DMC Cotton Floss",
                                            "DMCMonochromeFloss1:DMC Monochrome Floss",
                                            "AnchorFloss1:Anchor Floss"};
+    QTest::newRow("MatchBy1") << "MatchBy1" << "Match By"
+                              << QStringList{"MatchByRGB:RGB Distance",
+                                             "MatchByPerceived:Perceived Difference (CIEDE2000)"};
     QTest::newRow("Help1") << "Help1" << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
     QTest::newRow("PopupMenu1") << "PopupMenu1" << ""
                                 << QStringList{"Copy2:Copy", "PasteImage2:Paste Image", "N4:",
-                                               "Open2:Open"};
+                                               "Open2:Open", "N5:", "SampleSize1Item:Sample Size"};
+    QTest::newRow("SampleSize1") << "SampleSize1" << "Sample Size"
+                                 << QStringList{"SamplePoint:Point", "Sample3x3:3 by 3 Average",
+                                                "Sample5x5:5 by 5 Average"};
     QTest::newRow("PopupMenu2") << "PopupMenu2" << "" << QStringList{"Copy3:Copy"};
   }
 

@@ -1,0 +1,35 @@
+// The user's own choices, remembered between runs in QSettings: the user's
+// configuration directory (on Linux ~/.config/Huefinder/Huefinder.conf).
+// Strandmix.ini and the program directory are never written.
+#pragma once
+
+#include <QSettings>
+
+#include "match/Search.h"
+#include "picture/Eyedropper.h"
+
+namespace huefinder {
+
+class TUserPreferences {
+ public:
+  // The settings of this user. Tests point QSettings::setPath (user scope)
+  // at a directory of their own first.
+  TUserPreferences();
+
+  // How "nearest" is measured; RGB distance until the user chooses.
+  MatchMeasure Measure() const;
+  void SetMeasure(MatchMeasure measure);
+
+  // The square the eyedropper averages; one pixel until the user chooses.
+  SampleSize EyedropperSample() const;
+  void SetEyedropperSample(SampleSize size);
+
+ private:
+  // A choice that cannot be written is simply not remembered: written at
+  // once, so that nothing waits for the program's end.
+  void Write(const QString &key, const QVariant &value);
+
+  mutable QSettings settings_;
+};
+
+}  // namespace huefinder
