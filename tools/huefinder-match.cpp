@@ -11,6 +11,9 @@
 // 0 success, 1 a list file missing or unreadable or the output not written,
 // 2 bad usage or a bad input line (nothing is written to standard output then).
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -79,6 +82,23 @@ RangeName NameOf(const RangeLists &state, const ThreadSettings &settings) {
           RangeTitle(settings, state.CurrentRange)};
 }
 
+// A list named on the command line is read as the shell hands it over: a file,
+// or a pipe such as <(...), which the user chose to give. Only a folder is
+// refused. (The files the program finds for itself are read only when regular.)
+std::optional<std::string> ReadNamedInput(const std::string &path, std::string *reason) {
+  const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) {
+    *reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    *reason = "it is a folder";
+    return std::nullopt;
+  }
+  return ReadToEnd(file.Get(), reason);
+}
+
 // The colours of --input, read before anything is loaded: a bad line costs
 // no range load and writes nothing.
 std::optional<ColourList> ReadInput(const std::string &input, std::string &error) {
@@ -91,7 +111,7 @@ std::optional<ColourList> ReadInput(const std::string &input, std::string &error
     }
   } else {
     std::string reason;
-    text = ReadFileBytes(input, &reason);
+    text = ReadNamedInput(input, &reason);
     if (!text) {
       error = "cannot read " + input + ": " + reason;
       return std::nullopt;

@@ -388,6 +388,22 @@ TEST_F(MatchCliInput, EveryColourInInputOrderFromOneLoad) {
   EXPECT_EQ(body[6].rfind("7,255,255,255,", 0), 0u) << body[6];
 }
 
+// A list may come through a pipe the shell made, as in --input <(sort palette).
+TEST_F(MatchCliInput, AListThroughAPipeIsRead) {
+  const fs::path file = Write("file.txt", "0 100 0\n200,10,20\n");
+  const Outcome fromFile = Match({"--json", "--limit", "2", "--input", file.string()});
+  ASSERT_EQ(fromFile.Exit, 0) << fromFile.Err;
+  const fs::path pipe = dir_ / "pipe";
+  const huefinder::tests::FifoFeeder feeder(pipe.string(), "0 100 0\n200,10,20\n",
+                                            std::chrono::milliseconds(100));
+  const Outcome fromPipe = Match({"--json", "--limit", "2", "--input", pipe.string()});
+  EXPECT_EQ(fromPipe.Exit, 0) << fromPipe.Err;
+  EXPECT_EQ(fromPipe.Out, fromFile.Out);
+  const Outcome folder = Match({"--input", dir_.string()});
+  EXPECT_EQ(folder.Exit, 2);
+  EXPECT_NE(folder.Err.find("it is a folder"), std::string::npos) << folder.Err;
+}
+
 TEST_F(MatchCliInput, ABadLineStopsEverythingWithItsNumberAndText) {
   const std::string bad[] = {"1 2", "256 0 0", "a b c"};
   for (const std::string &line : bad) {
