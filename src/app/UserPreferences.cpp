@@ -4,6 +4,7 @@ namespace huefinder {
 namespace {
 
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
+const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
 
 }  // namespace
 
@@ -18,6 +19,14 @@ MatchMeasure TUserPreferences::Measure() const {
 
 void TUserPreferences::SetMeasure(MatchMeasure measure) {
   Write(MeasureKey, QString::fromUtf8(MeasureName(measure)));
+}
+
+bool TUserPreferences::OnlyOwnedThreads() const {
+  return settings_.value(OnlyOwnedKey).toString() == QStringLiteral("true");
+}
+
+void TUserPreferences::SetOnlyOwnedThreads(bool only) {
+  Write(OnlyOwnedKey, only ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void TUserPreferences::Write(const QString &key, const QString &value) {

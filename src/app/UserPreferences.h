@@ -19,6 +19,10 @@ class TUserPreferences {
   MatchMeasure Measure() const;
   void SetMeasure(MatchMeasure measure);
 
+  // Whether the search keeps to the threads the user owns; off until chosen.
+  bool OnlyOwnedThreads() const;
+  void SetOnlyOwnedThreads(bool only);
+
  private:
   // A choice that cannot be written is simply not remembered: written at
   // once, so that nothing waits for the program's end.

@@ -158,6 +158,8 @@ void OwnedMatcher::Reset(const DynamicArray<DMCColourData> &threads,
 }
 
 void OwnedMatcher::SetOwned(std::set<std::string> numbers) {
+  // A list read again unchanged keeps its tables.
+  if (numbers == numbers_ && flags_.size() == (threads_ ? threads_->size() : 0)) return;
   numbers_ = std::move(numbers);
   flags_ = OwnedFlags(threads_ ? *threads_ : NoRecords, numbers_);
   anyOwned_ = std::find(flags_.begin(), flags_.end(), 1) != flags_.end();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QColor>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QString>
@@ -19,12 +20,16 @@
 
 namespace guitest {
 
-// The window remembers the user's choices in QSettings. For the whole run of
-// a test program they go to a directory of its own, so the tests neither see
-// nor change the settings of whoever runs them.
+// The window remembers the user's choices in QSettings and keeps the user's
+// data (the threads owned) in the data directory. For the whole run of a test
+// program both go to a directory of its own, so the tests neither see nor
+// change those of whoever runs them.
 class TestSettings {
  public:
-  TestSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+  TestSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+  }
   // The file the window's choices go to.
   QString FilePath() const { return dir_.filePath(QStringLiteral("Huefinder/Huefinder.conf")); }
 

@@ -1,0 +1,182 @@
+// Lists of owned threads on disk: reading any file the user names without
+// hanging or reading without end, and writing whole or not at all.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+
+#include "TempDirTest.h"
+#include "app/OwnedStore.h"
+
+using namespace huefinder;
+using huefinder::tests::TempDirTest;
+namespace fs = std::filesystem;
+
+using OwnedStoreFiles = TempDirTest;
+
+namespace {
+
+QString Q(const fs::path &path) { return QString::fromStdString(path.string()); }
+
+void WriteBytes(const fs::path &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Entries(const fs::path &dir) {
+  std::vector<std::string> names;
+  for (const auto &entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// ---- Reading ----
+
+struct ReadCase {
+  const char *Name;
+  std::string Bytes;
+  std::vector<std::string> Numbers;  // Windows-1252
+};
+
+class ReadStoredList : public OwnedStoreFiles, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadStoredList, ReadsTheNumbersInAnyEncoding) {
+  WriteBytes(dir_ / "list.txt", GetParam().Bytes);
+  const NumbersFile file = ReadNumbersFile(Q(dir_ / "list.txt"));
+  EXPECT_EQ(file.Status, NumbersFile::State::Read);
+  EXPECT_EQ(file.Numbers, GetParam().Numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadStoredList,
+    ::testing::Values(
+        ReadCase{"Plain", "310\n321\n", {"310", "321"}},
+        ReadCase{"Empty", "", {}},
+        ReadCase{"Utf8Bom", "\xEF\xBB\xBF" "310;B5200", {"310", "B5200"}},
+        ReadCase{"Utf16LittleEndian", std::string("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10), {"310"}},
+        // Valid UTF-8 as written on Linux, Windows-1252 as written on Windows.
+        ReadCase{"Utf8Accent", "Caf\xC3\xA9\n", {"Caf\xE9"}},
+        ReadCase{"Cp1252Accent", "Caf\xE9\n", {"Caf\xE9"}},
+        ReadCase{"ThreadList", "#Title=DMC\r\n310,Black,0,0,0,0\r\n", {"310"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(OwnedStoreFiles, AMissingListIsEmptyAndNoFailure) {
+  const NumbersFile file = ReadNumbersFile(Q(dir_ / "none.txt"));
+  EXPECT_EQ(file.Status, NumbersFile::State::Missing);
+  EXPECT_TRUE(file.Numbers.empty());
+}
+
+TEST_F(OwnedStoreFiles, OnlyAPlainFileOfModestSizeIsRead) {
+  fs::create_directory(dir_ / "folder.txt");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.txt").c_str(), 0600), 0);  // a read would wait for ever
+  WriteBytes(dir_ / "huge.txt", std::string(std::size_t(MaxNumbersFileBytes) + 1, '1'));
+  for (const char *name : {"folder.txt", "fifo.txt", "huge.txt"}) {
+    const NumbersFile file = ReadNumbersFile(Q(dir_ / name));
+    EXPECT_EQ(file.Status, NumbersFile::State::Failed) << name;
+    EXPECT_FALSE(file.Reason.isEmpty()) << name;
+    EXPECT_TRUE(file.Numbers.empty()) << name;
+  }
+}
+
+// ---- Writing ----
+
+struct SaveCase {
+  const char *Name;
+  std::string Before;  // the file's bytes before, or "-" for no file
+  std::vector<std::string> Numbers;
+  std::string After;
+};
+
+class AtomicSave : public OwnedStoreFiles, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(AtomicSave, LeavesExactlyTheNewListAndNothingElse) {
+  const SaveCase &c = GetParam();
+  const TOwnedStore store(Q(dir_ / "owned"));
+  if (c.Before != "-") {
+    fs::create_directory(dir_ / "owned");
+    WriteBytes(dir_ / "owned" / "DMCCottonFloss.txt", c.Before);
+  }
+  QString reason;
+  ASSERT_TRUE(store.Save("/usr/share/huefinder/DMCCottonFloss", c.Numbers, &reason))
+      << reason.toStdString();
+  EXPECT_EQ(ReadBytes(dir_ / "owned" / "DMCCottonFloss.txt"), c.After);
+  EXPECT_EQ(Entries(dir_ / "owned"), std::vector<std::string>{"DMCCottonFloss.txt"});
+  EXPECT_EQ(store.Load("DMCCottonFloss").Numbers, c.Numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AtomicSave,
+    ::testing::Values(
+        SaveCase{"NewFileInANewFolder", "-", {"310", "B5200"}, "310\nB5200\n"},
+        SaveCase{"LongerListReplacedByShorter", "1\n2\n3\n4\n5\n6\n", {"310"}, "310\n"},
+        SaveCase{"EmptyList", "310\n", {}, ""},
+        // Numbers are Windows-1252 in the program, UTF-8 in the file.
+        SaveCase{"AccentInUtf8", "-", {"Caf\xE9"}, "Caf\xC3\xA9\n"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// A disk that fills up while the list is written: the old list stays whole.
+TEST_F(OwnedStoreFiles, AFailedWriteLeavesTheOldListWhole) {
+  const TOwnedStore store(Q(dir_));
+  const std::string old = "310\n321\n";
+  WriteBytes(dir_ / "DMCCottonFloss.txt", old);
+  std::vector<std::string> many(5000, "B5200");
+
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 1000;  // bytes: a write beyond fails as on a full disk
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  QString reason;
+  const bool saved = store.Save("DMCCottonFloss", many, &reason);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_EQ(ReadBytes(dir_ / "DMCCottonFloss.txt"), old);
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"DMCCottonFloss.txt"});
+}
+
+TEST_F(OwnedStoreFiles, ASaveThatCannotBeMadeSaysWhyAndChangesNothing) {
+  // A folder where the list should be, and a file where the folder should be.
+  fs::create_directories(dir_ / "owned" / "DMCCottonFloss.txt");
+  WriteBytes(dir_ / "blocked", "not a folder");
+  const struct {
+    QString Folder;
+    std::vector<std::string> Left;
+  } cases[] = {{Q(dir_ / "owned"), {"DMCCottonFloss.txt"}}, {Q(dir_ / "blocked" / "owned"), {}}};
+  for (const auto &c : cases) {
+    QString reason;
+    EXPECT_FALSE(TOwnedStore(c.Folder).Save("DMCCottonFloss", {"310"}, &reason));
+    EXPECT_FALSE(reason.isEmpty()) << c.Folder.toStdString();
+  }
+  EXPECT_EQ(Entries(dir_ / "owned"), std::vector<std::string>{"DMCCottonFloss.txt"});
+  EXPECT_TRUE(fs::is_directory(dir_ / "owned" / "DMCCottonFloss.txt"));
+  EXPECT_EQ(ReadBytes(dir_ / "blocked"), "not a folder");
+}
+
+// Ranges of the same title in different folders are told apart by their list
+// file; only its name counts, so a stem never leads outside the folder.
+TEST(OwnedStorePaths, NamedAfterTheListFileStem) {
+  const TOwnedStore store(QStringLiteral("/data/owned"));
+  EXPECT_EQ(store.PathFor("/usr/share/huefinder/DMCCottonFloss"),
+            QStringLiteral("/data/owned/DMCCottonFloss.txt"));
+  EXPECT_EQ(store.PathFor("AnchorFloss"), QStringLiteral("/data/owned/AnchorFloss.txt"));
+  EXPECT_EQ(store.PathFor("../../etc/passwd"), QStringLiteral("/data/owned/passwd.txt"));
+  EXPECT_EQ(store.PathFor(""), QStringLiteral("/data/owned/_.txt"));
+}
