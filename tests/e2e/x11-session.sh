@@ -7,9 +7,11 @@
 # Needs the Debian packages xvfb and x11-utils (xwininfo).
 
 work=$(mktemp -d)
-# The program remembers the user's choices in the configuration directory:
-# here one of its own, so neither the user's choices nor a run's reach the other.
+# The program remembers the user's choices in the configuration directory and
+# keeps the user's data (the threads owned) in the data directory: here ones of
+# its own, so neither the user's nor a run's reach the other.
 export XDG_CONFIG_HOME=$work/config
+export XDG_DATA_HOME=$work/data
 exe=
 xvfb_pid=
 app_pid=
