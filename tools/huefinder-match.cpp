@@ -2,27 +2,35 @@
 //
 //   huefinder-match [options] R G B            nearest thread and blends to a colour
 //   huefinder-match [options] --thread NUMBER  alternatives to a thread of the range
+//   huefinder-match [options] --input FILE|-   the same for every colour of a list
+//   huefinder-match [options] --chart INDEX    each thread's nearest in another range
 //
 // Loads the floss range the program would load (or --range N) from the program
-// directory and prints the nearest thread and the best blends, as a table or as
-// JSON. Exit codes: 0 success, 1 a list file missing or unreadable, 2 bad usage.
+// directory and prints the nearest thread and the best blends, as a table, as
+// JSON or as CSV; --metric chooses how "nearest" is measured. Exit codes:
+// 0 success, 1 a list file missing or unreadable, 2 bad usage or a bad input
+// line (nothing is written to standard output then).
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "MatchOutput.h"
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/ListFiles.h"
 #include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"
+#include "entry/ColourList.h"
 #include "entry/Entry.h"
+#include "match/ConversionChart.h"
 #include "match/Search.h"
 
 using namespace huefinder;
+using namespace huefinder::matchtool;
 
 namespace {
 
@@ -30,7 +38,8 @@ constexpr int ExitLoadFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
-    "usage: huefinder-match [--dir DIR] [--range N] [--limit N] [--json] (R G B | --thread NUMBER)";
+    "usage: huefinder-match [--dir DIR] [--range N] [--limit N] [--metric rgb|de2000] "
+    "[--json | --csv] (R G B | --thread NUMBER | --input FILE|- | --chart RANGE_INDEX)";
 
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
@@ -42,100 +51,76 @@ std::string RangeTitle(const ThreadSettings &settings, std::int32_t index) {
   return settings.Extra[static_cast<std::size_t>(index - BuiltInRangeCount)].Title;
 }
 
-std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
-
-nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t index) {
-  return {{"index", index},
-          {"number", Utf8(record.Number)},
-          {"name", Utf8(record.Name)},
-          {"red", record.Red},
-          {"green", record.Green},
-          {"blue", record.Blue},
-          {"hex", HexText(record.Colour)}};
+bool InRange(const RangeLists &state, std::int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < state.RangeFiles.size();
 }
 
-struct Report {
-  std::int32_t RangeIndex = 0;
-  std::string Stem;
-  std::string Title;  // UTF-8, as the settings give it
-  const DynamicArray<DMCColourData> *Threads = nullptr;
-  const DynamicArray<DMCColourData> *Blends = nullptr;
-  SearchResult Result;
-  std::size_t Limit = 0;
-};
+std::string NotARange(const char *option, std::int32_t index, const RangeLists &state) {
+  return std::string(option) + " " + std::to_string(index) + " is not a range: there are " +
+         std::to_string(state.RangeFiles.size()) + " (0.." +
+         std::to_string(state.RangeFiles.size() - 1) + ")";
+}
 
-void PrintJson(const Report &r) {
-  const SearchResult &s = r.Result;
-  nlohmann::ordered_json out;
-  out["range"] = {{"index", r.RangeIndex}, {"stem", r.Stem}, {"title", r.Title}};
-  out["colour"] = {{"red", s.Target.Red},
-                   {"green", s.Target.Green},
-                   {"blue", s.Target.Blue},
-                   {"value", s.Colour}};
-  if (s.Nearest == NoThread) {
-    out["nearest"] = nullptr;
+// Loads the current range's lists; false, with the messages written, when a
+// file is missing or unreadable.
+bool Load(RangeLists &state) {
+  const std::vector<LoadMessage> messages = LoadRangeLists(state);
+  for (const LoadMessage &m : messages) std::cerr << "huefinder-match: " << m.Text << "\n";
+  return messages.empty();
+}
+
+RangeName NameOf(const RangeLists &state, const ThreadSettings &settings) {
+  return {state.CurrentRange, state.RangeFiles[static_cast<std::size_t>(state.CurrentRange)],
+          RangeTitle(settings, state.CurrentRange)};
+}
+
+// The colours of --input, read before anything is loaded: a bad line costs
+// no range load and writes nothing.
+std::optional<ColourList> ReadInput(const std::string &input, std::string &error) {
+  std::optional<std::string> text;
+  if (input == "-") {
+    text = std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (std::cin.bad()) {
+      error = "cannot read standard input";
+      return std::nullopt;
+    }
   } else {
-    nlohmann::ordered_json nearest =
-        RecordJson((*r.Threads)[static_cast<std::size_t>(s.Nearest)], s.Nearest);
-    nearest["rms"] = s.NearestRms;
-    out["nearest"] = std::move(nearest);
+    std::string reason;
+    text = ReadFileBytes(input, &reason);
+    if (!text) {
+      error = "cannot read " + input + ": " + reason;
+      return std::nullopt;
+    }
   }
-  nlohmann::ordered_json blends = nlohmann::ordered_json::array();
-  for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
-    const nearestcolour &entry = s.Ranking[k];
-    const DMCColourData &blend = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
-    nlohmann::ordered_json line = RecordJson(blend, entry.Index);
-    line["error"] = entry.Error;
-    line["rms"] = RmsError(s.Target, blend);
-    blends.push_back(std::move(line));
+  ColourList list = ReadColourList(*text);
+  if (list.Error) {
+    error = (input == "-" ? std::string("standard input") : input) + ": " +
+            ColourListErrorText(*list.Error);
+    return std::nullopt;
   }
-  out["blends"] = std::move(blends);
-  // Texts are converted already; replacing only guards against odd path bytes.
-  std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  return list;
 }
 
-std::string Pad(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
+enum class Format { Text, Json, Csv };
 
-std::string PadLeft(const std::string &text, std::size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
-void PrintText(const Report &r) {
-  const SearchResult &s = r.Result;
-  std::cout << "Range " << r.RangeIndex << ": " << r.Title << " (" << r.Stem << ")\n";
-  std::cout << "Colour:  " << ComponentText(s.Target) << "  " << HexText(s.Colour) << "\n";
-  if (s.Nearest == NoThread) {
-    std::cout << "Nearest: -\n";
-  } else {
-    const DMCColourData &t = (*r.Threads)[static_cast<std::size_t>(s.Nearest)];
-    std::cout << "Nearest: " << Utf8(t.Number) << "  " << Utf8(t.Name) << "  R:" << t.Red
-              << " G:" << t.Green << " B:" << t.Blue << "  " << HexText(t.Colour) << "  RMS "
-              << s.NearestRms << "\n";
-  }
-  const std::size_t count = std::min(r.Limit, s.Ranking.size());
-  if (count == 0) {
-    std::cout << "Blends:  -\n";
-    return;
-  }
-  std::size_t numberWidth = 6;
-  for (std::size_t k = 0; k < count; ++k)
-    numberWidth = std::max(
-        numberWidth, Utf8((*r.Blends)[static_cast<std::size_t>(s.Ranking[k].Index)].Number).size());
-  std::cout << "Blends:\n"
-            << PadLeft("#", 4) << "  " << Pad("Number", numberWidth) << "  " << PadLeft("R", 3)
-            << " " << PadLeft("G", 3) << " " << PadLeft("B", 3) << "  " << Pad("Hex", 7) << "  "
-            << PadLeft("Error", 8) << "  " << PadLeft("RMS", 4) << "  Name\n";
-  for (std::size_t k = 0; k < count; ++k) {
-    const nearestcolour &entry = s.Ranking[k];
-    const DMCColourData &b = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
-    std::cout << PadLeft(std::to_string(k + 1), 4) << "  " << Pad(Utf8(b.Number), numberWidth)
-              << "  " << PadLeft(NumberText(b.Red), 3) << " " << PadLeft(NumberText(b.Green), 3)
-              << " " << PadLeft(NumberText(b.Blue), 3) << "  " << Pad(HexText(b.Colour), 7) << "  "
-              << PadLeft(NumberText(entry.Error), 8) << "  "
-              << PadLeft(std::to_string(RmsError(s.Target, b)), 4) << "  " << Utf8(b.Name) << "\n";
+// Every colour of the list against one loaded range, in input order.
+void WriteBatch(const ColourList &list, Report report, const BlendTable &table, Format format) {
+  if (format == Format::Csv) PrintCsvHeader(std::cout);
+  bool first = true;
+  for (const ListedColour &c : list.Colours) {
+    report.Line = c.Line;
+    report.Result =
+        FindMatches(*report.Threads, table, MakeColour(c.Colour.Red, c.Colour.Green, c.Colour.Blue),
+                    NoThread, report.Result.Measure);
+    if (format == Format::Json) {
+      PrintJson(std::cout, report, true);
+    } else if (format == Format::Csv) {
+      PrintCsvRows(std::cout, report);
+    } else {
+      if (!first) std::cout << "\n";
+      PrintText(std::cout, report);
+    }
+    first = false;
   }
 }
 
@@ -147,19 +132,34 @@ int main(int argc, char **argv) {
   std::optional<std::int32_t> range;
   std::size_t limit = 10;
   bool json = false;
+  bool csv = false;
+  std::string metric = "rgb";
   std::optional<std::string> threadNumber;
+  std::optional<std::string> input;
+  std::optional<std::int32_t> chartRange;
   std::vector<std::string> components;
 
-  app.add_option("--dir", dir,
-                 "program directory holding the ranges and Strandmix.ini "
-                 "(default: beside this program, or its installed data directory ../share/huefinder)");
+  app.add_option(
+      "--dir", dir,
+      "program directory holding the ranges and Strandmix.ini "
+      "(default: beside this program, or its installed data directory ../share/huefinder)");
   app.add_option("--range", range,
                  "index of the floss range (default: CurrentRange of the settings)");
   app.add_option("--limit", limit, "number of blends to print, 0..100 (default 10)")
       ->check(CLI::Range(0, MaxRankedBlends));
-  app.add_flag("--json", json, "print JSON");
+  app.add_option("--metric", metric,
+                 "how nearness is measured: rgb (red-green-blue distance, the default) or "
+                 "de2000 (perceived difference, CIEDE2000)")
+      ->check(CLI::IsMember({"rgb", "de2000"}));
+  app.add_flag("--json", json, "print JSON (one object a line for --input)");
+  app.add_flag("--csv", csv, "print CSV with a header line");
   app.add_option("--thread", threadNumber,
                  "search for alternatives to the thread of this number (thread mode)");
+  app.add_option("--input", input,
+                 "search for every colour of FILE (- for standard input): one a line, "
+                 "\"R G B\" or \"R,G,B\"; # comment lines and blank lines are skipped");
+  app.add_option("--chart", chartRange,
+                 "for every thread of the range, the nearest thread of range RANGE_INDEX");
   app.add_option("components", components, "red, green and blue, each read as a component edit");
 
   try {
@@ -170,10 +170,23 @@ int main(int argc, char **argv) {
     return UsageError(e.what());
   }
 
-  if (threadNumber && !components.empty())
-    return UsageError("give either R G B or --thread, not both");
-  if (!threadNumber && components.size() != 3)
-    return UsageError("expected three components R G B, or --thread NUMBER");
+  const int sources = (threadNumber ? 1 : 0) + (input ? 1 : 0) + (chartRange ? 1 : 0) +
+                      (components.empty() ? 0 : 1);
+  if (sources > 1) return UsageError("give one of R G B, --thread, --input and --chart");
+  if (sources == 0 || (!components.empty() && components.size() != 3))
+    return UsageError(
+        "expected three components R G B, --thread NUMBER, --input FILE or "
+        "--chart RANGE_INDEX");
+  if (json && csv) return UsageError("give --json or --csv, not both");
+  const MatchMeasure measure = MeasureNamed(metric).value_or(MatchMeasure::RgbDistance);
+  const Format format = json ? Format::Json : (csv ? Format::Csv : Format::Text);
+
+  std::optional<ColourList> colours;
+  if (input) {
+    std::string error;
+    colours = ReadInput(*input, error);
+    if (!colours) return UsageError(error);
+  }
 
   // Found as the window finds its own: beside the tool, or its data directory.
   if (dir.empty()) dir = ProgramDirectoryFor(ExecutableDirectory(argv[0]));
@@ -183,17 +196,43 @@ int main(int argc, char **argv) {
   state.RangeFiles = BuildRangeFiles(dir, settings);
   state.CurrentRange = settings.CurrentRange;
   if (range) {
-    if (*range < 0 || static_cast<std::size_t>(*range) >= state.RangeFiles.size())
-      return UsageError("--range " + std::to_string(*range) + " is not a range: there are " +
-                        std::to_string(state.RangeFiles.size()) + " (0.." +
-                        std::to_string(state.RangeFiles.size() - 1) + ")");
+    if (!InRange(state, *range)) return UsageError(NotARange("--range", *range, state));
     state.CurrentRange = *range;
   }
+  if (chartRange && !InRange(state, *chartRange))
+    return UsageError(NotARange("--chart", *chartRange, state));
 
-  const std::vector<LoadMessage> messages = LoadRangeLists(state);
-  if (!messages.empty()) {
-    for (const LoadMessage &m : messages) std::cerr << "huefinder-match: " << m.Text << "\n";
-    return ExitLoadFailed;
+  if (!Load(state)) return ExitLoadFailed;
+
+  if (chartRange) {
+    RangeLists other = state;
+    other.CurrentRange = *chartRange;
+    if (!Load(other)) return ExitLoadFailed;
+    Chart chart;
+    chart.Measure = measure;
+    chart.From = NameOf(state, settings);
+    chart.To = NameOf(other, settings);
+    chart.FromThreads = &state.Threads;
+    chart.ToThreads = &other.Threads;
+    chart.Entries = ConversionChart(state.Threads, other.Threads, measure);
+    if (format == Format::Json)
+      PrintChartJson(std::cout, chart);
+    else
+      PrintChartCsv(std::cout, chart);
+    return 0;
+  }
+
+  Report report;
+  report.Range = NameOf(state, settings);
+  report.Threads = &state.Threads;
+  report.Blends = &state.Blends;
+  report.Limit = limit;
+  report.Result.Measure = measure;
+  const BlendTable table(state.Blends);
+
+  if (colours) {
+    WriteBatch(*colours, report, table, format);
+    return 0;
   }
 
   ColourValue colour = 0;
@@ -212,18 +251,15 @@ int main(int argc, char **argv) {
                         ComponentFromText(components[2]));
   }
 
-  Report report;
-  report.RangeIndex = state.CurrentRange;
-  report.Stem = state.RangeFiles[static_cast<std::size_t>(state.CurrentRange)];
-  report.Title = RangeTitle(settings, state.CurrentRange);
-  report.Threads = &state.Threads;
-  report.Blends = &state.Blends;
-  report.Result = FindMatches(state.Threads, BlendTable(state.Blends), colour, chosen);
-  report.Limit = limit;
-
-  if (json)
-    PrintJson(report);
-  else
-    PrintText(report);
+  report.Result = FindMatches(state.Threads, table, colour, chosen, measure);
+  if (format == Format::Json) {
+    PrintJson(std::cout, report, false);
+  } else if (format == Format::Csv) {
+    report.Line = 1;
+    PrintCsvHeader(std::cout);
+    PrintCsvRows(std::cout, report);
+  } else {
+    PrintText(std::cout, report);
+  }
   return 0;
 }

@@ -124,6 +124,8 @@ void TThreadPickerForm::FormCreate() {
   measure_ = preferences_->Measure();
   onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
+  sampleSize_ = preferences_->EyedropperSample();
+  ShowSampleSize();
 
   LoadRangeLists();
   ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
@@ -547,6 +549,20 @@ void TThreadPickerForm::PickEyeDropperClick() {
   PickEyeDropper->setChecked(true);
 }
 
+void TThreadPickerForm::SampleSizeClick() {
+  sampleSize_ = Sample5x5->isChecked()   ? SampleSize::FiveByFive
+                : Sample3x3->isChecked() ? SampleSize::ThreeByThree
+                                         : SampleSize::Point;
+  preferences_->SetEyedropperSample(sampleSize_);
+}
+
+void TThreadPickerForm::ShowSampleSize() {
+  QAction *item = sampleSize_ == SampleSize::FiveByFive     ? Sample5x5
+                  : sampleSize_ == SampleSize::ThreeByThree ? Sample3x3
+                                                            : SamplePoint;
+  item->setChecked(true);
+}
+
 void TThreadPickerForm::PanButtonClick() {
   toolMode_ = PanTool;
   Image1->setCursor(CursorById(GrabCursorId));
@@ -581,8 +597,8 @@ void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPoint &position)
       ViewToPicture(CurrentViewPlace(), SizeOf(pictureBitmap_), position.x(), position.y());
   if (at.Outside) return;
   if (toolMode_ == PickTool) {
-    // The full-size picture's pixel, not the view's.
-    const ColourValue picked = PixelColour(pictureBitmap_.pixel(at.X, at.Y));
+    // From the full-size picture, not the view.
+    const ColourValue picked = SampledColour(PixelsOf(pictureBitmap_), at.X, at.Y, sampleSize_);
     if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
     SearchForColour(picked);
     return;

@@ -16,6 +16,7 @@
 #include "data/Stitchstructures.h"
 #include "entry/Entry.h"
 #include "match/Search.h"
+#include "picture/Eyedropper.h"
 #include "picture/ViewState.h"
 
 class QAction;
@@ -64,6 +65,8 @@ class TThreadPickerForm : public QMainWindow {
   // Edit > Only Threads I Own is on and this range has owned threads: the
   // results come from owned threads alone.
   bool Restricted() const;
+  // What the eyedropper takes: the picture's popup menu > Sample Size.
+  SampleSize EyedropperSample() const { return sampleSize_; }
   const std::string &CopyText() const { return copyText_; }
   // Read from the component edits' visibility: they show exactly in ComponentEntry.
   EntryMode ActiveEntryMode() const;
@@ -118,6 +121,8 @@ class TThreadPickerForm : public QMainWindow {
   void About1Click();
 
   void PickEyeDropperClick();
+  // Sample Size in the picture's popup menu: remembers the square's size.
+  void SampleSizeClick();
   void PanButtonClick();
   void ZoomInButtonClick();
   void ZoomOutButtonClick();
@@ -147,6 +152,7 @@ class TThreadPickerForm : public QMainWindow {
   void ShowZoomText();  // Label26 from the zoom factor
   void ShowMeasure();   // the Match By mark and the error captions
   void ShowOwnedState();  // the Only Threads I Own item and the headings
+  void ShowSampleSize();  // the Sample Size mark
   std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
@@ -164,6 +170,7 @@ class TThreadPickerForm : public QMainWindow {
   std::int32_t currentCombination_ = 0;
   ColourValue targetColour_ = 0;
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
+  SampleSize sampleSize_ = SampleSize::Point;
   std::unique_ptr<TUserPreferences> preferences_;
   std::unique_ptr<TOwnedThreads> owned_;
   bool onlyOwned_ = false;  // the Only Threads I Own choice, kept while no thread is owned
@@ -265,6 +272,10 @@ class TThreadPickerForm : public QMainWindow {
   QAction *MatchByRGB = nullptr;
   QAction *MatchByPerceived = nullptr;
   QAction *OnlyOwnedThreads = nullptr;
+  QMenu *SampleSize1 = nullptr;
+  QAction *SamplePoint = nullptr;
+  QAction *Sample3x3 = nullptr;
+  QAction *Sample5x5 = nullptr;
 
   std::vector<QLabel *> resultLabels_;  // the labels whose text can be copied
 };

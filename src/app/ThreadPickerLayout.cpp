@@ -340,6 +340,20 @@ void TThreadPickerForm::BuildMenus() {
   AddSeparator(PopupMenu1, "N4");
   connect(AddItem(PopupMenu1, "Open2", QStringLiteral("Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
+  AddSeparator(PopupMenu1, "N5");
+  SampleSize1 = PopupMenu1->addMenu(QStringLiteral("Sample Size"));
+  SampleSize1->setObjectName(QStringLiteral("SampleSize1"));
+  SampleSize1->menuAction()->setObjectName(QStringLiteral("SampleSize1Item"));
+  SamplePoint = AddItem(SampleSize1, "SamplePoint", QStringLiteral("Point"), -1);
+  Sample3x3 = AddItem(SampleSize1, "Sample3x3", QStringLiteral("3 by 3 Average"), -1);
+  Sample5x5 = AddItem(SampleSize1, "Sample5x5", QStringLiteral("5 by 5 Average"), -1);
+  auto *sampleGroup = new QActionGroup(this);
+  sampleGroup->setObjectName(QStringLiteral("SampleSizeGroup"));
+  for (QAction *item : {SamplePoint, Sample3x3, Sample5x5}) {
+    item->setCheckable(true);
+    sampleGroup->addAction(item);
+    connect(item, &QAction::triggered, this, &TThreadPickerForm::SampleSizeClick);
+  }
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });

@@ -5,6 +5,7 @@ namespace {
 
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
 const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
+const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
 
 }  // namespace
 
@@ -26,10 +27,20 @@ bool TUserPreferences::OnlyOwnedThreads() const {
 }
 
 void TUserPreferences::SetOnlyOwnedThreads(bool only) {
-  Write(OnlyOwnedKey, only ? QStringLiteral("true") : QStringLiteral("false"));
+  Write(OnlyOwnedKey, only);
 }
 
-void TUserPreferences::Write(const QString &key, const QString &value) {
+SampleSize TUserPreferences::EyedropperSample() const {
+  bool number = false;
+  const int side = settings_.value(SampleKey).toInt(&number);
+  return (number ? SampleSizeOfSide(side) : std::nullopt).value_or(SampleSize::Point);
+}
+
+void TUserPreferences::SetEyedropperSample(SampleSize size) {
+  Write(SampleKey, static_cast<int>(size));
+}
+
+void TUserPreferences::Write(const QString &key, const QVariant &value) {
   settings_.setValue(key, value);
   settings_.sync();
 }

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "match/Search.h"
+#include "picture/Eyedropper.h"
 
 namespace huefinder {
 
@@ -23,10 +24,14 @@ class TUserPreferences {
   bool OnlyOwnedThreads() const;
   void SetOnlyOwnedThreads(bool only);
 
+  // The square the eyedropper averages; one pixel until the user chooses.
+  SampleSize EyedropperSample() const;
+  void SetEyedropperSample(SampleSize size);
+
  private:
   // A choice that cannot be written is simply not remembered: written at
   // once, so that nothing waits for the program's end.
-  void Write(const QString &key, const QString &value);
+  void Write(const QString &key, const QVariant &value);
 
   mutable QSettings settings_;
 };

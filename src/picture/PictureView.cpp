@@ -24,9 +24,7 @@ void TViewImage::Redraw(const QImage &picture, const ViewPlace &place, const QCo
   const bool direct = picture.format() == QImage::Format_RGB32;
   const QImage converted = direct ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
   const QImage &source = direct ? picture : converted;
-  const ConstPixelBlock in{reinterpret_cast<const std::uint32_t *>(source.constBits()),
-                           source.width(), source.height(),
-                           static_cast<std::ptrdiff_t>(source.bytesPerLine() / 4)};
+  const ConstPixelBlock in = PixelsOf(source);
   const PixelBlock out{reinterpret_cast<std::uint32_t *>(view_.bits()), view_.width(),
                        view_.height(), static_cast<std::ptrdiff_t>(view_.bytesPerLine() / 4)};
   RenderView(in, out, place, background.rgb());
@@ -87,6 +85,11 @@ void TViewImage::dropEvent(QDropEvent *event) {
 }
 
 PictureSize SizeOf(const QImage &picture) { return {picture.width(), picture.height()}; }
+
+ConstPixelBlock PixelsOf(const QImage &picture) {
+  return {reinterpret_cast<const std::uint32_t *>(picture.constBits()), picture.width(),
+          picture.height(), static_cast<std::ptrdiff_t>(picture.bytesPerLine() / 4)};
+}
 
 void EndHint(QWidget *control) {
   if (control->accessibleName().isEmpty()) control->setAccessibleName(control->toolTip());

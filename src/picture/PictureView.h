@@ -54,6 +54,8 @@ class TViewImage : public QWidget {
 };
 
 PictureSize SizeOf(const QImage &picture);
+// The pixels of a 32-bit picture (Format_RGB32) as the Qt-free code reads them.
+ConstPixelBlock PixelsOf(const QImage &picture);
 
 // Switches a control's hint off for good; its text stays as the accessible name.
 void EndHint(QWidget *control);

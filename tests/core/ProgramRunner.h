@@ -39,11 +39,14 @@ inline std::string ReadAll(const fs::path &path) {
   return text.str();
 }
 
-inline Outcome RunProgram(const std::string &exe, const std::vector<std::string> &args) {
+// Standard input comes from `input` when given, else from the test's own.
+inline Outcome RunProgram(const std::string &exe, const std::vector<std::string> &args,
+                          const fs::path &input = {}) {
   const fs::path err =
       fs::temp_directory_path() / ("huefinder-match-stderr-" + std::to_string(::getpid()));
   std::string command = Quote(exe);
   for (const auto &a : args) command += " " + Quote(a);
+  if (!input.empty()) command += " <" + Quote(input.string());
   command += " 2>" + Quote(err.string());
   Outcome run;
   FILE *pipe = ::popen(command.c_str(), "r");

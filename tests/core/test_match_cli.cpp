@@ -1,15 +1,22 @@
 // huefinder-match run as a program on a small range directory: JSON fields,
-// thread mode, argument reading and the exit codes.
+// thread mode, argument reading and the exit codes; the perceived measure,
+// lists of colours and conversion charts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ProgramRunner.h"
+#include "TempDirTest.h"
+#include "match/Search.h"
+#include "reference/LcmsRanking.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -32,6 +39,26 @@ std::vector<int> BlendIndexes(const json &out) {
   return indexes;
 }
 
+// CIEDE2000 by Little CMS between two 8-bit colours.
+double LcmsDeltaE(int r1, int g1, int b1, int r2, int g2, int b2) {
+  using huefinder::SrgbToLab;
+  return huefinder::reference::LcmsDeltaE(SrgbToLab({r1, g1, b1}), SrgbToLab({r2, g2, b2}));
+}
+
+// Every "de2000" of a search's output is the difference from its colour.
+void ExpectDeltaEsOf(const json &out) {
+  const json &c = out.at("colour");
+  const auto check = [&](const json &record) {
+    EXPECT_NEAR(
+        record.at("de2000").get<double>(),
+        LcmsDeltaE(c["red"], c["green"], c["blue"], record["red"], record["green"], record["blue"]),
+        1e-9)
+        << record.dump();
+  };
+  check(out.at("nearest"));
+  for (const json &b : out.at("blends")) check(b);
+}
+
 }  // namespace
 
 TEST(MatchCli, ComponentModeJson) {
@@ -52,7 +79,10 @@ TEST(MatchCli, ComponentModeJson) {
   EXPECT_EQ(nearest["rms"], 28);
 
   EXPECT_EQ(BlendIndexes(out), (std::vector<int>{1, 2, 0, 4, 3}));
-  const json &first = out["blends"][0];
+  EXPECT_EQ(out["metric"], "rgb");
+  ExpectDeltaEsOf(out);
+  json first = out["blends"][0];
+  first.erase("de2000");
   EXPECT_EQ(first, json({{"index", 1},
                          {"number", "310+500"},
                          {"name", "Blend of 310 + 500"},
@@ -215,4 +245,244 @@ TEST(MatchCli, DefaultDirectoryIsBesideTheProgramOrItsInstalledDataDirectory) {
         << exeDir;
   }
   fs::remove_all(root);
+}
+
+// ---- The measure ----
+
+// Dark teal 0, 80, 96: Green by red, green and blue, Black to the eye; and
+// the grey blend 310+7 before the dark green 310+500.
+TEST(MatchCli, PerceivedMetricRanksByDifference) {
+  const Outcome rgb = Match({"--json", "0", "80", "96"});
+  const Outcome perceived = Match({"--json", "--metric", "de2000", "0", "80", "96"});
+  ASSERT_EQ(rgb.Exit, 0) << rgb.Err;
+  ASSERT_EQ(perceived.Exit, 0) << perceived.Err;
+  const json byRgb = json::parse(rgb.Out);
+  const json byEye = json::parse(perceived.Out);
+  EXPECT_EQ(byRgb["nearest"]["number"], "500");
+  EXPECT_EQ(byEye["metric"], "de2000");
+  EXPECT_EQ(byEye["nearest"]["number"], "310");
+  EXPECT_EQ(BlendIndexes(byEye).front(), 4);
+  EXPECT_EQ(BlendIndexes(byRgb).front(), 1);
+  ExpectDeltaEsOf(byEye);
+  double previous = 0;
+  for (const json &b : byEye["blends"]) {
+    EXPECT_GE(b["de2000"].get<double>(), previous);
+    previous = b["de2000"];
+  }
+  // The text shows the differences with one decimal.
+  const Outcome text = Match({"--metric", "de2000", "0", "80", "96"});
+  ASSERT_EQ(text.Exit, 0) << text.Err;
+  EXPECT_NE(text.Out.find("\xCE\x94"
+                          "E 26.3"),
+            std::string::npos)
+      << text.Out;
+}
+
+TEST(MatchCli, PerceivedThreadModeKeepsTheExclusions) {
+  const Outcome run = Match({"--json", "--metric", "de2000", "--thread", "500"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  EXPECT_NE(out["nearest"]["number"], "500");
+  const json &blends = out["blends"];
+  ASSERT_EQ(blends.size(), 5u);
+  // The two blends without 500 first, then the three with it in list order.
+  const std::vector<int> order = BlendIndexes(out);
+  EXPECT_EQ(std::set<int>(order.begin(), order.begin() + 2), (std::set<int>{0, 4}));
+  EXPECT_EQ(std::vector<int>(order.begin() + 2, order.end()), (std::vector<int>{1, 2, 3}));
+  for (std::size_t k = 2; k < 5; ++k) EXPECT_EQ(blends[k]["error"], 18000000);
+  ExpectDeltaEsOf(out);
+}
+
+// ---- Lists of colours ----
+
+class MatchCliInput : public TempDirTest {
+ protected:
+  fs::path Write(const std::string &name, const std::string &text) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+};
+
+TEST_F(MatchCliInput, EveryColourInInputOrderFromOneLoad) {
+  const fs::path list = Write("palette.txt",
+                              "# my palette\r\n"
+                              "0 100 0\r\n"
+                              "\r\n"
+                              "   # indented comment\n"
+                              "200,10,20\n"
+                              " 0 , 80 ,96 \n"
+                              "255\t255\t255");
+  const Outcome run =
+      Match({"--json", "--metric", "de2000", "--limit", "3", "--input", list.string()});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  std::istringstream lines(run.Out);
+  std::vector<json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(json::parse(line));
+  ASSERT_EQ(objects.size(), 4u);
+  const std::vector<std::vector<std::string>> colours = {
+      {"0", "100", "0"}, {"200", "10", "20"}, {"0", "80", "96"}, {"255", "255", "255"}};
+  const int lineNumbers[] = {2, 5, 6, 7};
+  for (std::size_t k = 0; k < objects.size(); ++k) {
+    // The same as a search for that colour alone, with its line number.
+    std::vector<std::string> args = {"--json", "--metric", "de2000", "--limit", "3"};
+    args.insert(args.end(), colours[k].begin(), colours[k].end());
+    const Outcome single = Match(args);
+    ASSERT_EQ(single.Exit, 0) << single.Err;
+    json expected = json::parse(single.Out);
+    EXPECT_EQ(objects[k]["line"], lineNumbers[k]);
+    objects[k].erase("line");
+    EXPECT_EQ(objects[k], expected) << "line " << lineNumbers[k];
+  }
+
+  // The same list from standard input, as CSV.
+  const Outcome csv = RunProgram(HUEFINDER_MATCH_EXE,
+                                 {"--dir", Fixture, "--csv", "--limit", "1", "--input", "-"}, list);
+  ASSERT_EQ(csv.Exit, 0) << csv.Err;
+  std::istringstream rows(csv.Out);
+  std::string header;
+  std::getline(rows, header);
+  EXPECT_EQ(header,
+            "line,red,green,blue,metric,kind,rank,index,number,name,match_red,match_green,"
+            "match_blue,hex,rms,de2000");
+  std::vector<std::string> body;
+  for (std::string row; std::getline(rows, row);) body.push_back(row);
+  ASSERT_EQ(body.size(), 8u);  // the nearest thread and one blend for each colour
+  EXPECT_EQ(body[0].rfind("2,0,100,0,rgb,thread,1,2,500,Green,0,128,0,#8000,28,", 0), 0u)
+      << body[0];
+  EXPECT_EQ(body[1].rfind("2,0,100,0,rgb,blend,1,1,310+500,Blend of 310 + 500,0,64,0,#4000,36,", 0),
+            0u)
+      << body[1];
+  EXPECT_EQ(body[2].rfind("5,200,10,20,rgb,thread,1,1,31,Ros\xC3\xA9,", 0), 0u) << body[2];
+  EXPECT_EQ(body[6].rfind("7,255,255,255,", 0), 0u) << body[6];
+}
+
+TEST_F(MatchCliInput, ABadLineStopsEverythingWithItsNumberAndText) {
+  const std::string bad[] = {"1 2", "256 0 0", "a b c"};
+  for (const std::string &line : bad) {
+    const fs::path list = Write("bad.txt", "0 0 0\n# fine so far\n" + line + "\n9 9 9\n");
+    for (const char *format : {"--json", "--csv", "--limit=2"}) {
+      const Outcome run = Match({format, "--input", list.string()});
+      EXPECT_EQ(run.Exit, 2) << line;
+      EXPECT_TRUE(run.Out.empty()) << line << ": " << run.Out;
+      EXPECT_NE(run.Err.find("line 3: \"" + line + "\""), std::string::npos) << run.Err;
+    }
+  }
+}
+
+TEST_F(MatchCliInput, AnEmptyListWritesNoSearch) {
+  for (const std::string &text : {std::string(), std::string("# nothing yet\n\n  \n")}) {
+    const fs::path list = Write("empty.txt", text);
+    const Outcome json = Match({"--json", "--input", list.string()});
+    EXPECT_EQ(json.Exit, 0) << json.Err;
+    EXPECT_TRUE(json.Out.empty()) << json.Out;
+    const Outcome csv = Match({"--csv", "--input", list.string()});
+    EXPECT_EQ(csv.Exit, 0) << csv.Err;
+    EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 1) << csv.Out;  // the header
+  }
+}
+
+TEST_F(MatchCliInput, UsageErrorsOfTheNewOptions) {
+  const fs::path list = Write("one.txt", "1 2 3\n");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--input", (dir_ / "missing.txt").string()},
+      {"--input", list.string(), "1", "2", "3"},
+      {"--input", list.string(), "--thread", "500"},
+      {"--input", list.string(), "--chart", "3"},
+      {"--chart", "3", "1", "2", "3"},
+      {"--chart", "9"},
+      {"--chart", "-1"},
+      {"--json", "--csv", "1", "2", "3"},
+      {"--metric", "lab", "1", "2", "3"},
+      {"--metric", "DE2000", "1", "2", "3"},
+  };
+  for (const auto &args : cases) {
+    std::string shown;
+    for (const auto &a : args) shown += a + " ";
+    const Outcome run = Match(args);
+    EXPECT_EQ(run.Exit, 2) << shown << "\n" << run.Err;
+    EXPECT_TRUE(run.Out.empty()) << shown;
+    EXPECT_NE(run.Err.find("usage: huefinder-match"), std::string::npos) << shown;
+  }
+}
+
+// ---- Conversion charts ----
+
+// Two small ranges: "From" with a dark grey that is nearer Royal Blue Dark by
+// red, green and blue but looks nearer Black, and "To" with those two.
+class MatchCliChart : public MatchCliInput {
+ protected:
+  void SetUp() override {
+    Write(
+        "Strandmix.ini",
+        "[ThreadSettings]\r\nNumberofRanges=5\r\nRangeFilename3=From\r\nRangeTitle3=From Floss\r\n"
+        "RangeFilename4=To\r\nRangeTitle4=To, Floss\r\nCurrentRange=3\r\n");
+    Write("From.csv",
+          "#Title=F\n1,Dark Grey,60,60,60,3947580\n2,\"Plain\" White,255,255,255,16777215\n");
+    Write("FromBlend.csv", "");
+    Write("To.csv",
+          "796,Royal Blue Dark,17,65,109,7160081\n310,Black,0,0,0,0\nB5200,Snow "
+          "White,255,255,255,16777215\n");
+    Write("ToBlend.csv", "");
+  }
+  Outcome Chart(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--dir", dir_.string()});
+    return RunProgram(HUEFINDER_MATCH_EXE, args);
+  }
+};
+
+TEST_F(MatchCliChart, CsvWithAHeaderAndBothDistances) {
+  const Outcome rgb = Chart({"--chart", "4"});
+  ASSERT_EQ(rgb.Exit, 0) << rgb.Err;
+  std::istringstream lines(rgb.Out);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(lines, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0],
+            "index,number,name,red,green,blue,hex,match_index,match_number,match_name,match_red,"
+            "match_green,match_blue,match_hex,rms,de2000");
+  EXPECT_EQ(rows[1].rfind(
+                "0,1,Dark Grey,60,60,60,#3C3C3C,0,796,Royal Blue Dark,17,65,109,#6D4111,66,", 0),
+            0u)
+      << rows[1];
+  EXPECT_EQ(rows[2].rfind("1,2,\"\"\"Plain\"\" White\",255,255,255,#FFFFFF,2,B5200,Snow "
+                          "White,255,255,255,#FFFFFF,0,0",
+                          0),
+            0u)
+      << rows[2];
+  const double de = std::stod(rows[1].substr(rows[1].rfind(',') + 1));
+  EXPECT_NEAR(de, LcmsDeltaE(60, 60, 60, 17, 65, 109), 1e-9);
+
+  const Outcome perceived = Chart({"--chart", "4", "--metric", "de2000"});
+  ASSERT_EQ(perceived.Exit, 0) << perceived.Err;
+  EXPECT_NE(perceived.Out.find("\n0,1,Dark Grey,60,60,60,#3C3C3C,1,310,Black,0,0,0,#00,104,"),
+            std::string::npos)
+      << perceived.Out;
+}
+
+TEST_F(MatchCliChart, JsonNamesBothRangesAndTheMetric) {
+  const Outcome run = Chart({"--chart", "4", "--json", "--metric", "de2000"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  EXPECT_EQ(out["metric"], "de2000");
+  EXPECT_EQ(out["from"]["title"], "From Floss");
+  EXPECT_EQ(out["to"]["title"], "To, Floss");
+  EXPECT_EQ(out["to"]["index"], 4);
+  ASSERT_EQ(out["chart"].size(), 2u);
+  const json &grey = out["chart"][0];
+  EXPECT_EQ(grey["thread"]["number"], "1");
+  EXPECT_EQ(grey["match"]["number"], "310");
+  EXPECT_EQ(grey["match"]["rms"], 104);
+  EXPECT_NEAR(grey["match"]["de2000"].get<double>(), LcmsDeltaE(60, 60, 60, 0, 0, 0), 1e-9);
+  // From the other side, with --range: every thread of To finds its nearest in From.
+  const Outcome back = Chart({"--range", "4", "--chart", "3", "--json"});
+  ASSERT_EQ(back.Exit, 0) << back.Err;
+  EXPECT_EQ(json::parse(back.Out)["chart"].size(), 3u);
+}
+
+TEST_F(MatchCliChart, AMissingRangeFileExitsWithOne) {
+  const Outcome run = Chart({"--chart", "0"});  // the built-in DMC range has no files here
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_TRUE(run.Out.empty());
+  EXPECT_NE(run.Err.find("DMCCottonFloss.csv) not found"), std::string::npos) << run.Err;
 }

@@ -112,6 +112,48 @@ class PictureViewTest : public QObject {
     QVERIFY(recorder.Boxes.empty());
   }
 
+  // A noisy picture: one pixel is a grain of noise, the average of a square
+  // the colour around it. The choice is remembered for the next window.
+  void sampleSizeChangesThePickedColourOnANoisyPicture() {
+    BoxRecorder recorder;
+    ClearedSettings cleared;
+    QImage noise(20, 20, QImage::Format_RGB32);
+    quint32 grain = 2005;
+    for (int y = 0; y < noise.height(); ++y)
+      for (int x = 0; x < noise.width(); ++x) {
+        grain = grain * 1664525u + 1013904223u;
+        noise.setPixel(x, y, qRgb(100 + int(grain >> 26), 150 - int(grain >> 27), 60));
+      }
+    const auto componentText = [](huefinder::ColourValue c) {
+      return QStringLiteral("R:%1 G:%2 B:%3").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255);
+    };
+    const huefinder::ConstPixelBlock pixels = huefinder::PixelsOf(noise);
+    {
+      TThreadPickerForm w(FixtureDir("search"));
+      w.SetPicture(noise);
+      QVERIFY(Find<QAction>(w, "SamplePoint")->isChecked());
+      QString previous;
+      for (const auto &[item, size] :
+           {std::pair{"SamplePoint", huefinder::SampleSize::Point},
+            std::pair{"Sample3x3", huefinder::SampleSize::ThreeByThree},
+            std::pair{"Sample5x5", huefinder::SampleSize::FiveByFive}}) {
+        Find<QAction>(w, item)->trigger();
+        QCOMPARE(w.EyedropperSample(), size);
+        QTest::mousePress(View(w), Qt::LeftButton, {}, QPoint(9, 7));
+        const huefinder::ColourValue expected = huefinder::SampledColour(pixels, 9, 7, size);
+        QCOMPARE(Text(w, "Original"), componentText(expected));
+        QCOMPARE(Fill(w, "Shape2"),
+                 QColor(expected & 255, (expected >> 8) & 255, (expected >> 16) & 255));
+        QVERIFY2(Text(w, "Original") != previous, item);
+        previous = Text(w, "Original");
+      }
+    }
+    TThreadPickerForm again(FixtureDir("search"));
+    QCOMPARE(again.EyedropperSample(), huefinder::SampleSize::FiveByFive);
+    QVERIFY(Find<QAction>(again, "Sample5x5")->isChecked());
+    QVERIFY(!Find<QAction>(again, "SamplePoint")->isChecked());
+  }
+
   void pickInComponentEntryKeepsTheModeWithEitherButton_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;

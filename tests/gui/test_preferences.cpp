@@ -6,6 +6,7 @@
 
 using namespace guitest;
 using huefinder::MatchMeasure;
+using huefinder::SampleSize;
 using huefinder::TUserPreferences;
 
 namespace {
@@ -46,11 +47,35 @@ class PreferencesTest : public QObject {
     QCOMPARE(TUserPreferences().Measure(), measure);
   }
 
+  void storedSampleSizeReadsAs_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<SampleSize>("size");
+    QTest::newRow("nothing stored") << QVariant() << SampleSize::Point;
+    QTest::newRow("1") << QVariant(1) << SampleSize::Point;
+    QTest::newRow("3") << QVariant(3) << SampleSize::ThreeByThree;
+    QTest::newRow("5 as text") << QVariant(QStringLiteral("5")) << SampleSize::FiveByFive;
+    QTest::newRow("4") << QVariant(4) << SampleSize::Point;
+    QTest::newRow("rubbish") << QVariant(QStringLiteral("5x5")) << SampleSize::Point;
+  }
+  void storedSampleSizeReadsAs() {
+    QFETCH(QVariant, stored);
+    QFETCH(SampleSize, size);
+    ClearedSettings cleared;
+    if (stored.isValid()) Store("Picture/SampleSize", stored);
+    QCOMPARE(TUserPreferences().EyedropperSample(), size);
+  }
+
   void aChoiceIsReadByTheNextRun() {
     ClearedSettings cleared;
     for (MatchMeasure measure : {MatchMeasure::PerceivedDifference, MatchMeasure::RgbDistance}) {
       TUserPreferences().SetMeasure(measure);
       QCOMPARE(TUserPreferences().Measure(), measure);
+    }
+    for (SampleSize size : {SampleSize::FiveByFive, SampleSize::ThreeByThree, SampleSize::Point}) {
+      TUserPreferences().SetEyedropperSample(size);
+      QCOMPARE(TUserPreferences().EyedropperSample(), size);
+      // Each choice is kept apart from the other.
+      QCOMPARE(TUserPreferences().Measure(), MatchMeasure::RgbDistance);
     }
     QCOMPARE(UserSettings().fileName(), RunSettings.FilePath());
   }

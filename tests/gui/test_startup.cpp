@@ -168,7 +168,10 @@ class StartupTest : public QObject {
     QTest::newRow("Help1") << "Help1" << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
     QTest::newRow("PopupMenu1") << "PopupMenu1" << ""
                                 << QStringList{"Copy2:Copy", "PasteImage2:Paste Image", "N4:",
-                                               "Open2:Open"};
+                                               "Open2:Open", "N5:", "SampleSize1Item:Sample Size"};
+    QTest::newRow("SampleSize1") << "SampleSize1" << "Sample Size"
+                                 << QStringList{"SamplePoint:Point", "Sample3x3:3 by 3 Average",
+                                                "Sample5x5:5 by 5 Average"};
     QTest::newRow("PopupMenu2") << "PopupMenu2" << "" << QStringList{"Copy3:Copy"};
   }
 

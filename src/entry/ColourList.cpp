@@ -1,0 +1,76 @@
+#include "entry/ColourList.h"
+
+#include "data/ListFiles.h"
+
+namespace huefinder {
+namespace {
+
+// A whole number 0..255 in plain decimal digits.
+std::optional<std::int32_t> Component(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  std::int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 255) return std::nullopt;
+  return value;
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The three fields of "R,G,B" (blanks around the commas allowed) or "R G B".
+std::optional<rgbcolour> ParseColour(std::string_view line) {
+  std::vector<std::string_view> fields;
+  if (line.find(',') != std::string_view::npos) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', start);
+      fields.push_back(TrimText(line.substr(start, comma - start)));
+      if (comma == std::string_view::npos) break;
+      start = comma + 1;
+    }
+  } else {
+    std::size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && Blank(line[i])) ++i;
+      const std::size_t start = i;
+      while (i < line.size() && !Blank(line[i])) ++i;
+      if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+  }
+  if (fields.size() != 3) return std::nullopt;
+  const auto red = Component(fields[0]);
+  const auto green = Component(fields[1]);
+  const auto blue = Component(fields[2]);
+  if (!red || !green || !blue) return std::nullopt;
+  return rgbcolour{*red, *green, *blue};
+}
+
+}  // namespace
+
+ColourList ReadColourList(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  ColourList list;
+  std::int32_t number = 0;
+  for (std::string_view line : SplitLines(text)) {
+    ++number;
+    const std::string_view content = TrimText(line);
+    if (content.empty() || content.front() == '#') continue;
+    const std::optional<rgbcolour> colour = ParseColour(content);
+    if (!colour) {
+      list.Colours.clear();
+      list.Error = ColourListError{number, std::string(line)};
+      return list;
+    }
+    list.Colours.push_back({number, *colour});
+  }
+  return list;
+}
+
+std::string ColourListErrorText(const ColourListError &error) {
+  return "line " + std::to_string(error.Line) + ": \"" + error.Text +
+         "\" is not a colour (R G B or R,G,B, each 0 to 255)";
+}
+
+}  // namespace huefinder

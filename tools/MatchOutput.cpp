@@ -1,0 +1,209 @@
+#include "MatchOutput.h"
+
+#include <algorithm>
+
+#include "data/TextEncoding.h"
+
+namespace huefinder::matchtool {
+namespace {
+
+std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+
+nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t index) {
+  return {{"index", index},
+          {"number", Utf8(record.Number)},
+          {"name", Utf8(record.Name)},
+          {"red", record.Red},
+          {"green", record.Green},
+          {"blue", record.Blue},
+          {"hex", HexText(record.Colour)}};
+}
+
+nlohmann::ordered_json RangeJson(const RangeName &range) {
+  return {{"index", range.Index}, {"stem", range.Stem}, {"title", range.Title}};
+}
+
+std::string MetricName(MatchMeasure measure) { return std::string(MeasureName(measure)); }
+
+// Texts are converted already; replacing only guards against odd path bytes.
+std::string Dumped(const nlohmann::ordered_json &json, int indent) {
+  return json.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Pad(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string PadLeft(const std::string &text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// The number, name, components and hex of a record, as CSV fields.
+std::string RecordCsv(const DMCColourData &record, std::int32_t index) {
+  return std::to_string(index) + "," + CsvField(Utf8(record.Number)) + "," +
+         CsvField(Utf8(record.Name)) + "," + std::to_string(record.Red) + "," +
+         std::to_string(record.Green) + "," + std::to_string(record.Blue) + "," +
+         HexText(record.Colour);
+}
+
+// Full precision, locale-free, the same digits as the JSON numbers.
+std::string Number(double value) { return nlohmann::json(value).dump(); }
+
+}  // namespace
+
+nlohmann::ordered_json ReportJson(const Report &r) {
+  const SearchResult &s = r.Result;
+  nlohmann::ordered_json out;
+  if (r.Line > 0) out["line"] = r.Line;
+  out["metric"] = MetricName(s.Measure);
+  out["range"] = RangeJson(r.Range);
+  out["colour"] = {{"red", s.Target.Red},
+                   {"green", s.Target.Green},
+                   {"blue", s.Target.Blue},
+                   {"value", s.Colour}};
+  if (s.Nearest == NoThread) {
+    out["nearest"] = nullptr;
+  } else {
+    nlohmann::ordered_json nearest =
+        RecordJson((*r.Threads)[static_cast<std::size_t>(s.Nearest)], s.Nearest);
+    nearest["rms"] = s.NearestRms;
+    nearest["de2000"] = s.NearestDeltaE;
+    out["nearest"] = std::move(nearest);
+  }
+  nlohmann::ordered_json blends = nlohmann::ordered_json::array();
+  for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
+    const nearestcolour &entry = s.Ranking[k];
+    const DMCColourData &blend = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
+    nlohmann::ordered_json line = RecordJson(blend, entry.Index);
+    line["error"] = entry.Error;
+    line["rms"] = RmsError(s.Target, blend);
+    line["de2000"] = entry.DeltaE;
+    blends.push_back(std::move(line));
+  }
+  out["blends"] = std::move(blends);
+  return out;
+}
+
+void PrintJson(std::ostream &out, const Report &report, bool oneLine) {
+  out << Dumped(ReportJson(report), oneLine ? -1 : 2) << "\n";
+}
+
+void PrintText(std::ostream &out, const Report &r) {
+  const SearchResult &s = r.Result;
+  const bool perceived = s.Measure == MatchMeasure::PerceivedDifference;
+  if (r.Line > 0) out << "Line " << r.Line << "\n";
+  out << "Range " << r.Range.Index << ": " << r.Range.Title << " (" << r.Range.Stem << ")\n";
+  out << "Colour:  " << ComponentText(s.Target) << "  " << HexText(s.Colour) << "\n";
+  if (s.Nearest == NoThread) {
+    out << "Nearest: -\n";
+  } else {
+    const DMCColourData &t = (*r.Threads)[static_cast<std::size_t>(s.Nearest)];
+    out << "Nearest: " << Utf8(t.Number) << "  " << Utf8(t.Name) << "  R:" << t.Red
+        << " G:" << t.Green << " B:" << t.Blue << "  " << HexText(t.Colour) << "  RMS "
+        << s.NearestRms;
+    if (perceived) out << "  \u0394E " << DeltaEText(s.NearestDeltaE);
+    out << "\n";
+  }
+  const std::size_t count = std::min(r.Limit, s.Ranking.size());
+  if (count == 0) {
+    out << "Blends:  -\n";
+    return;
+  }
+  std::size_t numberWidth = 6;
+  for (std::size_t k = 0; k < count; ++k)
+    numberWidth = std::max(
+        numberWidth, Utf8((*r.Blends)[static_cast<std::size_t>(s.Ranking[k].Index)].Number).size());
+  out << "Blends:\n"
+      << PadLeft("#", 4) << "  " << Pad("Number", numberWidth) << "  " << PadLeft("R", 3) << " "
+      << PadLeft("G", 3) << " " << PadLeft("B", 3) << "  " << Pad("Hex", 7) << "  "
+      << PadLeft("Error", 8) << "  " << PadLeft("RMS", 4) << "  ";
+  // "ΔE" is three bytes and two columns wide.
+  if (perceived) out << PadLeft("\u0394E", 6) << "  ";
+  out << "Name\n";
+  for (std::size_t k = 0; k < count; ++k) {
+    const nearestcolour &entry = s.Ranking[k];
+    const DMCColourData &b = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
+    out << PadLeft(std::to_string(k + 1), 4) << "  " << Pad(Utf8(b.Number), numberWidth) << "  "
+        << PadLeft(NumberText(b.Red), 3) << " " << PadLeft(NumberText(b.Green), 3) << " "
+        << PadLeft(NumberText(b.Blue), 3) << "  " << Pad(HexText(b.Colour), 7) << "  "
+        << PadLeft(NumberText(entry.Error), 8) << "  "
+        << PadLeft(std::to_string(RmsError(s.Target, b)), 4) << "  ";
+    if (perceived) out << PadLeft(DeltaEText(entry.DeltaE), 5) << "  ";
+    out << Utf8(b.Name) << "\n";
+  }
+}
+
+void PrintCsvHeader(std::ostream &out) {
+  out << "line,red,green,blue,metric,kind,rank,index,number,name,match_red,match_green,"
+         "match_blue,hex,rms,de2000\n";
+}
+
+void PrintCsvRows(std::ostream &out, const Report &r) {
+  const SearchResult &s = r.Result;
+  const std::string colour = std::to_string(r.Line) + "," + std::to_string(s.Target.Red) + "," +
+                             std::to_string(s.Target.Green) + "," + std::to_string(s.Target.Blue) +
+                             "," + MetricName(s.Measure) + ",";
+  if (s.Nearest != NoThread) {
+    const DMCColourData &t = (*r.Threads)[static_cast<std::size_t>(s.Nearest)];
+    out << colour << "thread,1," << RecordCsv(t, s.Nearest) << "," << s.NearestRms << ","
+        << Number(s.NearestDeltaE) << "\n";
+  }
+  for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
+    const nearestcolour &entry = s.Ranking[k];
+    const DMCColourData &b = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
+    out << colour << "blend," << k + 1 << "," << RecordCsv(b, entry.Index) << ","
+        << RmsError(s.Target, b) << "," << Number(entry.DeltaE) << "\n";
+  }
+}
+
+void PrintChartCsv(std::ostream &out, const Chart &chart) {
+  out << "index,number,name,red,green,blue,hex,match_index,match_number,match_name,match_red,"
+         "match_green,match_blue,match_hex,rms,de2000\n";
+  for (const ChartEntry &e : chart.Entries) {
+    out << RecordCsv((*chart.FromThreads)[static_cast<std::size_t>(e.Thread)], e.Thread) << ",";
+    if (e.Match == NoThread)
+      out << ",,,,,,,,\n";
+    else
+      out << RecordCsv((*chart.ToThreads)[static_cast<std::size_t>(e.Match)], e.Match) << ","
+          << e.Rms << "," << Number(e.DeltaE) << "\n";
+  }
+}
+
+void PrintChartJson(std::ostream &out, const Chart &chart) {
+  nlohmann::ordered_json json;
+  json["metric"] = MetricName(chart.Measure);
+  json["from"] = RangeJson(chart.From);
+  json["to"] = RangeJson(chart.To);
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (const ChartEntry &e : chart.Entries) {
+    nlohmann::ordered_json entry;
+    entry["thread"] =
+        RecordJson((*chart.FromThreads)[static_cast<std::size_t>(e.Thread)], e.Thread);
+    if (e.Match == NoThread) {
+      entry["match"] = nullptr;
+    } else {
+      nlohmann::ordered_json match =
+          RecordJson((*chart.ToThreads)[static_cast<std::size_t>(e.Match)], e.Match);
+      match["rms"] = e.Rms;
+      match["de2000"] = e.DeltaE;
+      entry["match"] = std::move(match);
+    }
+    entries.push_back(std::move(entry));
+  }
+  json["chart"] = std::move(entries);
+  out << Dumped(json, 2) << "\n";
+}
+
+}  // namespace huefinder::matchtool
