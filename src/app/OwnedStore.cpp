@@ -1,53 +1,18 @@
 #include "app/OwnedStore.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <optional>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "data/ListFiles.h"
 #include "data/TextEncoding.h"
 #include "owned/OwnedNumbers.h"
 
 namespace huefinder {
 
 NumbersFile ReadNumbersFile(const QString &path) {
-  NumbersFile file;
-  const std::string name = QFile::encodeName(path).toStdString();
-  struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) {
-    if (errno == ENOENT) return file;
-    file.Status = NumbersFile::State::Failed;
-    file.Reason = QString::fromLocal8Bit(std::strerror(errno));
-    return file;
-  }
-  file.Status = NumbersFile::State::Failed;
-  // A FIFO would keep the reader waiting, a device might never end.
-  if (!S_ISREG(st.st_mode)) {
-    file.Reason = QStringLiteral("it is not a plain file");
-    return file;
-  }
-  if (st.st_size > MaxNumbersFileBytes) {
-    file.Reason = QStringLiteral("it is too large for a list of thread numbers (%1 bytes)")
-                      .arg(static_cast<qint64>(st.st_size));
-    return file;
-  }
-  std::string reason;
-  const std::optional<std::string> bytes = ReadFileBytes(name, &reason);
-  if (!bytes) {
-    file.Reason = QString::fromLocal8Bit(reason.c_str());
-    return file;
-  }
-  file.Status = NumbersFile::State::Read;
-  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(*bytes)));
-  return file;
+  return ReadNumbersFile(QFile::encodeName(path).toStdString());
 }
 
 bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbers,

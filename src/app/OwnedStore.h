@@ -3,32 +3,16 @@
 // My Threads dialog imports and exports.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <QString>
 
+#include "owned/OwnedNumbers.h"
+
 namespace huefinder {
 
-// A list of thread numbers is small; anything larger is not one.
-inline constexpr std::int64_t MaxNumbersFileBytes = 4 * 1024 * 1024;
-
-struct NumbersFile {
-  enum class State {
-    Read,     // Numbers holds what the file names
-    Missing,  // no such file: an empty list
-    Failed,   // there, but not read; Reason says why
-  };
-  State Status = State::Missing;
-  std::vector<std::string> Numbers;  // Windows-1252, in file order, as written
-  QString Reason;
-};
-
-// Reads a list of thread numbers in any form ReadThreadNumbers takes. Only a
-// regular file of at most MaxNumbersFileBytes is read. A byte-order mark
-// selects its encoding; without one, valid UTF-8 is taken as UTF-8 and
-// anything else as Windows-1252.
+// ReadNumbersFile of a path as Qt names it.
 NumbersFile ReadNumbersFile(const QString &path);
 
 // Writes numbers in the plain form, one a line, in UTF-8. The file is written

@@ -35,7 +35,7 @@ bool TOwnedThreads::Reread() {
   const NumbersFile file = store_.Load(stem_);
   if (file.Status == NumbersFile::State::Failed) {
     failure_ = QStringLiteral("The list of threads you own in this range (%1) could not be read: %2.")
-                   .arg(QDir::toNativeSeparators(ListPath()), file.Reason);
+                   .arg(QDir::toNativeSeparators(ListPath()), QString::fromLocal8Bit(file.Reason.c_str()));
     matcher_.SetOwned({});
     return false;
   }

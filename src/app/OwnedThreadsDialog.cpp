@@ -208,7 +208,7 @@ void TOwnedThreadsDialog::ImportFile(const QString &path) {
     return;
   }
   if (file.Status == NumbersFile::State::Failed) {
-    ShowErrorBox(QStringLiteral("%1 could not be read: %2.").arg(name, file.Reason), caption);
+    ShowErrorBox(QStringLiteral("%1 could not be read: %2.").arg(name, QString::fromLocal8Bit(file.Reason.c_str())), caption);
     return;
   }
   if (file.Numbers.empty()) {

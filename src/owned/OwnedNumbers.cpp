@@ -1,9 +1,15 @@
 #include "owned/OwnedNumbers.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "data/ListFiles.h"
+#include "data/TextEncoding.h"
 #include "entry/Entry.h"
 
 namespace huefinder {
@@ -68,6 +74,32 @@ std::string ThreadNumbersText(const std::vector<std::string> &numbers) {
   std::string text;
   for (const std::string &number : numbers) text.append(number).push_back('\n');
   return text;
+}
+
+NumbersFile ReadNumbersFile(const std::string &path) {
+  NumbersFile file;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return file;
+    file.Status = NumbersFile::State::Failed;
+    file.Reason = std::strerror(errno);
+    return file;
+  }
+  file.Status = NumbersFile::State::Failed;
+  if (!S_ISREG(st.st_mode)) {
+    file.Reason = "it is not a plain file";
+    return file;
+  }
+  if (st.st_size > MaxNumbersFileBytes) {
+    file.Reason = "it is too large for a list of thread numbers (" +
+                  std::to_string(static_cast<long long>(st.st_size)) + " bytes)";
+    return file;
+  }
+  const std::optional<std::string> bytes = ReadFileBytes(path, &file.Reason);
+  if (!bytes) return file;
+  file.Status = NumbersFile::State::Read;
+  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(*bytes)));
+  return file;
 }
 
 MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,

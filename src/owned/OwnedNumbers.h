@@ -39,6 +39,27 @@ struct MatchedNumbers {
   std::vector<std::string> Unknown;
 };
 
+// A list of thread numbers is small; anything larger is not one.
+inline constexpr std::int64_t MaxNumbersFileBytes = 4 * 1024 * 1024;
+
+struct NumbersFile {
+  enum class State {
+    Read,     // Numbers holds what the file names
+    Missing,  // no such file: an empty list
+    Failed,   // there, but not read; Reason says why
+  };
+  State Status = State::Missing;
+  std::vector<std::string> Numbers;  // Windows-1252, in file order, as written
+  std::string Reason;                // in the system's words, for a message
+};
+
+// Reads a file of thread numbers in any form ReadThreadNumbers takes. Only a
+// regular file of at most MaxNumbersFileBytes is read: a FIFO would keep the
+// reader waiting, a device might never end. A byte-order mark selects the
+// encoding; without one, valid UTF-8 is taken as UTF-8 and anything else as
+// Windows-1252.
+NumbersFile ReadNumbersFile(const std::string &path);
+
 // Finds the threads that numbers name: the whole number, exactly; failing
 // that, ignoring case ("ecru" names Ecru), the first such thread. A thread
 // without a number (a blank line of its list) is never named.

@@ -181,6 +181,23 @@ SearchResult OwnedMatcher::Find(ColourValue colour, std::int32_t chosenThread,
   return search_->Find(threads, colour, chosenThread, measure);
 }
 
+std::vector<ChartEntry> OwnedConversionChart(const DynamicArray<DMCColourData> &from,
+                                             const DynamicArray<DMCColourData> &to,
+                                             const std::vector<std::uint8_t> &toOwned,
+                                             MatchMeasure measure) {
+  DynamicArray<DMCColourData> owned;
+  std::vector<std::int32_t> index;
+  for (std::size_t i = 0; i < to.size(); ++i) {
+    if (!OwnedThread(static_cast<std::int32_t>(i), toOwned)) continue;
+    owned.push_back(SearchedPart(to[i]));
+    index.push_back(static_cast<std::int32_t>(i));
+  }
+  std::vector<ChartEntry> chart = ConversionChart(from, owned, measure);
+  for (ChartEntry &entry : chart)
+    if (entry.Match != NoThread) entry.Match = index[static_cast<std::size_t>(entry.Match)];
+  return chart;
+}
+
 std::string OwnedNearestHeading(std::string_view listTitle) {
   return NearestHeading(listTitle) + " I Own";
 }

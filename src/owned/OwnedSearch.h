@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/Stitchstructures.h"
+#include "match/ConversionChart.h"
 #include "match/Search.h"
 
 namespace huefinder {
@@ -105,6 +106,14 @@ class OwnedMatcher {
   std::optional<BlendPairs> pairs_;    // per range
   std::optional<OwnedSearch> search_;  // per range and owned threads
 };
+
+// The conversion chart to the owned threads of `to` alone (`toOwned` holds
+// a flag for each of them): every thread of `from` gets the nearest owned
+// thread, ties to the earlier one; no match when none is owned.
+std::vector<ChartEntry> OwnedConversionChart(const DynamicArray<DMCColourData> &from,
+                                             const DynamicArray<DMCColourData> &to,
+                                             const std::vector<std::uint8_t> &toOwned,
+                                             MatchMeasure measure);
 
 // "Nearest " + title + " Colour I Own": the heading when the results are
 // restricted to owned threads.

@@ -2,14 +2,18 @@
 // restricts the nearest thread and the blends to owned threads, and the
 // restricted search against a brute-force filter of the full ranking.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "TempDirTest.h"
 #include "data/ListFiles.h"
 #include "match/ColourDifference.h"
 #include "match/Search.h"
@@ -17,8 +21,16 @@
 #include "owned/OwnedSearch.h"
 
 using namespace huefinder;
+using huefinder::tests::TempDirTest;
+namespace fs = std::filesystem;
 
 namespace {
+
+using OwnedFiles = TempDirTest;
+
+void WriteBytes(const fs::path &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 DMCColourData Record(std::string number, std::string name, std::int32_t red, std::int32_t green,
                      std::int32_t blue) {
@@ -124,6 +136,54 @@ TEST(OwnedFlags, ByNumberAndNeverForAThreadWithoutOne) {
   for (const char *n : {"310", "", "321", "310"}) threads.push_back(Record(n, "", 0, 0, 0));
   EXPECT_EQ(OwnedFlags(threads, {"310", "", "999"}), (std::vector<std::uint8_t>{1, 0, 0, 1}));
   EXPECT_EQ(OwnedFlags(threads, {}), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
+// ---- Reading files of numbers ----
+
+struct FileCase {
+  const char *Name;
+  std::string Bytes;
+  std::vector<std::string> Numbers;  // Windows-1252
+};
+
+class ReadStoredList : public OwnedFiles, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(ReadStoredList, ReadsTheNumbersInAnyEncoding) {
+  WriteBytes(dir_ / "list.txt", GetParam().Bytes);
+  const NumbersFile file = ReadNumbersFile((dir_ / "list.txt").string());
+  EXPECT_EQ(file.Status, NumbersFile::State::Read);
+  EXPECT_EQ(file.Numbers, GetParam().Numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadStoredList,
+    ::testing::Values(
+        FileCase{"Plain", "310\n321\n", {"310", "321"}},
+        FileCase{"Empty", "", {}},
+        FileCase{"Utf8Bom", "\xEF\xBB\xBF" "310;B5200", {"310", "B5200"}},
+        FileCase{"Utf16LittleEndian", std::string("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10), {"310"}},
+        // Valid UTF-8 as written on Linux, Windows-1252 as written on Windows.
+        FileCase{"Utf8Accent", "Caf\xC3\xA9\n", {"Caf\xE9"}},
+        FileCase{"Cp1252Accent", "Caf\xE9\n", {"Caf\xE9"}},
+        FileCase{"ThreadList", "#Title=DMC\r\n310,Black,0,0,0,0\r\n", {"310"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(OwnedFiles, AMissingListIsEmptyAndNoFailure) {
+  const NumbersFile file = ReadNumbersFile((dir_ / "none.txt").string());
+  EXPECT_EQ(file.Status, NumbersFile::State::Missing);
+  EXPECT_TRUE(file.Numbers.empty());
+}
+
+TEST_F(OwnedFiles, OnlyAPlainFileOfModestSizeIsRead) {
+  fs::create_directory(dir_ / "folder.txt");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.txt").c_str(), 0600), 0);  // a read would wait for ever
+  WriteBytes(dir_ / "huge.txt", std::string(std::size_t(MaxNumbersFileBytes) + 1, '1'));
+  for (const char *name : {"folder.txt", "fifo.txt", "huge.txt"}) {
+    const NumbersFile file = ReadNumbersFile((dir_ / name).string());
+    EXPECT_EQ(file.Status, NumbersFile::State::Failed) << name;
+    EXPECT_FALSE(file.Reason.empty()) << name;
+    EXPECT_TRUE(file.Numbers.empty()) << name;
+  }
 }
 
 // ---- The restriction rule ----

@@ -1,8 +1,7 @@
-// Lists of owned threads on disk: reading any file the user names without
-// hanging or reading without end, and writing whole or not at all.
+// Lists of owned threads on disk, written whole or not at all, one file per
+// range.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -43,54 +42,6 @@ std::vector<std::string> Entries(const fs::path &dir) {
 }
 
 }  // namespace
-
-// ---- Reading ----
-
-struct ReadCase {
-  const char *Name;
-  std::string Bytes;
-  std::vector<std::string> Numbers;  // Windows-1252
-};
-
-class ReadStoredList : public OwnedStoreFiles, public ::testing::WithParamInterface<ReadCase> {};
-
-TEST_P(ReadStoredList, ReadsTheNumbersInAnyEncoding) {
-  WriteBytes(dir_ / "list.txt", GetParam().Bytes);
-  const NumbersFile file = ReadNumbersFile(Q(dir_ / "list.txt"));
-  EXPECT_EQ(file.Status, NumbersFile::State::Read);
-  EXPECT_EQ(file.Numbers, GetParam().Numbers);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadStoredList,
-    ::testing::Values(
-        ReadCase{"Plain", "310\n321\n", {"310", "321"}},
-        ReadCase{"Empty", "", {}},
-        ReadCase{"Utf8Bom", "\xEF\xBB\xBF" "310;B5200", {"310", "B5200"}},
-        ReadCase{"Utf16LittleEndian", std::string("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10), {"310"}},
-        // Valid UTF-8 as written on Linux, Windows-1252 as written on Windows.
-        ReadCase{"Utf8Accent", "Caf\xC3\xA9\n", {"Caf\xE9"}},
-        ReadCase{"Cp1252Accent", "Caf\xE9\n", {"Caf\xE9"}},
-        ReadCase{"ThreadList", "#Title=DMC\r\n310,Black,0,0,0,0\r\n", {"310"}}),
-    [](const auto &info) { return std::string(info.param.Name); });
-
-TEST_F(OwnedStoreFiles, AMissingListIsEmptyAndNoFailure) {
-  const NumbersFile file = ReadNumbersFile(Q(dir_ / "none.txt"));
-  EXPECT_EQ(file.Status, NumbersFile::State::Missing);
-  EXPECT_TRUE(file.Numbers.empty());
-}
-
-TEST_F(OwnedStoreFiles, OnlyAPlainFileOfModestSizeIsRead) {
-  fs::create_directory(dir_ / "folder.txt");
-  ASSERT_EQ(::mkfifo((dir_ / "fifo.txt").c_str(), 0600), 0);  // a read would wait for ever
-  WriteBytes(dir_ / "huge.txt", std::string(std::size_t(MaxNumbersFileBytes) + 1, '1'));
-  for (const char *name : {"folder.txt", "fifo.txt", "huge.txt"}) {
-    const NumbersFile file = ReadNumbersFile(Q(dir_ / name));
-    EXPECT_EQ(file.Status, NumbersFile::State::Failed) << name;
-    EXPECT_FALSE(file.Reason.isEmpty()) << name;
-    EXPECT_TRUE(file.Numbers.empty()) << name;
-  }
-}
 
 // ---- Writing ----
 
