@@ -156,6 +156,11 @@ class OwnedThreadsTest : public QObject {
     QCOMPARE(Text(w, "TweedComponentsLabel"), QStringLiteral("310 + 321"));
     // The colour searched for stays the one entered.
     QCOMPARE(Text(w, "Original"), QStringLiteral("R:60 G:60 B:60"));
+    // By perceived difference as well.
+    Item(w, "MatchByPerceived")->trigger();
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("310"));
+    QCOMPARE(Lines(w), QStringList{QStringLiteral("310321")});
+    Item(w, "MatchByRGB")->trigger();
 
     Item(w, "OnlyOwnedThreads")->trigger();
     QVERIFY(!w.Restricted());
