@@ -313,7 +313,7 @@ void TThreadPickerForm::BuildMenus() {
     matchByGroup->addAction(item);
     connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
   }
-  AddSeparator(Edit1, "N5");
+  AddSeparator(Edit1, "N6");
   connect(AddItem(Edit1, "MyThreads1", QStringLiteral("My Threads\u2026"), -1), &QAction::triggered,
           this, &TThreadPickerForm::MyThreads1Click);
   OnlyOwnedThreads = AddItem(Edit1, "OnlyOwnedThreads", QStringLiteral("Only Threads I Own"), -1);

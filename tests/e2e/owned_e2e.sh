@@ -52,14 +52,6 @@ wait_column_pixels() {
   fail "the results show $seen pixels of $1, not $2 or more: $3"
 }
 
-wait_until_gone() {
-  for _ in $(seq 50); do
-    [[ -z $(window_titled "$1") ]] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" did not close"
-}
-
 # Alt into the menu bar, over to Edit, open it; Up goes round to its last
 # item that can be chosen.
 edit_menu_last_item() {
@@ -99,7 +91,7 @@ for number in 310 321; do
 done
 import -window root "$outdir/owned_e2e_dialog.png"
 xdotool key Return
-wait_until_gone "$dialog_title"
+wait_until_gone "$dialog_title" || fail "Return did not close the dialog as OK"
 [[ $(cat "$owned_list" 2>/dev/null) == $'310\n321' ]] ||
   fail "the owned list holds \"$(cat "$owned_list" 2>/dev/null)\", not 310 and 321"
 echo "owned e2e: two threads checked and saved in $owned_list"

@@ -118,6 +118,16 @@ wait_for_window() {
   echo "$id"
 }
 
+# wait_until_gone TITLE: true once no viewable window has this title (tries
+# 0.1 s apart, 50 of them), false if one still has.
+wait_until_gone() {
+  for _ in $(seq 50); do
+    [[ -z $(window_titled "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # expect_clean_exit MESSAGE [TRIES]: waits for the program to end (tries 0.1 s
 # apart, 100 unless told); fails with MESSAGE if it does not, and if its exit
 # code is not 0.

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -88,6 +90,16 @@ T *Find(const QObject &window, const char *name) {
   T *found = window.findChild<T *>(QString::fromLatin1(name));
   if (!found) qFatal("no control named %s", name);
   return found;
+}
+
+// Switches to the component mode when needed and types a colour.
+inline void EnterComponents(huefinder::TThreadPickerForm &w, const char *red, const char *green,
+                            const char *blue) {
+  if (w.ActiveEntryMode() == huefinder::EntryMode::ThreadEntry)
+    Find<QPushButton>(w, "Button2")->click();
+  Find<QLineEdit>(w, "RedEdit")->setText(QString::fromLatin1(red));
+  Find<QLineEdit>(w, "GreenEdit")->setText(QString::fromLatin1(green));
+  Find<QLineEdit>(w, "BlueEdit")->setText(QString::fromLatin1(blue));
 }
 
 inline QString Text(const QObject &window, const char *name) {

@@ -66,13 +66,6 @@ QByteArray ReadOwned(const std::string &stem = Stem) {
 
 QAction *Item(const TThreadPickerForm &w, const char *name) { return Find<QAction>(w, name); }
 
-void EnterComponents(TThreadPickerForm &w, const char *red, const char *green, const char *blue) {
-  if (w.ActiveEntryMode() == EntryMode::ThreadEntry) Find<QPushButton>(w, "Button2")->click();
-  Find<QLineEdit>(w, "RedEdit")->setText(QString::fromLatin1(red));
-  Find<QLineEdit>(w, "GreenEdit")->setText(QString::fromLatin1(green));
-  Find<QLineEdit>(w, "BlueEdit")->setText(QString::fromLatin1(blue));
-}
-
 QStringList Lines(const TThreadPickerForm &w) {
   QStringList lines;
   const auto *list = Find<QListWidget>(w, "TweedPallette");
