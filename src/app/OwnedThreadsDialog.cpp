@@ -99,12 +99,12 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   QList<QTreeWidgetItem *> items;
   for (std::size_t i = 0; i < threads.size(); ++i) {
     const DMCColourData &thread = threads[i];
+    // A blank line of the list is no thread to own.
+    if (thread.Number.empty()) continue;
     auto *item = new QTreeWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
-    item->setCheckState(OwnColumn, owned.count(thread.Number) && !thread.Number.empty()
-                                       ? Qt::Checked
-                                       : Qt::Unchecked);
+    item->setCheckState(OwnColumn, owned.count(thread.Number) ? Qt::Checked : Qt::Unchecked);
     item->setToolTip(OwnColumn, QStringLiteral("I own this"));
     item->setIcon(NumberColumn, Swatch(ToQColor(thread.Colour), ratio));
     item->setText(NumberColumn, WinText(thread.Number));
@@ -153,7 +153,7 @@ std::vector<std::string> TOwnedThreadsDialog::CheckedNumbers() const {
     const QTreeWidgetItem *item = OwnedList->topLevelItem(row);
     if (item->checkState(OwnColumn) != Qt::Checked) continue;
     const std::string &number = threads_[static_cast<std::size_t>(ThreadOf(item))].Number;
-    if (!number.empty() && seen.insert(number).second) numbers.push_back(number);
+    if (seen.insert(number).second) numbers.push_back(number);
   }
   return numbers;
 }
