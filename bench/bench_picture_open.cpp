@@ -1,12 +1,14 @@
 // Opening a large photo: our open path (extension, reader, orientation, colour
 // profile, over white) against Qt's bare decode of the same file, and what the
-// window holds afterwards. A program of its own: it needs Qt.
+// window holds afterwards. A program of its own: it needs Qt, as do the
+// window's other benchmarks that it runs (bench_keystroke.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
 #include <fstream>
@@ -124,6 +126,9 @@ BENCHMARK(BM_WindowHoldsOneCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The window remembers choices; here in a directory of the run's own.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -97,14 +97,18 @@ void BM_SearchPerceived(benchmark::State &state) {
 // same L*a*b* values, the exclusions of thread mode, and the 100 best.
 void BM_PerceivedBruteForce(benchmark::State &state) {
   const DmcRange &dmc = Dmc();
+  if (!dmc.Loaded) {
+    state.SkipWithError("no generated DMCCottonFloss lists (with thread 310) beside the build");
+    return;
+  }
   const PerceivedIndex &index = dmc.Table.Perceived();
   std::vector<LabColour> blendLab;
   for (std::int32_t j = 0; j < index.Count(); ++j) blendLab.push_back(index.Lab(j));
   std::vector<LabColour> threadLab;
   for (const DMCColourData &t : dmc.Threads) threadLab.push_back(RecordLab(t));
   std::vector<bool> excluded(blendLab.size(), false);
-  for (std::int32_t j :
-       dmc.Table.NumbersContaining(dmc.Threads[std::size_t(std::max(dmc.Chosen, 0))].Number))
+  const std::string &chosenNumber = dmc.Threads[static_cast<std::size_t>(dmc.Chosen)].Number;
+  for (std::int32_t j : dmc.Table.NumbersContaining(chosenNumber))
     excluded[static_cast<std::size_t>(j)] = true;
   RunSearch(state, [&](const DmcRange &, ColourValue colour, std::int32_t chosen) {
     const LabColour target = SrgbToLab(SplitColour(colour));

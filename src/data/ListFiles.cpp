@@ -1,5 +1,6 @@
 #include "data/ListFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,34 +11,60 @@
 
 namespace huefinder {
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+namespace {
+
+// Calls line(text of the line) for every line, as SplitLines cuts them.
+template <typename Line>
+void ForEachLine(std::string_view text, Line &&line) {
   std::size_t start = 0;
   const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  const char *data = text.data();
+  while (start < n) {
+    // The next LF, then any CR before it: lines are long, breaks rare.
+    const void *lf = std::memchr(data + start, '\n', n - start);
+    const std::size_t lfAt =
+        lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - data) : n;
+    const void *cr = std::memchr(data + start, '\r', lfAt - start);
+    const std::size_t at =
+        cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - data) : lfAt;
+    line(text.substr(start, at - start));
+    if (at == n) return;
+    start = at + (data[at] == '\r' && at + 1 < n && data[at + 1] == '\n' ? 2 : 1);
   }
-  if (start < n) lines.push_back(text.substr(start));
+}
+
+// At least the number of lines, for reserving.
+std::size_t LinesAtMost(std::string_view text) {
+  auto breaks = std::count(text.begin(), text.end(), '\n');
+  if (breaks == 0) breaks = std::count(text.begin(), text.end(), '\r');
+  return static_cast<std::size_t>(breaks) + 1;
+}
+
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.substr(0, 3) == "\xEF\xBB\xBF" || bytes.substr(0, 2) == "\xFF\xFE" ||
+         bytes.substr(0, 2) == "\xFE\xFF";
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
 ListFileContents ParseListText(std::string_view text, ListFileKind kind) {
   ListFileContents contents;
   contents.Status = ListFileStatus::Loaded;
-  const auto lines = SplitLines(text);
-  contents.Records.reserve(lines.size());
-  for (std::string_view line : lines) {
-    if (LeftChars(line, 1) == "#") {
+  contents.Records.reserve(LinesAtMost(text));
+  ForEachLine(text, [&](std::string_view line) {
+    if (!line.empty() && line.front() == '#') {
       if (kind == ListFileKind::Threads && line.find("Title=") != std::string_view::npos)
         contents.Title = std::string(AfterDelimiter(line, "="));
-      continue;
+      return;
     }
-    contents.Records.push_back(ReadRecord(line));
-  }
+    ReadRecordInto(line, contents.Records.emplace_back());
+  });
   return contents;
 }
 
@@ -89,6 +116,8 @@ ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
     failed.Status = ListFileStatus::Unreadable;
     return failed;
   }
+  // Text without a byte-order mark is taken as it is, without a copy.
+  if (!HasByteOrderMark(*bytes)) return ParseListText(*bytes, kind);
   return ParseListText(DecodeToCp1252(*bytes), kind);
 }
 

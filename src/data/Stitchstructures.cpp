@@ -76,6 +76,14 @@ int HexDigit(char c) {
 }  // namespace
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
+  // Most texts are a few plain digits.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t value = 0;
+    std::size_t k = 0;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+      value = value * 10 + (text[k] - '0');
+    if (k == text.size()) return value;
+  }
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -115,34 +123,62 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
                   : static_cast<std::int32_t>(magnitude);
 }
 
-DMCColourData ReadRecord(std::string_view line) {
+namespace {
+
+// FirstField(t, ",") and then AfterDelimiter(t, ","), on t = line + ",", in
+// one pass over each column and without making t: the "," that the reading
+// appends is kept as a flag. While it is there, t is rest_ + ","; once
+// AfterDelimiter has taken it, t is empty.
+class Columns {
+ public:
+  explicit Columns(std::string_view line) : rest_(line) {}
+
+  std::string_view Take() {
+    if (!appended_) return {};
+    // FirstField: leading commas skipped, then the text before the next one.
+    std::size_t start = 0;
+    while (start < rest_.size() && rest_[start] == ',') ++start;
+    std::size_t end = start;
+    while (end < rest_.size() && rest_[end] != ',') ++end;
+    const std::string_view field = rest_.substr(start, end - start);
+    // AfterDelimiter: everything after the first comma, which is the one
+    // ending the field unless commas were skipped.
+    const std::size_t comma = start == 0 ? end : 0;
+    if (comma == rest_.size()) {
+      rest_ = {};
+      appended_ = false;
+    } else {
+      rest_.remove_prefix(comma + 1);
+    }
+    return field;
+  }
+
+ private:
+  std::string_view rest_;
+  bool appended_ = true;
+};
+
+}  // namespace
+
+void ReadRecordInto(std::string_view line, DMCColourData &record) {
   // Columns are taken off one at a time; the appended "," lets FirstField find
   // the last column too. An empty column takes the text of the next non-empty
   // one, while later columns are still read from their own places.
-  std::string buffer;
-  buffer.reserve(line.size() + 1);
-  buffer.append(line);
-  buffer.push_back(',');
-  std::string_view t = buffer;
+  Columns t(line);
+  record.Number.assign(t.Take());
+  record.Name.assign(t.Take());
+  record.Red = StrToIntDef(t.Take(), 0);
+  record.Green = StrToIntDef(t.Take(), 0);
+  record.Blue = StrToIntDef(t.Take(), 0);
+  // Components that do not convert read as 0 and never clear the flag.
+  record.Dark = record.Red <= 128 && record.Green <= 128 && record.Blue <= 128;
+  record.Colour = StrToIntDef(t.Take(), 0);
+  record.Extra.assign(t.Take());
+}
 
+DMCColourData ReadRecord(std::string_view line) {
   DMCColourData record;
-  record.Number = std::string(FirstField(t, ","));
-  t = AfterDelimiter(t, ",");
-  record.Name = std::string(FirstField(t, ","));
-  t = AfterDelimiter(t, ",");
-  record.Dark = true;
-  record.Red = StrToIntDef(FirstField(t, ","), 0);
-  if (record.Red > 128) record.Dark = false;
-  t = AfterDelimiter(t, ",");
-  record.Green = StrToIntDef(FirstField(t, ","), 0);
-  if (record.Green > 128) record.Dark = false;
-  t = AfterDelimiter(t, ",");
-  record.Blue = StrToIntDef(FirstField(t, ","), 0);
-  if (record.Blue > 128) record.Dark = false;
-  t = AfterDelimiter(t, ",");
-  record.Colour = StrToIntDef(FirstField(t, ","), 0);
-  t = AfterDelimiter(t, ",");
-  record.Extra = std::string(FirstField(t, ","));
+  ReadRecordInto(line, record);
   return record;
 }
 

@@ -72,5 +72,8 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
 // Takes one line of a thread or blend list apart into a record. Never fails:
 // missing or unconvertible columns read as empty text or 0.
 DMCColourData ReadRecord(std::string_view line);
+// The same into a record that may already hold texts, whose storage is then
+// used again.
+void ReadRecordInto(std::string_view line, DMCColourData &record);
 
 }  // namespace huefinder

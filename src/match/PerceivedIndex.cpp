@@ -48,14 +48,16 @@ namespace huefinder {
 //     = 0.015 * 1.089 < 0.017 (v = u^2 / (20 + u^2), u = L-bar - 50), and
 //     |L2 - L1| <= 100, so (L2 - L1) SL'/2 < 0.85 < 1 <= SL. Over a range of
 //     lightness the least |dL|/SL is at the lightness nearest L1.
-// (6) The hue in S. The stretch a' = (1 + G) a, G in [0, 1/2], turns a hue
-//     towards the a* axis by at most atan(t) - atan(t / 1.5) <= 11.54 deg
-//     (at t = sqrt(1.5)). So if the unprimed hues of target and blend lie in
-//     arcs that, joined and widened by 11.6 deg, fit in one arc shorter than
-//     a half turn, both primed hues lie in it, and so does h-bar', the middle
-//     of the shorter arc between them (when a chroma is 0, h-bar' is the
-//     other hue). h-bar' is in [0, 360), so |h-bar' - 275| is at least the
-//     angle d from that arc to 275 deg, and S <= sin(60 deg exp(-(d/25)^2)).
+// (6) The hue in S. The stretch a' = (1 + G) a turns a hue towards the a*
+//     axis by atan(t) - atan(t / (1 + G)) for t = |b / a|, at most
+//     2 atan(sqrt(1 + G)) - 90 deg (at t = sqrt(1 + G)), which grows with G:
+//     11.54 deg at G = 1/2. So if the unprimed hues of target and blend lie in
+//     arcs that, joined and widened by that turn for the largest G the pair
+//     can have, fit in one arc shorter than a half turn, both primed hues lie
+//     in it, and so does h-bar', the middle of the shorter arc between them
+//     (when a chroma is 0, h-bar' is the other hue). h-bar' is in [0, 360),
+//     so |h-bar' - 275| is at least the angle d from that arc to 275 deg, and
+//     S <= sin(60 deg exp(-(d/25)^2)).
 // (7) Signs. dH' has the sign of the turn from P1' to P2', a1' b2 - b1 a2' =
 //     (1 + G)(a1 b2 - b1 a2). When dC' and dH' differ in sign, RT x y >= 0
 //     and Q >= x^2 + y^2: k may be taken as 0.
@@ -70,7 +72,9 @@ namespace huefinder {
 //
 // k from (4) and (6), or 0 when (7) holds for the whole box: the chroma
 // ranges of (4) part, and the turn, linear in (a2, b2), has one sign at all
-// four corners of the a*-b* box.
+// four corners of the a*-b* box. A blend of the box is a box of its own:
+// the same bound at its own place, with the box's range of G, SCmax, SHmax
+// and k (which hold for it, as it lies in the box), costs no root.
 //
 // One blend: G, C', C-bar', SC, dC' and dH'^2 = |P2' - P1'|^2 - dC'^2 are
 // known exactly without any angle. h-bar' is the direction halfway between
@@ -100,7 +104,6 @@ constexpr std::int32_t GroupSpan = 3;
 constexpr double Shave = 1.0 - 1e-9;
 constexpr double TMin = 0.36;
 constexpr double TMax = 1.58;
-constexpr double StretchTurn = 11.6 * Degree;
 constexpr double BlueHue = 275.0 * Degree;
 
 // S for mean hues at least d whole degrees from 275 deg, d = 0..180. S falls
@@ -124,15 +127,21 @@ double Wrapped(double angle) {
   return angle;
 }
 
-// S for a pair whose unprimed hues lie in arcs x and y, item (6).
-double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueArc &y) {
+// The most that a' = (1 + G) a turns a hue, for G at most gMax, item (6),
+// with a little to spare for rounding.
+double StretchTurn(double gMax) { return 2.0 * std::atan(std::sqrt(1.0 + gMax)) - Pi / 2 + 1e-9; }
+
+// S for a pair whose unprimed hues lie in arcs x and y and whose G is at most
+// gMax, item (6).
+double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueArc &y, double gMax) {
   const auto &table = HueTermBounds();
   if (x.Any || y.Any) return table[0];
   // Both arcs, joined and widened, as [lo, hi] from x's centre. As lo < 0 <
   // hi and hi - lo is less than a half turn, it lies within (-pi, pi).
   const double delta = Wrapped(y.Centre - x.Centre);
-  const double lo = std::min(-x.HalfWidth, delta - y.HalfWidth) - StretchTurn;
-  const double hi = std::max(x.HalfWidth, delta + y.HalfWidth) + StretchTurn;
+  const double turn = StretchTurn(gMax);
+  const double lo = std::min(-x.HalfWidth, delta - y.HalfWidth) - turn;
+  const double hi = std::max(x.HalfWidth, delta + y.HalfWidth) + turn;
   if (hi - lo >= Pi - Degree) return table[0];
   const double blue = Wrapped(BlueHue - x.Centre);
   if (blue >= lo && blue <= hi) return table[0];
@@ -182,51 +191,82 @@ double LightnessTerm(double l1, double l2) {
   return std::fabs(l2 - l1) / de2000::LightnessScale((l1 + l2) / 2.0);
 }
 
-// The bound of a box; S for its blends goes to *hueTerm.
-double BoundOfBox(const Target &t, const PerceivedIndex::Box &box, double *hueTerm) {
-  const double lTerm = LightnessTerm(t.Lab.L, std::clamp(t.Lab.L, box.LMin, box.LMax));
-  const double s = HueTermBound(t.Hues, box.Hues);
-  *hueTerm = s;
+// What the bounds of a box's blends share, from items (4) and (6): the range
+// of G, SCmax and SHmax (as 1 / S^2), k and the target's primed chroma range.
+struct BoxTerms {
+  double GMin, GMax, InvScMax2, InvShMax2, K, Cp1Low, Cp1High, HueTerm;
+};
+
+BoxTerms TermsOf(const Target &t, const PerceivedIndex::Box &box) {
+  BoxTerms terms;
   const double big = (t.Chroma + box.ChromaMax) / 2.0;
   const double small = (t.Chroma + box.ChromaMin) / 2.0;
-  const double gMin = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(big)));
-  const double gMax = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(small)));
-  const double f = (1.0 + gMin) * big;
+  terms.GMin = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(big)));
+  terms.GMax = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(small)));
+  terms.HueTerm = HueTermBound(t.Hues, box.Hues, terms.GMax);
+  const double f = (1.0 + terms.GMin) * big;
   const double scMax = 1.0 + 0.045 * f;
   const double shMax = 1.0 + 0.015 * TMax * f;
+  terms.InvScMax2 = 1.0 / (scMax * scMax);
+  terms.InvShMax2 = 1.0 / (shMax * shMax);
+  terms.K = std::sqrt(de2000::ChromaWeight(f)) * terms.HueTerm;
+  const double a2 = t.Lab.a * t.Lab.a;
+  const double b2 = t.Lab.b * t.Lab.b;
+  terms.Cp1Low = std::sqrt((1.0 + terms.GMin) * (1.0 + terms.GMin) * a2 + b2);
+  terms.Cp1High = std::sqrt((1.0 + terms.GMax) * (1.0 + terms.GMax) * a2 + b2);
+  return terms;
+}
 
-  // The least squared distance of the primed points, and the most that the
-  // chroma part of it can be.
-  const double da = (1.0 + gMin) * Distance(t.Lab.a, box.AMin, box.AMax);
-  const double db = Distance(t.Lab.b, box.BMin, box.BMax);
-  const double d2 = da * da + db * db;
-  const double b1 = t.Lab.b * t.Lab.b;
-  const double a1 = t.Lab.a * t.Lab.a;
-  const double cp1Low = std::sqrt((1.0 + gMin) * (1.0 + gMin) * a1 + b1);
-  const double cp1High = std::sqrt((1.0 + gMax) * (1.0 + gMax) * a1 + b1);
-  const double cp2Low = box.ChromaMin;
-  const double cp2High = (1.0 + gMax) * box.ChromaMax;
-  const double dcMax = std::max(cp2High - cp1Low, cp1High - cp2Low);
-  const double dcMin = std::max({0.0, cp2Low - cp1High, cp1Low - cp2High});
+// The chroma and hue part of the bound, (1 - k)(c^2 / SCmax^2 + (D^2 - c^2) /
+// SHmax^2), for blends of the box at least da, db from the target in a* and
+// b*, of chroma in [chromaLow, chromaHigh]. With the sign rule of item (7),
+// k is 0: `turnLow` and `turnHigh` bound the turn a1 b2 - b1 a2 of those blends.
+double ChromaHueTerm(const BoxTerms &terms, double da, double db, double chromaLow,
+                     double chromaHigh, double turnLow, double turnHigh, double margin) {
+  const double pa = (1.0 + terms.GMin) * da;
+  const double d2 = pa * pa + db * db;
+  const double cp2High = (1.0 + terms.GMax) * chromaHigh;
+  const double dcMax = std::max(cp2High - terms.Cp1Low, terms.Cp1High - chromaLow);
   const double c2 = std::min(dcMax * dcMax, d2);
-  const double f2 = c2 / (scMax * scMax) + (d2 - c2) / (shMax * shMax);
+  const double part = c2 * terms.InvScMax2 + (d2 - c2) * terms.InvShMax2;
+  const double apart = 1e-9 * (terms.Cp1High + cp2High);
+  const bool more = chromaLow - terms.Cp1High > apart;  // dC' > 0 for all
+  const bool less = terms.Cp1Low - cp2High > apart;     // dC' < 0 for all
+  const bool unlike = (more && turnHigh < -margin) || (less && turnLow > margin);
+  return unlike ? part : (1.0 - terms.K) * part;
+}
 
-  // Item (7) for the whole box.
-  double k = std::sqrt(de2000::ChromaWeight(f)) * s;
-  if (dcMin > 1e-9 * (cp1High + cp2High)) {
-    const double chromaSign = cp2Low > cp1High ? 1.0 : -1.0;
-    const double turnLow = std::min(
-        {t.Lab.a * box.BMin - t.Lab.b * box.AMin, t.Lab.a * box.BMin - t.Lab.b * box.AMax,
-         t.Lab.a * box.BMax - t.Lab.b * box.AMin, t.Lab.a * box.BMax - t.Lab.b * box.AMax});
-    const double turnHigh = std::max(
-        {t.Lab.a * box.BMin - t.Lab.b * box.AMin, t.Lab.a * box.BMin - t.Lab.b * box.AMax,
-         t.Lab.a * box.BMax - t.Lab.b * box.AMin, t.Lab.a * box.BMax - t.Lab.b * box.AMax});
-    const double margin =
-        1e-9 * (std::fabs(t.Lab.a) + std::fabs(t.Lab.b)) *
-        (std::fabs(box.AMin) + std::fabs(box.AMax) + std::fabs(box.BMin) + std::fabs(box.BMax));
-    if ((chromaSign > 0 && turnHigh < -margin) || (chromaSign < 0 && turnLow > margin)) k = 0;
-  }
-  return std::sqrt(lTerm * lTerm + (1.0 - k) * f2) * Shave;
+// The bound of a box, with its terms.
+double BoundOfBox(const Target &t, const PerceivedIndex::Box &box, const BoxTerms &terms) {
+  const double lTerm = LightnessTerm(t.Lab.L, std::clamp(t.Lab.L, box.LMin, box.LMax));
+  // The turn is linear in (a2, b2): the box's corners give its range.
+  const double turns[] = {
+      t.Lab.a * box.BMin - t.Lab.b * box.AMin, t.Lab.a * box.BMin - t.Lab.b * box.AMax,
+      t.Lab.a * box.BMax - t.Lab.b * box.AMin, t.Lab.a * box.BMax - t.Lab.b * box.AMax};
+  const double margin =
+      1e-9 * (std::fabs(t.Lab.a) + std::fabs(t.Lab.b)) *
+      (std::fabs(box.AMin) + std::fabs(box.AMax) + std::fabs(box.BMin) + std::fabs(box.BMax));
+  const double rest = ChromaHueTerm(
+      terms, Distance(t.Lab.a, box.AMin, box.AMax), Distance(t.Lab.b, box.BMin, box.BMax),
+      box.ChromaMin, box.ChromaMax, *std::min_element(std::begin(turns), std::end(turns)),
+      *std::max_element(std::begin(turns), std::end(turns)), margin);
+  return std::sqrt(lTerm * lTerm + rest) * Shave;
+}
+
+double BoundOfBox(const Target &t, const PerceivedIndex::Box &box) {
+  return BoundOfBox(t, box, TermsOf(t, box));
+}
+
+// The same for one blend of the box, at its own place: cheap, no roots.
+double SquaredBoundInBox(const Target &t, const BoxTerms &terms, const LabColour &lab,
+                         double chroma, double lTerm) {
+  const double turn = t.Lab.a * lab.b - t.Lab.b * lab.a;
+  const double margin =
+      1e-9 * (std::fabs(t.Lab.a) + std::fabs(t.Lab.b)) * (std::fabs(lab.a) + std::fabs(lab.b));
+  return (lTerm * lTerm + ChromaHueTerm(terms, std::fabs(lab.a - t.Lab.a),
+                                        std::fabs(lab.b - t.Lab.b), chroma, chroma, turn, turn,
+                                        margin)) *
+         (Shave * Shave);
 }
 
 // S for a mean hue whose cosine of the angle to 275 deg is c: S grows with c,
@@ -329,16 +369,17 @@ PerceivedIndex::Box PerceivedIndex::BoxOf(const std::vector<LabColour> &colours)
 }
 
 double PerceivedIndex::BoxBound(const LabColour &target, const Box &box) {
-  double hueTerm = 0;
-  return BoundOfBox(Target(target), box, &hueTerm);
+  return BoundOfBox(Target(target), box);
 }
 
 double PerceivedIndex::BlendBound(const LabColour &target, const LabColour &colour,
                                   const Box &box) {
   const Target t(target);
-  double hueTerm = 0;
-  BoundOfBox(t, box, &hueTerm);
-  return BoundOfBlend(t, colour, std::sqrt(colour.a * colour.a + colour.b * colour.b), hueTerm);
+  const BoxTerms terms = TermsOf(t, box);
+  const double chroma = std::sqrt(colour.a * colour.a + colour.b * colour.b);
+  const double inBox =
+      std::sqrt(SquaredBoundInBox(t, terms, colour, chroma, LightnessTerm(t.Lab.L, colour.L)));
+  return std::max(inBox, BoundOfBlend(t, colour, chroma, terms.HueTerm));
 }
 
 PerceivedIndex::PerceivedIndex(const std::int32_t *red, const std::int32_t *green,
@@ -459,7 +500,6 @@ std::vector<PerceivedMatch> PerceivedIndex::Nearest(const LabColour &target, std
   // Boxes to visit, smallest bound first: groups (Id >= 0) and cells (~Id).
   struct Pending {
     double Bound;
-    double HueTerm;
     std::int32_t Id;
     bool operator>(const Pending &other) const { return Bound > other.Bound; }
   };
@@ -467,11 +507,8 @@ std::vector<PerceivedMatch> PerceivedIndex::Nearest(const LabColour &target, std
   store.reserve(groups_.size() + 256);
   std::priority_queue<Pending, std::vector<Pending>, std::greater<>> pending(std::greater<>(),
                                                                              std::move(store));
-  for (std::size_t g = 0; g < groups_.size(); ++g) {
-    double s = 0;
-    const double bound = BoundOfBox(t, groups_[g].Bounds, &s);
-    pending.push({bound, s, static_cast<std::int32_t>(g)});
-  }
+  for (std::size_t g = 0; g < groups_.size(); ++g)
+    pending.push({BoundOfBox(t, groups_[g].Bounds), static_cast<std::int32_t>(g)});
 
   while (!pending.empty()) {
     const Pending next = pending.top();
@@ -480,21 +517,25 @@ std::vector<PerceivedMatch> PerceivedIndex::Nearest(const LabColour &target, std
     if (next.Id >= 0) {
       const Group &group = groups_[static_cast<std::size_t>(next.Id)];
       for (std::int32_t c = group.FirstCell; c < group.EndCell; ++c) {
-        double s = 0;
-        const double bound = BoundOfBox(t, cells_[static_cast<std::size_t>(c)].Bounds, &s);
-        if (bound <= limit) pending.push({bound, s, ~c});
+        const double bound = BoundOfBox(t, cells_[static_cast<std::size_t>(c)].Bounds);
+        if (bound <= limit) pending.push({bound, ~c});
       }
       continue;
     }
+    // Each blend of the cell: its lightness term, then the cell's bound at
+    // its own place, then its own bound, and only then its difference.
     const Cell &cell = cells_[static_cast<std::size_t>(~next.Id)];
+    const BoxTerms terms = TermsOf(t, cell.Bounds);
     for (std::int32_t s = cell.Begin; s < cell.End; ++s) {
       const auto slot = static_cast<std::size_t>(s);
       const std::int32_t index = slotIndex_[slot];
       if (skipped && (*skipped)[static_cast<std::size_t>(index)]) continue;
       const LabColour &lab = slotLab_[slot];
       ++done.Bounded;
-      if (LightnessTerm(target.L, lab.L) * Shave > limit) continue;
-      if (BoundOfBlend(t, lab, slotChroma_[slot], next.HueTerm) > limit) continue;
+      const double lTerm = LightnessTerm(target.L, lab.L);
+      if (lTerm * Shave > limit) continue;
+      if (SquaredBoundInBox(t, terms, lab, slotChroma_[slot], lTerm) > limit * limit) continue;
+      if (BoundOfBlend(t, lab, slotChroma_[slot], terms.HueTerm) > limit) continue;
       ++done.Computed;
       offer({DeltaE2000(target, lab), index});
     }

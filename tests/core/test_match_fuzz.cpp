@@ -76,6 +76,50 @@ TEST(Fuzz, ReadRecordTakesAnyLine) {
   }
 }
 
+// The record reading, step by step with the text helpers, on line + ",".
+DMCColourData ReadRecordStepByStep(const std::string &line) {
+  const std::string text = line + ",";
+  std::string_view t = text;
+  DMCColourData r;
+  r.Number = std::string(FirstField(t, ","));
+  t = AfterDelimiter(t, ",");
+  r.Name = std::string(FirstField(t, ","));
+  t = AfterDelimiter(t, ",");
+  r.Dark = true;
+  r.Red = StrToIntDef(FirstField(t, ","), 0);
+  if (r.Red > 128) r.Dark = false;
+  t = AfterDelimiter(t, ",");
+  r.Green = StrToIntDef(FirstField(t, ","), 0);
+  if (r.Green > 128) r.Dark = false;
+  t = AfterDelimiter(t, ",");
+  r.Blue = StrToIntDef(FirstField(t, ","), 0);
+  if (r.Blue > 128) r.Dark = false;
+  t = AfterDelimiter(t, ",");
+  r.Colour = StrToIntDef(FirstField(t, ","), 0);
+  t = AfterDelimiter(t, ",");
+  r.Extra = std::string(FirstField(t, ","));
+  return r;
+}
+
+TEST(Fuzz, ReadRecordTakesColumnsAsTheStepsDo) {
+  const std::vector<std::string> pieces = {",", ",,", "0", "7", "128", "129", "-", " ", "x",
+                                           "Name", "012", "999999999", "1234567890", "\xE9"};
+  std::mt19937 rng(1993);
+  for (int round = 0; round < 30000; ++round) {
+    const std::string line = RandomText(rng, pieces, 24);
+    const DMCColourData fast = ReadRecord(line);
+    const DMCColourData steps = ReadRecordStepByStep(line);
+    ASSERT_EQ(fast.Number, steps.Number) << line;
+    ASSERT_EQ(fast.Name, steps.Name) << line;
+    ASSERT_EQ(fast.Red, steps.Red) << line;
+    ASSERT_EQ(fast.Green, steps.Green) << line;
+    ASSERT_EQ(fast.Blue, steps.Blue) << line;
+    ASSERT_EQ(fast.Colour, steps.Colour) << line;
+    ASSERT_EQ(fast.Extra, steps.Extra) << line;
+    ASSERT_EQ(fast.Dark, steps.Dark) << line;
+  }
+}
+
 TEST(Fuzz, NumbersContainingAgreesWithAPlainSearch) {
   const std::vector<std::string> pieces = {"1", "3", "31", "0", "\0"s, "+", "a"};
   std::mt19937 rng(77);
