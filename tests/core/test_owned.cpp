@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TempDirTest.h"
+#include "ThreadFixtures.h"
 #include "data/ListFiles.h"
 #include "match/ColourDifference.h"
 #include "match/Search.h"
@@ -30,18 +31,6 @@ using OwnedFiles = TempDirTest;
 
 void WriteBytes(const fs::path &path, const std::string &bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-DMCColourData Record(std::string number, std::string name, std::int32_t red, std::int32_t green,
-                     std::int32_t blue) {
-  DMCColourData r;
-  r.Number = std::move(number);
-  r.Name = std::move(name);
-  r.Red = red;
-  r.Green = green;
-  r.Blue = blue;
-  r.Colour = MakeColour(red, green, blue);
-  return r;
 }
 
 std::vector<std::string> Numbers(const DynamicArray<DMCColourData> &records,
@@ -105,9 +94,8 @@ struct MatchCase {
 class MatchNumbers : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(MatchNumbers, SplitsKnownFromUnknownOnceEach) {
-  DynamicArray<DMCColourData> threads;
-  for (const char *n : {"Blanc", "B5200", "Ecru", "310", "", "321", "310"})
-    threads.push_back(Record(n, "", 0, 0, 0));
+  const DynamicArray<DMCColourData> threads =
+      ThreadsNumbered({"Blanc", "B5200", "Ecru", "310", "", "321", "310"});
   const MatchedNumbers matched = MatchThreadNumbers(GetParam().Given, threads);
   EXPECT_EQ(matched.Known, GetParam().Known);
   EXPECT_EQ(matched.Unknown, GetParam().Unknown);
@@ -132,8 +120,7 @@ TEST(OwnedNumbersText, PlainFormReadsBack) {
 }
 
 TEST(OwnedFlags, ByNumberAndNeverForAThreadWithoutOne) {
-  DynamicArray<DMCColourData> threads;
-  for (const char *n : {"310", "", "321", "310"}) threads.push_back(Record(n, "", 0, 0, 0));
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "", "321", "310"});
   EXPECT_EQ(OwnedFlags(threads, {"310", "", "999"}), (std::vector<std::uint8_t>{1, 0, 0, 1}));
   EXPECT_EQ(OwnedFlags(threads, {}), (std::vector<std::uint8_t>{0, 0, 0, 0}));
 }
@@ -192,18 +179,18 @@ TEST_F(OwnedFiles, OnlyAPlainFileOfModestSizeIsRead) {
 class OwnedRule : public ::testing::Test {
  protected:
   OwnedRule() {
-    threads_ = {Record("1", "One", 10, 10, 10), Record("2", "Two", 20, 20, 20),
-                Record("3", "Three", 30, 30, 30), Record("4", "Four", 40, 40, 40),
-                Record("", "", 0, 0, 0)};
+    threads_ = {Record("1", 10, 10, 10, "One"), Record("2", 20, 20, 20, "Two"),
+                Record("3", 30, 30, 30, "Three"), Record("4", 40, 40, 40, "Four"),
+                Record("", 0, 0, 0, "")};
     blends_ = {
-        Record("12", "Blend of 1 + 2", 15, 15, 15),
+        Record("12", 15, 15, 15, "Blend of 1 + 2"),
         // Several combinations: owned when any one is.
-        Record("13", "Blend of 1 + 3 and 2 + 4 and 3 + 4", 25, 25, 25),
+        Record("13", 25, 25, 25, "Blend of 1 + 3 and 2 + 4 and 3 + 4"),
         // 9 is no thread of the range, even when a list names it.
-        Record("29", "Blend of 2 + 9", 20, 20, 25),
+        Record("29", 20, 20, 25, "Blend of 2 + 9"),
         // Words after the pair make a combination of their own, never owned.
-        Record("34", "Blend of 3 + 4 mixed", 35, 35, 35),
-        Record("none", "Plain of ", 30, 30, 30),
+        Record("34", 35, 35, 35, "Blend of 3 + 4 mixed"),
+        Record("none", 30, 30, 30, "Plain of "),
     };
   }
 
@@ -313,7 +300,7 @@ TEST_F(OwnedRule, AResetForgetsTheOwnedThreads) {
   owned.Reset(threads_, blends_);
   owned.SetOwned({"1", "2"});
   EXPECT_EQ(owned.Find(0, NoThread, MatchMeasure::RgbDistance).Ranking.size(), 1u);
-  const DynamicArray<DMCColourData> other = {Record("7", "Seven", 1, 1, 1)};
+  const DynamicArray<DMCColourData> other = {Record("7", 1, 1, 1, "Seven")};
   owned.Reset(other, {});
   EXPECT_FALSE(owned.AnyOwned());
   EXPECT_TRUE(owned.OwnedNumbers().empty());
