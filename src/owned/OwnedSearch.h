@@ -83,6 +83,10 @@ class OwnedMatcher {
   // A range was loaded. The lists must stay as they are until the next Reset.
   // Nothing is owned until SetOwned.
   void Reset(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends);
+  // Lists that die with the statement would be read after it.
+  void Reset(DynamicArray<DMCColourData> &&, const DynamicArray<DMCColourData> &) = delete;
+  void Reset(const DynamicArray<DMCColourData> &, DynamicArray<DMCColourData> &&) = delete;
+  void Reset(DynamicArray<DMCColourData> &&, DynamicArray<DMCColourData> &&) = delete;
   // Owned numbers of this range; numbers it does not hold are kept but own
   // nothing.
   void SetOwned(std::set<std::string> numbers);

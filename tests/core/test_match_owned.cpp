@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct OwnedCase {
   std::vector<std::string> Blends;
   std::string Err;  // what standard error must hold; empty: nothing
 };
+void PrintTo(const OwnedCase &c, std::ostream *out) { *out << c.Name; }
 
 class MatchOwnedTable : public MatchOwned, public ::testing::WithParamInterface<OwnedCase> {};
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct ReadCase {
   std::string Text;
   std::vector<std::string> Numbers;
 };
+void PrintTo(const ReadCase &c, std::ostream *out) { *out << c.Name; }
 
 class ReadNumbers : public ::testing::TestWithParam<ReadCase> {};
 
@@ -90,6 +92,7 @@ struct MatchCase {
   std::vector<std::string> Known;
   std::vector<std::string> Unknown;
 };
+void PrintTo(const MatchCase &c, std::ostream *out) { *out << c.Name; }
 
 class MatchNumbers : public ::testing::TestWithParam<MatchCase> {};
 
@@ -132,6 +135,7 @@ struct FileCase {
   std::string Bytes;
   std::vector<std::string> Numbers;  // Windows-1252
 };
+void PrintTo(const FileCase &c, std::ostream *out) { *out << c.Name; }
 
 class ReadStoredList : public OwnedFiles, public ::testing::WithParamInterface<FileCase> {};
 
@@ -203,6 +207,7 @@ struct RuleCase {
   std::vector<std::string> Blends;          // ranked blends, by number, in any order
   std::vector<std::string> ShownFor13;      // combinations shown for blend 13
 };
+void PrintTo(const RuleCase &c, std::ostream *out) { *out << c.Name; }
 
 class OwnedRuleTable : public OwnedRule, public ::testing::WithParamInterface<RuleCase> {};
 
@@ -301,7 +306,8 @@ TEST_F(OwnedRule, AResetForgetsTheOwnedThreads) {
   owned.SetOwned({"1", "2"});
   EXPECT_EQ(owned.Find(0, NoThread, MatchMeasure::RgbDistance).Ranking.size(), 1u);
   const DynamicArray<DMCColourData> other = {Record("7", 1, 1, 1, "Seven")};
-  owned.Reset(other, {});
+  const DynamicArray<DMCColourData> noBlends;
+  owned.Reset(other, noBlends);
   EXPECT_FALSE(owned.AnyOwned());
   EXPECT_TRUE(owned.OwnedNumbers().empty());
   owned.SetOwned({"7"});

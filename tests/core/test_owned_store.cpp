@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct SaveCase {
   std::vector<std::string> Numbers;
   std::string After;
 };
+void PrintTo(const SaveCase &c, std::ostream *out) { *out << c.Name; }
 
 class AtomicSave : public OwnedStoreFiles, public ::testing::WithParamInterface<SaveCase> {};
 
