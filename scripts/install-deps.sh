@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Huefinder needs to build, run and test, only
 # those that are missing. Used by ./run.sh and ./test.sh.
+#
+# Usage: install-deps.sh [--build-deps] [PACKAGE...]
+# Package names install those instead of the list below. --build-deps also
+# installs what building the Debian package needs (Build-Depends in
+# debian/control), as `apt-get build-dep ./` does, when any of it is missing.
 set -euo pipefail
+root=$(dirname "$(dirname "$(readlink -f "$0")")")
+
+build_deps=
+if [[ ${1:-} == --build-deps ]]; then
+  build_deps=1
+  shift
+fi
 
 PACKAGES=(
   # toolchain
@@ -22,24 +34,39 @@ PACKAGES=(
   desktop-file-utils appstream
 )
 
+if (($# > 0)); then PACKAGES=("$@"); fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [[ "$status" == installed ]] || missing+=("$p")
 done
+# dpkg-checkbuilddeps comes with dpkg-dev; without it, count them as missing.
+if [[ -n $build_deps ]] && command -v dpkg-checkbuilddeps >/dev/null &&
+  (cd "$root" && dpkg-checkbuilddeps >/dev/null 2>&1); then
+  build_deps=
+fi
 
-if ((${#missing[@]} == 0)); then
+if ((${#missing[@]} == 0)) && [[ -z $build_deps ]]; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
+if ((${#missing[@]} > 0)); then
+  echo "Installing missing packages: ${missing[*]}"
+fi
 SUDO=()
 if [[ $(id -u) -ne 0 ]]; then
   if command -v sudo >/dev/null; then SUDO=(sudo); else
-    echo "error: these packages are missing and this user cannot install them: ${missing[*]}" >&2
+    echo "error: these packages are missing and this user cannot install them: ${missing[*]}${build_deps:+ (and the build dependencies)}" >&2
     exit 1
   fi
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get update -q
-"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+  "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [[ -n $build_deps ]]; then
+  echo "Installing the Debian package's build dependencies"
+  (cd "$root" && "${SUDO[@]}" apt-get build-dep -y -q --no-install-recommends ./)
+fi

@@ -5,19 +5,92 @@
 //
 // By default a blend's colour is the mean of its two colours in linear light
 // (black and white give 188, not 128); --mix plain takes the plain rounded
-// mean. Pairs giving the same colour share one record.
+// mean. Pairs giving the same colour share one record. Exit codes: 0 success,
+// 1 the input could not be read or the output not written, 2 bad usage.
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "data/ListFiles.h"
 #include "match/BlendList.h"
 
 namespace fs = std::filesystem;
 using namespace huefinder;
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+int Fail(const std::string &message) {
+  std::cerr << "blendlist: " << message << "\n";
+  return ExitFailed;
+}
+
+// A file made new for this run beside the output, removed again unless it
+// has been renamed into place. Its name is unique and it is created
+// exclusively, so nothing already there (a link, a folder, the input) is ever
+// opened, followed or removed.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string &beside) {
+    const fs::path target(beside);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ >= 0) path_ = std::move(name);
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile &) = delete;
+  TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string &Path() const { return path_; }
+
+  // Writes all of bytes, makes them last and closes; false with errno set.
+  bool WriteAndClose(std::string_view bytes) {
+    // Read and write as a file made the usual way would be.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd_, 0666 & ~mask) != 0) return false;
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(fd_) != 0) return false;
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+  // Puts the file in target's place; false with errno set.
+  bool RenameTo(const std::string &target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+    path_.clear();
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace
 
 int main(int argc, char **argv) {
   CLI::App app{"Writes the two-thread blend list of a Huefinder thread list."};
@@ -26,23 +99,33 @@ int main(int argc, char **argv) {
       ->check(CLI::IsMember({"linear", "plain"}));
   app.add_option("IN", input, "thread list (.csv)")->required();
   app.add_option("OUT", output, "blend list to write")->required();
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp &e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError &e) {
+    std::cerr << "blendlist: " << e.what() << "\n"
+              << "usage: blendlist [--mix linear|plain] IN.csv OUT.csv\n";
+    return ExitUsage;
+  }
   const StrandMix mix = mixName == "plain" ? StrandMix::Plain : StrandMix::Linear;
 
-  std::error_code ec;
-  if (fs::exists(output, ec) && fs::equivalent(input, output, ec)) {
-    std::cerr << "blendlist: " << output << " is the input file; it is not overwritten\n";
-    return 1;
+  // Only a regular file is replaced: never a folder, a FIFO or a device.
+  struct stat existing {};
+  if (::stat(output.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode)) return Fail(output + " is not a regular file; it is not replaced");
+    std::error_code ec;
+    if (fs::equivalent(input, output, ec))
+      return Fail(output + " is the input file; it is not overwritten");
   }
   const ListFileContents list = ReadListFile(input, ListFileKind::Threads);
   if (list.Status == ListFileStatus::Missing) {
-    std::cerr << "blendlist: " << input << ": no such file\n";
-    return 1;
+    std::error_code ec;
+    if (fs::exists(input, ec)) return Fail(input + ": not a regular file");
+    return Fail(input + ": no such file");
   }
-  if (list.Status == ListFileStatus::Unreadable) {
-    std::cerr << "blendlist: " << input << " could not be read: " << list.Reason << "\n";
-    return 1;
-  }
+  if (list.Status == ListFileStatus::Unreadable)
+    return Fail(input + " could not be read: " + list.Reason);
 
   const DynamicArray<DMCColourData> blends = BuildBlendList(list.Records, mix);
   const std::string text = BlendListText(
@@ -50,22 +133,18 @@ int main(int argc, char **argv) {
                   (mix == StrandMix::Linear ? " (mixed in linear light)" : " (plain mean)"));
 
   // Written beside the target and renamed, so a failed run leaves no half file.
-  const std::string temporary = output + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::cerr << "blendlist: cannot write " << temporary << "\n";
-      fs::remove(temporary, ec);
-      return 1;
-    }
+  TemporaryFile temporary(output);
+  if (!temporary.IsOpen()) {
+    const std::string reason = std::strerror(errno);
+    return Fail("cannot write a temporary file beside " + output + ": " + reason);
   }
-  fs::rename(temporary, output, ec);
-  if (ec) {
-    std::cerr << "blendlist: cannot replace " << output << ": " << ec.message() << "\n";
-    fs::remove(temporary, ec);
-    return 1;
+  if (!temporary.WriteAndClose(text)) {
+    const std::string reason = std::strerror(errno);
+    return Fail("cannot write " + temporary.Path() + ": " + reason);
+  }
+  if (!temporary.RenameTo(output)) {
+    const std::string reason = std::strerror(errno);
+    return Fail("cannot replace " + output + ": " + reason);
   }
   std::cerr << "blendlist: " << output << ": " << blends.size() << " blends\n";
   return 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/HelpArchive.h"
+#include "data/RegularFile.h"
 
 using namespace huefinder;
 
@@ -52,7 +53,15 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: huefinder-chm FILE\n");
     return 2;
   }
-  chmFile *file = chm_open(argv[1]);
+  // chmlib opens by name: it is given the file already opened and checked, by
+  // its descriptor's name, so a FIFO or device named in its place never reaches it.
+  OpenedFile opened = OpenRegularFile(argv[1]);
+  if (opened.Status != OpenStatus::Opened) {
+    std::fprintf(stderr, "huefinder-chm: %s: %s\n", argv[1], opened.Reason.c_str());
+    return 1;
+  }
+  const std::string descriptor = "/proc/self/fd/" + std::to_string(opened.Handle.Get());
+  chmFile *file = chm_open(descriptor.c_str());
   if (!file) {
     std::fprintf(stderr, "huefinder-chm: %s: not a readable compiled-help file\n", argv[1]);
     return 1;

@@ -10,10 +10,13 @@
 // JSON or as CSV; --metric chooses how "nearest" is measured, --owned FILE
 // keeps to the threads a list names, as the window's Only Threads I Own does
 // (for a chart, to those of the range converted to). Exit codes:
-// 0 success, 1 a list file missing or unreadable, 2 bad usage or a bad input
-// line (nothing is written to standard output then).
+// 0 success, 1 a list file missing or unreadable or the output not written,
+// 2 bad usage or a bad input line (nothing is written to standard output then).
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <iostream>
@@ -26,6 +29,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/ListFiles.h"
+#include "data/RegularFile.h"
 #include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"
 #include "entry/ColourList.h"
@@ -41,6 +45,7 @@ using namespace huefinder::matchtool;
 namespace {
 
 constexpr int ExitLoadFailed = 1;
+constexpr int ExitWriteFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
@@ -125,6 +130,17 @@ std::set<std::string> OwnedIn(const std::vector<std::string> &numbers,
     std::cerr << "huefinder-match: --owned " << file << ": no thread of " << rangeTitle
               << " is owned\n";
   return {matched.Known.begin(), matched.Known.end()};
+}
+
+// 0 once all output has arrived; output that did not (a full disk,
+// /dev/full) is a failure.
+int Written() {
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0) {
+    std::cerr << "huefinder-match: cannot write the output: " << std::strerror(errno) << "\n";
+    return ExitWriteFailed;
+  }
+  return 0;
 }
 
 enum class Format { Text, Json, Csv };
@@ -268,7 +284,7 @@ int main(int argc, char **argv) {
       PrintChartJson(std::cout, chart);
     else
       PrintChartCsv(std::cout, chart);
-    return 0;
+    return Written();
   }
 
   Report report;
@@ -290,7 +306,7 @@ int main(int argc, char **argv) {
 
   if (colours) {
     WriteBatch(*colours, report, search, format);
-    return 0;
+    return Written();
   }
 
   ColourValue colour = 0;
@@ -319,5 +335,5 @@ int main(int argc, char **argv) {
   } else {
     PrintText(std::cout, report);
   }
-  return 0;
+  return Written();
 }

@@ -6,12 +6,21 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolBar>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/ChmFile.h"
 #include "app/Glyphs.h"
 #include "app/HelpAddress.h"
+#include "app/HelpPageCheck.h"
 
 namespace huefinder {
 namespace {
@@ -38,7 +47,67 @@ QString FromBytes(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::u16string_view Utf16(const QString &text) {
+  return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// How deeply the tables of a page nest once the text engine has read it. Its
+// reader can nest a table in the one before where the markup closed it, so
+// the page is read into a document of its own, which is never laid out.
+int TableFrameDepth(const QString &text, bool markdown) {
+  QTextDocument document;
+  if (markdown) {
+    document.setMarkdown(text);
+  } else {
+    document.setHtml(text);
+  }
+  int deepest = 0;
+  std::vector<std::pair<QTextFrame *, int>> frames{{document.rootFrame(), 0}};
+  while (!frames.empty()) {
+    const auto [frame, depth] = frames.back();
+    frames.pop_back();
+    deepest = std::max(deepest, depth);
+    for (QTextFrame *child : frame->childFrames()) {
+      frames.emplace_back(child, depth + (qobject_cast<QTextTable *>(child) ? 1 : 0));
+    }
+  }
+  return deepest;
+}
+
+QString Notice(const QString &why) {
+  return QStringLiteral("<html><body><p>This page of the help is not shown: %1.</p></body></html>")
+      .arg(why);
+}
+
 }  // namespace
+
+QString HelpPageText(const QByteArray &bytes, int type) {
+  const bool markdown = type == QTextDocument::MarkdownResource;
+  QString text;
+  if (static_cast<std::size_t>(bytes.size()) <= MaxHelpPageBytes) {
+    if (markdown) {
+      text = QString::fromUtf8(bytes);
+    } else {
+      QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+      if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+      text = decoder(bytes);
+    }
+  }
+  HelpPageVerdict verdict = CheckHelpPage(static_cast<std::size_t>(bytes.size()), Utf16(text));
+  if (verdict == HelpPageVerdict::Shown && TableFrameDepth(text, markdown) > MaxHelpPageNesting) {
+    verdict = HelpPageVerdict::TooDeep;
+  }
+  switch (verdict) {
+    case HelpPageVerdict::TooLarge:
+      return Notice(QStringLiteral("it is larger than %1 MB").arg(MaxHelpPageBytes >> 20));
+    case HelpPageVerdict::TooDeep:
+      return Notice(QStringLiteral("its tables or lists are nested more than %1 deep")
+                        .arg(MaxHelpPageNesting));
+    case HelpPageVerdict::Shown:
+      break;
+  }
+  return text;
+}
 
 // ---- the page browser ----
 
@@ -64,7 +133,13 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
       }
     }
   }
-  if (auto bytes = file_->Read(path)) return QByteArray::fromStdString(*bytes);
+  if (auto bytes = file_->Read(path)) {
+    // A page is checked before the browser lays it out.
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource) {
+      return HelpPageText(QByteArray::fromStdString(*bytes), type);
+    }
+    return QByteArray::fromStdString(*bytes);
+  }
   return QByteArray();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QUrl>
@@ -16,6 +17,11 @@ class QAction;
 namespace huefinder {
 
 class ChmFile;
+
+// A page of the help file as the window shows it: its text, decoded as the
+// browser decodes a page, or a short notice in its place when the page is too
+// large or its tables or lists nest too deeply to lay out.
+QString HelpPageText(const QByteArray &bytes, int type);
 
 // A page browser that reads from the help file alone. Links are reported with
 // anchorClicked and followed by the window, never by the browser itself.

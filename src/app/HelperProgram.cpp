@@ -1,6 +1,7 @@
 #include "app/HelperProgram.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -13,7 +14,8 @@ QString HelperProgramPath(const char *name) {
   return QFile::decodeName(QByteArray::fromStdString(HelperProgramFor(exeDir.toStdString(), name)));
 }
 
-HelperRun RunHelper(const QString &program, const QStringList &arguments, int timeLimitMs) {
+HelperRun RunHelper(const QString &program, const QStringList &arguments, int timeLimitMs,
+                    const std::atomic<bool> *cancelled) {
   HelperRun run;
   QProcess process;
   process.setProgram(program);
@@ -24,11 +26,19 @@ HelperRun RunHelper(const QString &program, const QStringList &arguments, int ti
     run.StartError = process.errorString();
     return run;
   }
-  if (!process.waitForFinished(timeLimitMs)) {
-    process.kill();
-    process.waitForFinished(-1);
-    run.Result = HelperRun::TimedOut;
-    return run;
+  // Waits in short steps, so that a cancel is seen soon.
+  constexpr int StepMs = 50;
+  QElapsedTimer clock;
+  clock.start();
+  while (!process.waitForFinished(StepMs)) {
+    if (process.state() == QProcess::NotRunning) break;
+    const bool stop = cancelled && cancelled->load();
+    if (stop || clock.elapsed() >= timeLimitMs) {
+      process.kill();
+      process.waitForFinished(-1);
+      run.Result = stop ? HelperRun::Cancelled : HelperRun::TimedOut;
+      return run;
+    }
   }
   if (process.exitStatus() != QProcess::NormalExit) {
     run.Result = HelperRun::Crashed;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace huefinder {
 
 // Beside the running program, else in its installed helper directory; empty
@@ -18,6 +20,7 @@ struct HelperRun {
   enum Outcome {
     NotStarted,  // see StartError
     TimedOut,    // stopped at the time limit
+    Cancelled,   // stopped on request
     Crashed,     // ended by a signal
     Exited,      // ended by itself with ExitCode
   };
@@ -29,7 +32,9 @@ struct HelperRun {
 };
 
 // Runs a helper without a shell (each argument reaches it as it is), with no
-// standard input. It may take timeLimitMs to start and as long again to end.
-HelperRun RunHelper(const QString &program, const QStringList &arguments, int timeLimitMs);
+// standard input. It may take timeLimitMs to start and as long again to end;
+// it is stopped as soon as cancelled is set.
+HelperRun RunHelper(const QString &program, const QStringList &arguments, int timeLimitMs,
+                    const std::atomic<bool> *cancelled = nullptr);
 
 }  // namespace huefinder

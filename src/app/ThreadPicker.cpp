@@ -43,6 +43,7 @@
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureLoader.h"
 #include "picture/PictureView.h"
 
 namespace huefinder {
@@ -127,7 +128,11 @@ void TThreadPickerForm::FormCreate() {
   sampleSize_ = preferences_->EyedropperSample();
   ShowSampleSize();
 
-  LoadRangeLists();
+  // The range the settings name, else the first; when neither loads the window
+  // still comes up, with empty lists.
+  const RangeLoad load = LoadStartRange(lists_);
+  ShowRangeLists();
+  ShowLoadMessages(load.Messages);
   ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
   Button1Click();
 
@@ -156,11 +161,19 @@ void TThreadPickerForm::FormDestroy() {
 
 // ---- loading a range ----
 
-void TThreadPickerForm::LoadRangeLists() {
-  std::vector<LoadMessage> messages = huefinder::LoadRangeLists(lists_);
-  // The ranking indexes the blends of the range before; the lists may have been
-  // replaced, so it goes, with its lines, before a box lets the window repaint.
-  // The caller's search builds both anew.
+bool TThreadPickerForm::LoadRangeLists(std::int32_t range) {
+  const RangeLoad load = huefinder::LoadRangeLists(lists_, range);
+  if (load.Loaded) ShowRangeLists();
+  // A range that did not load leaves the menu's mark on the one shown.
+  MarkCurrentRange();
+  ShowLoadMessages(load.Messages);
+  return load.Loaded;
+}
+
+void TThreadPickerForm::ShowRangeLists() {
+  // The ranking indexes the blends of the range before: it goes, with its
+  // lines, before a box lets the window repaint. The caller's search builds
+  // both anew.
   blendRanking_.clear();
   {
     const QSignalBlocker quiet(TweedPallette);
@@ -168,10 +181,13 @@ void TThreadPickerForm::LoadRangeLists() {
   }
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
-  const bool ownedRead = owned_->RangeLoaded(lists_);
   // A box only when the choice to keep to owned threads cannot be honoured.
-  if (!ownedRead && onlyOwned_) messages.push_back({owned_->Failure().toStdString(), "My Threads"});
+  if (!owned_->RangeLoaded(lists_) && onlyOwned_)
+    ShowErrorBox(owned_->Failure(), QStringLiteral("My Threads"));
   ShowOwnedState();
+}
+
+void TThreadPickerForm::ShowLoadMessages(const std::vector<LoadMessage> &messages) {
   for (const LoadMessage &message : messages) {
     // Message texts are UTF-8: they name paths as the file system spells them.
     ShowErrorBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
@@ -405,6 +421,10 @@ void TThreadPickerForm::Range1Click() {
     item->setStatusTip(QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
+  MarkCurrentRange();
+}
+
+void TThreadPickerForm::MarkCurrentRange() {
   for (QAction *item : Range1->actions()) {
     item->setChecked(item->data().toInt() == lists_.CurrentRange);
   }
@@ -417,9 +437,18 @@ void TThreadPickerForm::OpenFlossRange() {
   // The menu may name ranges declared after start; only the ranges read then load.
   if (tag < 0 || tag >= static_cast<int>(lists_.RangeFiles.size())) return;
   if (tag == lists_.CurrentRange) return;
-  lists_.CurrentRange = tag;
-  LoadRangeLists();
-  Button1Click();
+  if (LoadRangeLists(tag)) SearchEnteredColour();
+}
+
+// A pick searches its colour without writing it into the component edits, so
+// in the component mode the colour entered is the one last searched, not the
+// edits' text. In the thread mode it is the chosen thread of the new list.
+void TThreadPickerForm::SearchEnteredColour() {
+  if (ActiveEntryMode() == EntryMode::ComponentEntry) {
+    SearchForColour(targetColour_);
+  } else {
+    Button1Click();
+  }
 }
 
 // ---- measure ----
@@ -429,7 +458,7 @@ void TThreadPickerForm::MatchByClick() {
                                            : MatchMeasure::RgbDistance;
   preferences_->SetMeasure(measure_);
   ShowMeasure();
-  SearchForColour(targetColour_);
+  SearchEnteredColour();
 }
 
 void TThreadPickerForm::ShowMeasure() {
@@ -498,7 +527,8 @@ void TThreadPickerForm::Open1Click() {
 void TThreadPickerForm::OpenPicture(const QString &path) {
   // A metafile is drawn at its own size in this screen's pixels.
   const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
-  const OpenedPicture opened = OpenPictureFile(path, dotsPerInch);
+  const OpenedPicture opened = LoadPicture(this, path, dotsPerInch);
+  if (opened.Result == OpenedPicture::Cancelled) return;
   if (opened.Result == OpenedPicture::Failed) {
     ShowErrorBox(opened.Error, QApplication::applicationName());
     return;
@@ -592,7 +622,7 @@ void TThreadPickerForm::FormMouseWheelUp() {
   if (ProgramWheel().NotchUp()) ZoomOutButtonClick();
 }
 
-void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPoint &position) {
+void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPointF &position) {
   const PicturePoint at =
       ViewToPicture(CurrentViewPlace(), SizeOf(pictureBitmap_), position.x(), position.y());
   if (at.Outside) return;
@@ -604,7 +634,9 @@ void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPoint &position)
     return;
   }
   RedrawView();
-  drag_ = BeginPanDrag(position.x(), position.y(), panX_, panY_);
+  // Measured in whole view pixels, as the moves that follow are.
+  const QPoint start = position.toPoint();
+  drag_ = BeginPanDrag(start.x(), start.y(), panX_, panY_);
 }
 
 void TThreadPickerForm::Image1MouseMove(const QPoint &position) {

@@ -90,7 +90,9 @@ class TThreadPickerForm : public QMainWindow {
   // Releases what the window owns; runs once however often it is called.
   void FormDestroy();
 
-  void LoadRangeLists();
+  // Loads a range whole and refills the window; a range that cannot be loaded
+  // leaves the window as it was. Either way the load's boxes are shown.
+  bool LoadRangeLists(std::int32_t range);
   void FillThreadCombo();
   void Button1Click();
   void Button2Click();
@@ -138,16 +140,20 @@ class TThreadPickerForm : public QMainWindow {
   void changeEvent(QEvent *event) override;
 
  private slots:
-  void Image1MouseDown(Qt::MouseButton button, const QPoint &position);
+  void Image1MouseDown(Qt::MouseButton button, const QPointF &position);
   void Image1MouseMove(const QPoint &position);
   void Image1MouseUp(Qt::MouseButton button, const QPoint &position);
 
  private:
   void BuildControls();
   void BuildMenus();
+  void ShowRangeLists();  // the chooser, the heading and the blend table from the lists
+  void ShowLoadMessages(const std::vector<LoadMessage> &messages);
+  void MarkCurrentRange();  // the range menu's mark on CurrentRange
   void ShowEmptyBlendResult();
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
+  void SearchEnteredColour();  // again, after a change of range
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText();  // Label26 from the zoom factor
   void ShowMeasure();   // the Match By mark and the error captions

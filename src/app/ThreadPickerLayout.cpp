@@ -374,6 +374,12 @@ void TThreadPickerForm::BuildMenus() {
   for (const auto &[name, key] : keys) {
     findChild<QAction *>(QString::fromLatin1(name))->setShortcut(key);
   }
+  // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
+  auto *menuKey = new QAction(this);
+  menuKey->setObjectName(QStringLiteral("MenuBarKey"));
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  addAction(menuKey);
+  connect(menuKey, &QAction::triggered, this, [this] { menuBar()->setActiveAction(File1->menuAction()); });
 }
 
 }  // namespace huefinder

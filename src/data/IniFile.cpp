@@ -1,6 +1,7 @@
 #include "data/IniFile.h"
 
 #include "data/ListFiles.h"
+#include "data/RegularFile.h"
 #include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"
 

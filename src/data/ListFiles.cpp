@@ -1,35 +1,46 @@
 #include "data/ListFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "data/RegularFile.h"
 #include "data/TextEncoding.h"
 
 namespace huefinder {
 
 namespace {
 
+// The first CR or LF from `at`, or `end`: sixteen bytes at a time where SSE2
+// is there, as lines are long and breaks rare.
+const char *LineBreak(const char *at, const char *end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+    if (mask != 0) return at + __builtin_ctz(mask);
+  }
+#endif
+  while (at < end && *at != '\r' && *at != '\n') ++at;
+  return at;
+}
+
 // Calls line(text of the line) for every line, as SplitLines cuts them.
 template <typename Line>
 void ForEachLine(std::string_view text, Line &&line) {
-  std::size_t start = 0;
-  const std::size_t n = text.size();
-  const char *data = text.data();
-  while (start < n) {
-    // The next LF, then any CR before it: lines are long, breaks rare.
-    const void *lf = std::memchr(data + start, '\n', n - start);
-    const std::size_t lfAt =
-        lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - data) : n;
-    const void *cr = std::memchr(data + start, '\r', lfAt - start);
-    const std::size_t at =
-        cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - data) : lfAt;
-    line(text.substr(start, at - start));
-    if (at == n) return;
-    start = at + (data[at] == '\r' && at + 1 < n && data[at + 1] == '\n' ? 2 : 1);
+  const char *at = text.data();
+  const char *const end = at + text.size();
+  while (at < end) {
+    const char *const lineEnd = LineBreak(at, end);
+    line(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
+    if (lineEnd == end) return;
+    at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
   }
 }
 
@@ -68,50 +79,23 @@ ListFileContents ParseListText(std::string_view text, ListFileKind kind) {
   return contents;
 }
 
-namespace {
-
-// Like the original platform's file test: a directory is not a list file.
-bool IsExistingFile(const std::string &path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-}  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason) {
-  const auto fail = [reason]() -> std::optional<std::string> {
-    if (reason) *reason = std::strerror(errno);
-    return std::nullopt;
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail();
-  std::string bytes;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      return fail();
-    }
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
-}
-
 ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
   ListFileContents failed;
-  if (!IsExistingFile(path)) {
-    failed.Status = ListFileStatus::Missing;
-    return failed;
+  OpenedFile file = OpenRegularFile(path);
+  switch (file.Status) {
+    case OpenStatus::Opened:
+      break;
+    // A folder, FIFO or device is no list file: as good as none.
+    case OpenStatus::Missing:
+    case OpenStatus::NotRegular:
+      failed.Status = ListFileStatus::Missing;
+      return failed;
+    case OpenStatus::Failed:
+      failed.Status = ListFileStatus::Unreadable;
+      failed.Reason = std::move(file.Reason);
+      return failed;
   }
-  const std::optional<std::string> bytes = ReadFileBytes(path, &failed.Reason);
+  const std::optional<std::string> bytes = ReadToEnd(file.Handle.Get(), &failed.Reason);
   if (!bytes) {
     failed.Status = ListFileStatus::Unreadable;
     return failed;
@@ -128,52 +112,70 @@ std::string NearestHeading(std::string_view listTitle) {
   return "Nearest " + std::string(listTitle) + " Colour";
 }
 
-std::vector<LoadMessage> LoadRangeLists(RangeLists &state) {
-  std::vector<LoadMessage> messages;
-  if (state.CurrentRange < 0 ||
-      static_cast<std::size_t>(state.CurrentRange) >= state.RangeFiles.size())
-    state.CurrentRange = 0;
-  if (state.RangeFiles.empty()) return messages;
-  const std::string &stem = state.RangeFiles[static_cast<std::size_t>(state.CurrentRange)];
+namespace {
 
-  // Each list is replaced whole or kept whole, never half loaded.
+// The box for a list that was not read; nothing when it was.
+std::optional<LoadMessage> ListMessage(const ListFileContents &list, const std::string &path,
+                                       const char *what) {
+  switch (list.Status) {
+    case ListFileStatus::Loaded:
+      return std::nullopt;
+    case ListFileStatus::Missing:
+      return LoadMessage{std::string(what) + " (" + path + ") not found in the application directory",
+                         "Error"};
+    case ListFileStatus::Unreadable:
+      return LoadMessage{"The " + std::string(what) + " (" + path + ") could not be read: " +
+                             list.Reason,
+                         "Error"};
+  }
+  return std::nullopt;
+}
+
+std::int32_t RangeOrFirst(const RangeLists &state, std::int32_t range) {
+  return range < 0 || static_cast<std::size_t>(range) >= state.RangeFiles.size() ? 0 : range;
+}
+
+}  // namespace
+
+RangeLoad LoadRangeLists(RangeLists &state, std::int32_t range) {
+  RangeLoad load;
+  if (state.RangeFiles.empty()) return load;
+  range = RangeOrFirst(state, range);
+  const std::string &stem = state.RangeFiles[static_cast<std::size_t>(range)];
+
+  // Both lists are read before either replaces what the window shows: a range
+  // is taken whole or not at all.
   const std::string threadPath = ThreadListPath(stem);
-  ListFileContents threads = ReadListFile(threadPath, ListFileKind::Threads);
-  switch (threads.Status) {
-    case ListFileStatus::Loaded:
-      if (threads.Title) state.ListTitle = std::move(*threads.Title);
-      state.Threads = std::move(threads.Records);
-      break;
-    case ListFileStatus::Missing:
-      messages.push_back({"Thread Colour List (" + threadPath +
-                              ") not found in the application directory",
-                          "Error"});
-      break;
-    case ListFileStatus::Unreadable:
-      messages.push_back({"The Thread Colour List (" + threadPath +
-                              ") could not be read: " + threads.Reason,
-                          "Error"});
-      break;
-  }
-
   const std::string blendPath = BlendListPath(stem);
+  ListFileContents threads = ReadListFile(threadPath, ListFileKind::Threads);
   ListFileContents blends = ReadListFile(blendPath, ListFileKind::Blends);
-  switch (blends.Status) {
-    case ListFileStatus::Loaded:
-      state.Blends = std::move(blends.Records);
-      break;
-    case ListFileStatus::Missing:
-      messages.push_back({"Blend Colour List (" + blendPath +
-                              ") not found in the application directory",
-                          "Error"});
-      break;
-    case ListFileStatus::Unreadable:
-      messages.push_back({"The Blend Colour List (" + blendPath +
-                              ") could not be read: " + blends.Reason,
-                          "Error"});
-      break;
+  for (auto message : {ListMessage(threads, threadPath, "Thread Colour List"),
+                       ListMessage(blends, blendPath, "Blend Colour List")}) {
+    if (message) load.Messages.push_back(std::move(*message));
   }
-  return messages;
+  if (!load.Messages.empty()) return load;
+
+  if (threads.Title) state.ListTitle = std::move(*threads.Title);
+  state.Threads = std::move(threads.Records);
+  state.Blends = std::move(blends.Records);
+  state.CurrentRange = range;
+  load.Loaded = true;
+  return load;
+}
+
+std::vector<LoadMessage> LoadRangeLists(RangeLists &state) {
+  return LoadRangeLists(state, state.CurrentRange).Messages;
+}
+
+RangeLoad LoadStartRange(RangeLists &state) {
+  const std::int32_t named = RangeOrFirst(state, state.CurrentRange);
+  state.CurrentRange = NoRange;
+  RangeLoad load = LoadRangeLists(state, named);
+  if (load.Loaded || named == 0) return load;
+  RangeLoad first = LoadRangeLists(state, 0);
+  load.Loaded = first.Loaded;
+  for (LoadMessage &message : first.Messages) load.Messages.push_back(std::move(message));
+  return load;
 }
 
 }  // namespace huefinder

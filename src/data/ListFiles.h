@@ -33,11 +33,8 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // list's title comment is noted, every other line (empty ones too) is a record.
 ListFileContents ParseListText(std::string_view text, ListFileKind kind);
 
-// A whole file's bytes; nothing when it cannot be opened or read, with the
-// system's reason in *reason when asked for. Never throws.
-std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason = nullptr);
-
-// Reads and parses one list file. Never throws.
+// Reads and parses one list file. Anything but a regular file (a folder, a
+// FIFO, a device) counts as missing. Never throws.
 ListFileContents ReadListFile(const std::string &path, ListFileKind kind);
 
 std::string ThreadListPath(const std::string &stem);  // stem + ".csv"
@@ -49,20 +46,36 @@ struct LoadMessage {
   std::string Caption;
 };
 
+// CurrentRange when no range is loaded: every range then can be chosen.
+inline constexpr std::int32_t NoRange = -1;
+
 // The part of the window's state that a range load reads and writes.
 struct RangeLists {
   std::vector<std::string> RangeFiles;  // list file stems, built-in ranges first
-  std::int32_t CurrentRange = 0;
+  std::int32_t CurrentRange = 0;        // the range Threads and Blends were read from
   std::string ListTitle = "DMC";
   DynamicArray<DMCColourData> Threads;
   DynamicArray<DMCColourData> Blends;
 };
 
-// Loads the thread and blend lists of the current range. A current range
-// outside RangeFiles falls back to 0. A missing or unreadable file leaves its
-// list (and the title) as it was and yields a message; the other file is still
-// loaded. Messages come in order, thread list first.
+struct RangeLoad {
+  bool Loaded = false;                // Threads, Blends and CurrentRange were replaced
+  std::vector<LoadMessage> Messages;  // one per list not read, thread list first
+};
+
+// Loads the thread and blend lists of a range (range 0 when it lies outside
+// RangeFiles), all or nothing: only when both files were read are Threads,
+// Blends, CurrentRange and, if the thread list has a title line, ListTitle
+// replaced. Otherwise the state is left exactly as it was.
+RangeLoad LoadRangeLists(RangeLists &state, std::int32_t range);
+
+// The range CurrentRange names, as above; the messages of the load.
 std::vector<LoadMessage> LoadRangeLists(RangeLists &state);
+
+// The first load: the range CurrentRange names (0 when it lies outside), and
+// range 0 when that one cannot be loaded. When no range loads, the lists stay
+// as they were and CurrentRange is NoRange. The messages of every attempt.
+RangeLoad LoadStartRange(RangeLists &state);
 
 // "Nearest " + title + " Colour"
 std::string NearestHeading(std::string_view listTitle);

@@ -1,5 +1,7 @@
 // Reading a blend's name into its two-thread combinations.
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "match/Search.h"
 
@@ -7,49 +9,164 @@ namespace huefinder {
 
 namespace {
 
-// Lowest indexes of the threads numbered exactly `first` and `second`; the scan
-// stops once both are known.
-void FindThreads(const DynamicArray<DMCColourData> &threads, tweedcolour &combination) {
-  combination.First = -1;
-  combination.Second = -1;
-  const auto count = static_cast<std::int32_t>(threads.size());
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::string &number = threads[static_cast<std::size_t>(i)].Number;
-    if (combination.First < 0 && number == combination.FirstText) combination.First = i;
-    if (combination.Second < 0 && number == combination.SecondText) combination.Second = i;
-    if (combination.First >= 0 && combination.Second >= 0) break;
+constexpr auto None = std::string_view::npos;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// Where something is first found at or after a position, for positions that
+// never go back: the answer of the last search stands as long as it still lies
+// ahead, so each byte of the text is looked at about once per search.
+template <typename Search>
+class ForwardFinder {
+ public:
+  explicit ForwardFinder(Search search) : search_(search) {}
+
+  std::size_t From(std::size_t position) {
+    if (!searched_ || position < from_ || (found_ != None && found_ < position)) {
+      found_ = search_(position);
+      searched_ = true;
+    }
+    from_ = position;
+    return found_;
   }
+
+ private:
+  Search search_;
+  bool searched_ = false;
+  std::size_t from_ = 0;
+  std::size_t found_ = None;
+};
+
+template <typename Search>
+ForwardFinder<Search> FinderOf(Search search) {
+  return ForwardFinder<Search>(search);
 }
+
+// The lowest index in Threads of a thread number. Most names hold a pair or
+// two, looked up by a plain scan; a name of many pairs gets a table, made once.
+class ThreadIndex {
+ public:
+  explicit ThreadIndex(const DynamicArray<DMCColourData> &threads) : threads_(threads) {}
+
+  std::int32_t Of(const std::string &number) {
+    if (scans_ < MaxScans) {
+      ++scans_;
+      for (std::size_t i = 0; i < threads_.size(); ++i)
+        if (threads_[i].Number == number) return static_cast<std::int32_t>(i);
+      return -1;
+    }
+    if (table_.empty() && !threads_.empty()) {
+      table_.reserve(threads_.size());
+      for (std::size_t i = 0; i < threads_.size(); ++i)
+        table_.try_emplace(threads_[i].Number, static_cast<std::int32_t>(i));  // the first one stays
+    }
+    const auto found = table_.find(number);
+    return found == table_.end() ? -1 : found->second;
+  }
+
+ private:
+  static constexpr int MaxScans = 16;
+  const DynamicArray<DMCColourData> &threads_;
+  std::unordered_map<std::string_view, std::int32_t> table_;
+  int scans_ = 0;
+};
 
 }  // namespace
 
 // A name reads "<anything> of 12 + 34 and 56 + 78": pairs joined by "+ ",
-// separated by "and ". Odd names go through the same steps without complaint
+// separated by "and ". Odd names are read by the same rules without complaint
 // (words after the last pair become a combination with an empty first part).
 //
-// Every pass shortens rest, so the loop ends: with a "+ " in rest, everything
-// up to it is dropped and only one space is added; without one, second is the
-// (non-empty, because rest is trimmed) first word, cutting after it drops at
-// least one byte, and what is left ends in the added space, which the trim
-// removes.
+// The rules, on the text after the first "of " (the whole name without one):
+// while that rest is not empty (the first time) or holds more than blanks:
+//  - trim blanks (bytes of code 32 or below) from both ends;
+//  - first: the text before the rest's first space, trimmed (empty without a space);
+//  - the rest becomes what follows its first "+ " (all of it without one),
+//    with one space added at its end;
+//  - second: after any leading spaces, the text before the next space, trimmed;
+//  - the rest becomes what follows second's first occurrence in it (second
+//    stands where it was found: only blanks lie before it);
+//  - if the rest holds "and" anywhere, it becomes what follows its first
+//    "and " (unchanged without one).
+// Every pass consumes at least one byte, so the reading ends.
+//
+// The whole reading is done in one pass over a copy of the name: the rest is
+// always a tail of the name up to its last non-blank, plus the added space,
+// so it is kept as an offset, and every search moves forward only.
 DynamicArray<tweedcolour> BuildCombinations(std::string_view name,
                                             const DynamicArray<DMCColourData> &threads) {
   DynamicArray<tweedcolour> combinations;
-  std::string rest(AfterDelimiter(name, "of "));
-  while (!rest.empty()) {
+  const std::size_t of = name.find("of ");
+  const std::size_t start = of == None ? 0 : of + 3;
+  if (start >= name.size()) return combinations;
+
+  // The name up to its last non-blank, then the one space every pass adds.
+  std::size_t end = name.size();
+  while (end > 0 && IsBlank(name[end - 1])) --end;
+  std::string text(name.substr(0, end));
+  text.push_back(' ');
+  const std::string_view t = text;
+
+  auto high = FinderOf([t](std::size_t from) {
+    for (std::size_t i = from; i < t.size(); ++i)
+      if (!IsBlank(t[i])) return i;
+    return None;
+  });
+  auto space = FinderOf([t](std::size_t from) { return t.find(' ', from); });
+  auto nonSpace = FinderOf([t](std::size_t from) { return t.find_first_not_of(' ', from); });
+  auto plus = FinderOf([t](std::size_t from) { return t.find("+ ", from); });
+  auto andSpace = FinderOf([t](std::size_t from) { return t.find("and ", from); });
+  // The end of [from, to) without its trailing blanks.
+  auto trimmedEnd = [t](std::size_t from, std::size_t to) {
+    while (to > from && IsBlank(t[to - 1])) --to;
+    return to;
+  };
+  ThreadIndex index(threads);
+  // Names of many pairs are the long ones: room for one combination a pair.
+  std::size_t pairs = 0;
+  for (std::size_t at = t.find("+ ", start); at != None; at = t.find("+ ", at + 2)) ++pairs;
+  combinations.reserve(pairs + 1);
+
+  // The trimmed rest is t[a, end); a == end when it is empty.
+  std::size_t a = std::min(start, end);
+  if (const std::size_t h = high.From(a); h != None && h < end) a = h; else a = end;
+  do {
     tweedcolour &c = combinations.emplace_back();
-    rest = std::string(TrimText(rest));
-    const std::string first(TrimText(FirstField(rest, " ")));
-    rest = std::string(AfterDelimiter(rest, "+ ")) + " ";
-    const std::string second(TrimText(FirstField(rest, " ")));
-    rest = std::string(AfterDelimiter(rest, second));
-    if (rest.find("and") != std::string::npos) rest = std::string(AfterDelimiter(rest, "and "));
-    rest = std::string(TrimText(rest));
-    c.Text = first + " + " + second;
-    c.FirstText = first;
-    c.SecondText = second;
-    FindThreads(threads, c);
-  }
+
+    // first: before the trimmed rest's first space (the added one does not count).
+    const std::size_t s1 = space.From(a);
+    if (s1 < end) c.FirstText.assign(t.substr(a, trimmedEnd(a, s1) - a));
+
+    // After the first "+ " that lies within the trimmed rest.
+    const std::size_t p = a < end ? plus.From(a) : None;
+    const std::size_t q = p != None && p + 2 <= end ? p + 2 : a;
+
+    // second: the next word of t[q, ...), which ends in the added space.
+    std::size_t u = q;  // where the rest goes on after second
+    const std::size_t r = nonSpace.From(q);
+    std::size_t wordEnd = r;
+    if (r != None) {
+      wordEnd = space.From(r);
+      const std::size_t b1 = high.From(r);
+      if (b1 < wordEnd) {
+        const std::size_t b2 = trimmedEnd(b1, wordEnd);
+        c.SecondText.assign(t.substr(b1, b2 - b1));
+        u = b2;
+      }
+    }
+
+    // ("and " cannot be there without "and", so only "and " is looked for.)
+    std::size_t v = u;
+    if (const std::size_t k = andSpace.From(u); k != None) v = k + 4;
+    // Only blanks lie between q and the word's end when second is empty, so
+    // the search for the next non-blank may start past them.
+    const std::size_t next = high.From(r == None ? v : std::max(v, r));
+    a = next != None && next < end ? next : end;
+
+    c.Text = c.FirstText + " + " + c.SecondText;
+    c.First = index.Of(c.FirstText);
+    c.Second = index.Of(c.SecondText);
+  } while (a < end);
   return combinations;
 }
 

@@ -2,13 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "data/ListFiles.h"
+#include "data/RegularFile.h"
 #include "data/TextEncoding.h"
 #include "entry/Entry.h"
 
@@ -78,24 +77,24 @@ std::string ThreadNumbersText(const std::vector<std::string> &numbers) {
 
 NumbersFile ReadNumbersFile(const std::string &path) {
   NumbersFile file;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return file;
-    file.Status = NumbersFile::State::Failed;
-    file.Reason = std::strerror(errno);
-    return file;
-  }
+  const OpenedFile opened = OpenRegularFile(path);
+  if (opened.Status == OpenStatus::Missing) return file;
   file.Status = NumbersFile::State::Failed;
-  if (!S_ISREG(st.st_mode)) {
+  if (opened.Status == OpenStatus::NotRegular) {
     file.Reason = "it is not a plain file";
     return file;
   }
-  if (st.st_size > MaxNumbersFileBytes) {
+  if (opened.Status != OpenStatus::Opened) {
+    file.Reason = opened.Reason;
+    return file;
+  }
+  struct stat st {};
+  if (::fstat(opened.Handle.Get(), &st) == 0 && st.st_size > MaxNumbersFileBytes) {
     file.Reason = "it is too large for a list of thread numbers (" +
                   std::to_string(static_cast<long long>(st.st_size)) + " bytes)";
     return file;
   }
-  const std::optional<std::string> bytes = ReadFileBytes(path, &file.Reason);
+  const std::optional<std::string> bytes = ReadToEnd(opened.Handle.Get(), &file.Reason);
   if (!bytes) return file;
   file.Status = NumbersFile::State::Read;
   file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(*bytes)));

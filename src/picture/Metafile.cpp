@@ -1,6 +1,8 @@
 #include "picture/Metafile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "picture/LittleEndian.h"
 
@@ -11,6 +13,45 @@ constexpr std::uint32_t HeaderRecord = 1;
 constexpr std::uint32_t EndRecord = 14;
 constexpr std::uint32_t Signature = 0x464D4520;  // " EMF"
 constexpr std::size_t HeaderSize = 88;           // the header's fixed part
+
+// Records that set up how to draw without drawing anything.
+bool SetsUp(std::uint32_t type) {
+  switch (type) {
+    case 9:    // SETWINDOWEXTEX
+    case 10:   // SETWINDOWORGEX
+    case 11:   // SETVIEWPORTEXTEX
+    case 12:   // SETVIEWPORTORGEX
+    case 13:   // SETBRUSHORGEX
+    case 16:   // SETMAPPERFLAGS
+    case 17:   // SETMAPMODE
+    case 18:   // SETBKMODE
+    case 19:   // SETPOLYFILLMODE
+    case 20:   // SETROP2
+    case 21:   // SETSTRETCHBLTMODE
+    case 22:   // SETTEXTALIGN
+    case 24:   // SETTEXTCOLOR
+    case 25:   // SETBKCOLOR
+    case 27:   // MOVETOEX
+    case 33:   // SAVEDC
+    case 37:   // SELECTOBJECT
+    case 38:   // CREATEPEN
+    case 39:   // CREATEBRUSHINDIRECT
+    case 40:   // DELETEOBJECT
+    case 58:   // SETMITERLIMIT
+    case 70:   // GDICOMMENT
+    case 82:   // EXTCREATEFONTINDIRECTW
+    case 95:   // EXTCREATEPEN
+    case 98:   // SETICMMODE
+    case 115:  // SETLAYOUT
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr std::uint32_t MapText = 1;
+constexpr std::uint32_t MapIsotropic = 7;
+constexpr std::uint32_t MapAnisotropic = 8;
 
 MetafileCheck Refuse(const char *reason) {
   MetafileCheck check;
@@ -42,8 +83,118 @@ MetafileCheck CheckMetafile(std::string_view bytes) {
   MetafileCheck check;
   check.Ok = true;
   check.Frame = {I32At(bytes, 24), I32At(bytes, 28), I32At(bytes, 32), I32At(bytes, 36)};
+  check.Bounds = {I32At(bytes, 8), I32At(bytes, 12), I32At(bytes, 16), I32At(bytes, 20)};
   check.Length = at;
   return check;
+}
+
+std::optional<MetafileHeaderBox> HeaderMappedToDevice(std::string_view bytes) {
+  if (bytes.size() < HeaderSize) return std::nullopt;
+  // The device context's state when playing starts.
+  std::uint32_t mode = MapText;
+  double windowOrg[2] = {0, 0}, viewportOrg[2] = {0, 0};
+  double windowExt[2] = {1, 1}, viewportExt[2] = {1, 1};
+  std::size_t at = U32At(bytes, 4);
+  for (;;) {
+    if (at > bytes.size() || bytes.size() - at < 8) return std::nullopt;
+    const std::uint32_t type = U32At(bytes, at);
+    const std::uint32_t size = U32At(bytes, at + 4);
+    if (size < 8 || size > bytes.size() - at) return std::nullopt;
+    // Transforms and scaled or restored extents: not followed.
+    if (type == 31 || type == 32 || type == 34 || type == 35 || type == 36) return std::nullopt;
+    if (!SetsUp(type)) break;
+    if (type == 17 && size >= 12) mode = U32At(bytes, at + 8);
+    if (type >= 9 && type <= 12 && size >= 16) {
+      double *pair = type == 9 ? windowExt : type == 10 ? windowOrg : type == 11 ? viewportExt : viewportOrg;
+      pair[0] = I32At(bytes, at + 8);
+      pair[1] = I32At(bytes, at + 12);
+    }
+    at += size;
+  }
+  double scale[2] = {1, 1};
+  if (mode == MapIsotropic || mode == MapAnisotropic) {
+    for (int i = 0; i < 2; ++i) {
+      if (windowExt[i] == 0 || viewportExt[i] == 0) return std::nullopt;
+      scale[i] = viewportExt[i] / windowExt[i];
+    }
+    if (mode == MapIsotropic) {
+      // Both axes at the smaller magnitude, each keeping its sign.
+      const double least = std::min(std::fabs(scale[0]), std::fabs(scale[1]));
+      for (double &s : scale) s = std::copysign(least, s);
+    }
+  } else if (mode != MapText) {
+    return std::nullopt;
+  }
+  if (scale[0] == 1 && scale[1] == 1 && windowOrg[0] == viewportOrg[0] &&
+      windowOrg[1] == viewportOrg[1]) {
+    return std::nullopt;  // logical units are device units
+  }
+  const MetafileFrame bounds{I32At(bytes, 8), I32At(bytes, 12), I32At(bytes, 16), I32At(bytes, 20)};
+  const MetafileFrame frame{I32At(bytes, 24), I32At(bytes, 28), I32At(bytes, 32), I32At(bytes, 36)};
+  const auto map = [&](double logical, int axis) {
+    return (logical - windowOrg[axis]) * scale[axis] + viewportOrg[axis];
+  };
+  const double x0 = map(bounds.Left, 0), x1 = map(bounds.Right, 0);
+  const double y0 = map(bounds.Top, 1), y1 = map(bounds.Bottom, 1);
+  const auto whole = [](double v) {
+    return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+  };
+  MetafileHeaderBox box;
+  box.Bounds = {whole(std::floor(std::min(x0, x1))), whole(std::floor(std::min(y0, y1))),
+                whole(std::ceil(std::max(x0, x1))), whole(std::ceil(std::max(y0, y1)))};
+  // The frame keeps its corner and takes the bounds' new extent.
+  const auto extent = [&](std::int32_t low, std::int32_t high, double factor) {
+    return whole(low + std::fabs(factor) * (static_cast<double>(high) - low));
+  };
+  box.Frame = {frame.Left, frame.Top, extent(frame.Left, frame.Right, scale[0]),
+               extent(frame.Top, frame.Bottom, scale[1])};
+  return box;
+}
+
+std::optional<std::string> WithoutIdleMapping(std::string_view bytes) {
+  std::vector<std::size_t> modes;  // where the mapping is set to a scaled one
+  std::size_t at = 0;
+  while (bytes.size() >= 8 && at <= bytes.size() - 8) {
+    const std::uint32_t type = U32At(bytes, at);
+    const std::uint32_t size = U32At(bytes, at + 4);
+    if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return std::nullopt;
+    switch (type) {
+      case 9:   // SETWINDOWEXTEX
+      case 11:  // SETVIEWPORTEXTEX
+      case 31:  // SCALEVIEWPORTEXTEX
+      case 32:  // SCALEWINDOWEXTEX
+        return std::nullopt;
+      case 17:  // SETMAPMODE
+        if (size >= 12) {
+          const std::uint32_t mode = U32At(bytes, at + 8);
+          if (mode == MapIsotropic || mode == MapAnisotropic) modes.push_back(at + 8);
+        }
+        break;
+      default:
+        break;
+    }
+    at += size;
+    if (type == EndRecord) break;
+  }
+  if (modes.empty()) return std::nullopt;
+  std::string plain(bytes);
+  for (std::size_t field : modes) {
+    plain[field] = static_cast<char>(MapText);
+    plain[field + 1] = plain[field + 2] = plain[field + 3] = 0;
+  }
+  return plain;
+}
+
+std::string WithHeaderBox(std::string bytes, const MetafileHeaderBox &box) {
+  if (bytes.size() < HeaderSize) return bytes;
+  const std::int32_t fields[8] = {box.Bounds.Left, box.Bounds.Top, box.Bounds.Right,
+                                  box.Bounds.Bottom, box.Frame.Left, box.Frame.Top,
+                                  box.Frame.Right, box.Frame.Bottom};
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto value = static_cast<std::uint32_t>(fields[i]);
+    for (std::size_t b = 0; b < 4; ++b) bytes[8 + 4 * i + b] = static_cast<char>((value >> (8 * b)) & 0xff);
+  }
+  return bytes;
 }
 
 PixelSize MetafilePixelSize(const MetafileFrame &frame, double dotsPerInch) {

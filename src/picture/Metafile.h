@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,36 @@ struct MetafileCheck {
   bool Ok = false;
   std::string Reason;  // why the bytes are not a whole metafile, when not Ok
   MetafileFrame Frame;
+  MetafileFrame Bounds;  // the header's bounds, inclusive, in device units
   std::size_t Length = 0;  // bytes up to and with the end record
 };
 
 MetafileCheck CheckMetafile(std::string_view bytes);
+
+// A header's bounds and frame.
+struct MetafileHeaderBox {
+  MetafileFrame Bounds;
+  MetafileFrame Frame;
+};
+
+// pstoedit writes a header's bounds in the logical units of the mapping that
+// it sets before it draws, and the frame from those bounds, so both miss the
+// drawing by that mapping's scale and offset. This is such a header mapped
+// into device units, as the drawing is: the bounds through the mapping, the
+// frame shrunk or grown with them. Nothing when the file sets no mapping
+// before its first drawing record, or one this does not follow (a world
+// transform, a fixed metric mode). For a whole metafile (CheckMetafile).
+std::optional<MetafileHeaderBox> HeaderMappedToDevice(std::string_view bytes);
+
+// A metafile that sets an isotropic or anisotropic mapping but never a window
+// or viewport extent draws one logical unit to one device pixel, as in the
+// plain mode; libemf2svg divides by extents it takes as zero instead and
+// draws nothing (pstoedit's "-OO" files). This is such a metafile with its
+// mapping set to the plain mode; nothing for any other. For a whole metafile.
+std::optional<std::string> WithoutIdleMapping(std::string_view bytes);
+
+// The metafile with the bounds and frame of its header replaced.
+std::string WithHeaderBox(std::string bytes, const MetafileHeaderBox &box);
 
 struct PixelSize {
   std::int64_t Width = 0;

@@ -1,9 +1,7 @@
 #include "picture/MetafileRender.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -59,7 +57,8 @@ QString MetafileHelperPath() {
   return HelperProgramPath("huefinder-emf");
 }
 
-RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int timeLimitMs) {
+RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int timeLimitMs,
+                                const std::atomic<bool> *cancelled, std::uint64_t memoryLimit) {
   const QString helper = MetafileHelperPath();
   if (helper.isEmpty()) {
     return Failure(QStringLiteral("the metafile helper huefinder-emf is not installed"));
@@ -70,11 +69,10 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
   }
   const QString output = scratch.filePath(QStringLiteral("picture.raw"));
 
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const HelperRun run = RunHelper(
-      helper, {QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3), output},
-      timeLimitMs);
-  QGuiApplication::restoreOverrideCursor();
+  QStringList arguments{QFileInfo(path).absoluteFilePath(), QString::number(dotsPerInch, 'f', 3),
+                        output};
+  if (memoryLimit > 0) arguments << QString::number(memoryLimit);
+  const HelperRun run = RunHelper(helper, arguments, timeLimitMs, cancelled);
 
   switch (run.Result) {
     case HelperRun::NotStarted:
@@ -82,6 +80,8 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
                      run.StartError);
     case HelperRun::TimedOut:
       return Failure(QStringLiteral("drawing the metafile took too long"));
+    case HelperRun::Cancelled:
+      return Failure(QStringLiteral("cancelled"));
     case HelperRun::Crashed:
       return Failure(QStringLiteral("the metafile could not be drawn (its converter stopped)"));
     case HelperRun::Exited:

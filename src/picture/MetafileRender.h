@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
+
 namespace huefinder {
 
 // The helper's path: the one set for tests, else huefinder-emf found as our
@@ -21,8 +24,12 @@ struct RenderedMetafile {
   QString Error;   // why not, in a few words
 };
 
-// The metafile drawn over white at its own size at the given resolution.
+// The metafile drawn over white at its own size at the given resolution, in
+// no more than memoryLimit bytes (0: no limit). Safe to run off the window's
+// thread; once cancelled is set, the helper is stopped.
 RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch,
-                                int timeLimitMs = MetafileTimeLimitMs);
+                                int timeLimitMs = MetafileTimeLimitMs,
+                                const std::atomic<bool> *cancelled = nullptr,
+                                std::uint64_t memoryLimit = 0);
 
 }  // namespace huefinder

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+#include <cstdint>
+
 namespace huefinder {
 
 struct OpenedPicture {
@@ -12,6 +15,7 @@ struct OpenedPicture {
     Opened,       // Picture holds the working picture
     NotAPicture,  // the extension is none of the accepted ones: nothing was read
     Failed,       // Error says why, naming the file
+    Cancelled,    // stopped on request: nothing changes
   };
   Outcome Result = NotAPicture;
   QImage Picture;  // Format_RGB32, opaque
@@ -19,8 +23,17 @@ struct OpenedPicture {
 };
 
 // Reads BMP, JPEG, GIF and PNG files through Qt's readers (upright by their
-// EXIF orientation, converted to sRGB, over white, no size limit but memory)
-// and metafiles through the metafile helper at the given screen resolution.
-OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch);
+// EXIF orientation, converted to sRGB from a profile or a gamma other than
+// sRGB's, over white) and metafiles through the metafile helper at the given
+// screen resolution. A picture whose header gives a size that would not fit
+// in the memory limit is refused before it is decoded. Safe to run off the
+// window's thread; once cancelled is set, the reading stops soon after.
+OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
+                              const std::atomic<bool> *cancelled = nullptr);
+
+// The most memory a picture's decoded form may take: PictureMemoryLimit of
+// this machine (picture/PictureMemory.h), unless one is set, as tests do.
+std::uint64_t PictureMemoryLimitInUse();
+void SetPictureMemoryLimit(std::uint64_t bytes);  // 0: this machine's again
 
 }  // namespace huefinder

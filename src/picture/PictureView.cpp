@@ -44,7 +44,7 @@ void TViewImage::paintEvent(QPaintEvent *) {
 }
 
 void TViewImage::mousePressEvent(QMouseEvent *event) {
-  emit MouseDown(event->button(), event->position().toPoint());
+  emit MouseDown(event->button(), event->position());
 }
 
 void TViewImage::mouseMoveEvent(QMouseEvent *event) { emit MouseMove(event->position().toPoint()); }

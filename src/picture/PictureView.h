@@ -34,7 +34,8 @@ class TViewImage : public QWidget {
   static QString DroppedFile(const QMimeData *data);
 
  signals:
-  void MouseDown(Qt::MouseButton button, const QPoint &position);
+  // Where a press falls, in view pixels; between them on a high-density screen.
+  void MouseDown(Qt::MouseButton button, const QPointF &position);
   void MouseMove(const QPoint &position);
   void MouseUp(Qt::MouseButton button, const QPoint &position);
   // A local picture file dropped onto the view.

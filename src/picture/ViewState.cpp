@@ -1,6 +1,7 @@
 #include "picture/ViewState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -44,13 +45,18 @@ std::int32_t ZoomedIn(std::int32_t factor) { return factor < MaxZoomFactor ? fac
 
 std::int32_t ZoomedOut(std::int32_t factor) { return factor > MinZoomFactor ? factor - 1 : factor; }
 
-PicturePoint ViewToPicture(const ViewPlace &place, PictureSize picture, std::int32_t x,
-                           std::int32_t y) {
-  const std::int64_t zoom = Factor(place.Zoom);
-  // Integer division truncates towards zero, also for positions left of or
-  // above the view.
-  const std::int64_t column = x / zoom + place.PanX;
-  const std::int64_t row = y / zoom + place.PanY;
+PicturePoint ViewToPicture(const ViewPlace &place, PictureSize picture, double x, double y) {
+  const auto zoom = static_cast<double>(Factor(place.Zoom));
+  // Far outside the int32 range (or not a number) is outside any picture.
+  const auto cell = [zoom](double position, std::int32_t pan) -> std::int64_t {
+    const double shown = std::floor(position / zoom) + pan;
+    if (!(shown >= std::numeric_limits<std::int32_t>::min() &&
+          shown <= std::numeric_limits<std::int32_t>::max()))
+      return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(shown);
+  };
+  const std::int64_t column = cell(x, place.PanX);
+  const std::int64_t row = cell(y, place.PanY);
   PicturePoint point;
   point.X = Saturated(column);
   point.Y = Saturated(row);

@@ -49,10 +49,10 @@ struct PicturePoint {
   friend bool operator==(const PicturePoint &, const PicturePoint &) = default;
 };
 
-// The picture pixel shown at view position (x, y). The position may lie outside
-// the view (the view keeps the mouse while a button is down).
-PicturePoint ViewToPicture(const ViewPlace &place, PictureSize picture, std::int32_t x,
-                           std::int32_t y);
+// The picture pixel shown at view position (x, y). A position may fall between
+// view pixels (on a screen of more device pixels than view pixels): it lies in
+// the view pixel it is part of, so the mapping floors, as the drawing does.
+PicturePoint ViewToPicture(const ViewPlace &place, PictureSize picture, double x, double y);
 
 // A pan drag: the press that began it and the offsets at that press.
 struct PanDrag {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "ProgramRunner.h"
 #include "TempDirTest.h"
@@ -99,6 +104,17 @@ class BlendListProgram : public TempDirTest {
  protected:
   std::string Path(const std::string &name) const { return (dir_ / name).string(); }
   Outcome Run(const std::vector<std::string> &args) { return RunProgram(HUEFINDER_BLENDLIST_EXE, args); }
+  // A thread list of two threads, which makes one blend.
+  std::string WriteThreads(const std::string &name) {
+    std::ofstream(Path(name), std::ios::binary) << Threads;
+    return Path(name);
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  static constexpr const char *Threads = "310,Black,0,0,0,0\r\nB5200,White,255,255,255,16777215\r\n";
 };
 
 }  // namespace
@@ -145,4 +161,73 @@ TEST_F(BlendListProgram, RefusesMissingInputAndNeverOverwritesIt) {
   EXPECT_NE(run.Err.find("could not be read"), std::string::npos);
 
   EXPECT_NE(Run({Path("Own.csv")}).Exit, 0);  // bad usage
+}
+
+// The output is written to a file made new beside it and renamed into place:
+// nothing that happens to lie there under a fixed name is touched.
+TEST_F(BlendListProgram, WritesThroughAFileOfItsOwn) {
+  // An input named as a temporary file of the output once was.
+  const std::string input = WriteThreads("Out.csv.tmp");
+  // A file of someone else's behind links with such names, and an empty folder.
+  std::ofstream(Path("Victim.txt"), std::ios::binary) << "precious";
+  fs::create_symlink(Path("Victim.txt"), Path("Other.csv.tmp"));
+  fs::create_directory(Path("Third.csv.tmp"));
+  for (const char *output : {"Out.csv", "Other.csv", "Third.csv"}) {
+    SCOPED_TRACE(output);
+    const Outcome run = Run({input, Path(output)});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const ListFileContents written = ReadListFile(Path(output), ListFileKind::Blends);
+    ASSERT_EQ(written.Records.size(), 1u);
+    EXPECT_EQ(written.Records[0].Number, "310+B5200");
+  }
+  EXPECT_EQ(ReadAll(input), Threads);
+  EXPECT_EQ(ReadAll(Path("Victim.txt")), "precious");
+  EXPECT_TRUE(fs::is_symlink(Path("Other.csv.tmp")));
+  EXPECT_TRUE(fs::is_directory(Path("Third.csv.tmp")));
+  EXPECT_EQ(Names(), (std::set<std::string>{"Out.csv.tmp", "Out.csv", "Victim.txt", "Other.csv.tmp",
+                                            "Other.csv", "Third.csv.tmp", "Third.csv"}));
+  // Read and write for the owner as any new file, not only the owner's 0600.
+  EXPECT_NE(fs::status(Path("Out.csv")).permissions() & fs::perms::group_read, fs::perms::none);
+}
+
+// Only a regular file is replaced; a FIFO, a folder or a device in the
+// output's place is refused with a reason and left as it was.
+TEST_F(BlendListProgram, RefusesAnOutputThatIsNotARegularFile) {
+  const std::string input = WriteThreads("In.csv");
+  ASSERT_EQ(::mkfifo(Path("Fifo.csv").c_str(), 0600), 0);
+  fs::create_directory(Path("Folder.csv"));
+  fs::create_symlink(Path("Fifo.csv"), Path("ToFifo.csv"));
+  for (const char *output : {"Fifo.csv", "Folder.csv", "ToFifo.csv"}) {
+    SCOPED_TRACE(output);
+    const Outcome run = Run({input, Path(output)});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Err.find("is not a regular file"), std::string::npos) << run.Err;
+  }
+  EXPECT_TRUE(fs::is_fifo(Path("Fifo.csv")));
+  EXPECT_TRUE(fs::is_directory(Path("Folder.csv")));
+  EXPECT_TRUE(fs::is_symlink(Path("ToFifo.csv")));
+  EXPECT_EQ(Names(), (std::set<std::string>{"In.csv", "Fifo.csv", "Folder.csv", "ToFifo.csv"}));
+}
+
+// Every "cannot write" says why, and a failed run leaves nothing behind.
+TEST_F(BlendListProgram, AFailedWriteSaysWhyAndLeavesNothing) {
+  const std::string input = WriteThreads("In.csv");
+  const Outcome run = Run({input, Path("no-such-folder/Out.csv")});
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_NE(run.Err.find("cannot write"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find(std::strerror(ENOENT)), std::string::npos) << run.Err;
+  EXPECT_EQ(Names(), std::set<std::string>{"In.csv"});
+}
+
+TEST_F(BlendListProgram, BadUsageExitsWithTwo) {
+  const std::string input = WriteThreads("In.csv");
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {input}, {"--mix", "felted", input, Path("Out.csv")}, {"--colour", input, Path("Out.csv")},
+      {input, Path("Out.csv"), Path("Extra.csv")}};
+  for (const auto &args : cases) {
+    const Outcome run = Run(args);
+    EXPECT_EQ(run.Exit, 2) << run.Err;
+    EXPECT_NE(run.Err.find("usage: blendlist"), std::string::npos) << run.Err;
+  }
+  EXPECT_FALSE(fs::exists(Path("Out.csv")));
 }

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <random>
 
+#include "BoundedChild.h"
+#include "FifoFeeder.h"
 #include "TempDirTest.h"
+#include "data/RegularFile.h"
 #include "data/ListFiles.h"
 #include "data/TextEncoding.h"
 
@@ -108,6 +111,53 @@ TEST_F(ListFilesTest, MissingAndUnreadableFiles) {
   EXPECT_TRUE(locked.Records.empty());
 }
 
+// Only regular files are list files: a FIFO would block the reader, and a
+// device such as /dev/zero never ends. Both are as good as missing.
+TEST_F(ListFilesTest, SpecialFilesCountAsMissing) {
+  const std::string list = "#Title=Fed\n1,One,1,1,1,65793\n";
+  tests::FifoFeeder fifo(Stem("fifo.csv"), list);
+  fs::create_symlink("/dev/zero", dir_ / "zero.csv");
+  fs::create_symlink("/dev/null", dir_ / "null.csv");
+  for (const char *name : {"fifo.csv", "null.csv"}) {
+    SCOPED_TRACE(name);
+    const ListFileContents contents = ReadListFile(Stem(name), ListFileKind::Threads);
+    EXPECT_EQ(contents.Status, ListFileStatus::Missing);
+    EXPECT_TRUE(contents.Records.empty());
+    EXPECT_FALSE(ReadFileBytes(Stem(name)));
+  }
+  // /dev/zero never ends: should it be read, it runs out of room in a child.
+  EXPECT_TRUE(tests::InBoundedChild([&] {
+    return ReadListFile(Stem("zero.csv"), ListFileKind::Threads).Status == ListFileStatus::Missing &&
+           !ReadFileBytes(Stem("zero.csv"));
+  }));
+  std::string reason;
+  EXPECT_FALSE(ReadFileBytes(Stem("fifo.csv"), &reason));
+  EXPECT_EQ(reason, "it is not a regular file");
+}
+
+// A range whose list is a FIFO or /dev/zero is not loaded, and does not
+// become the current range.
+TEST_F(ListFilesTest, ARangeOfSpecialFilesIsNotTaken) {
+  Write("Good.csv", "1,One,1,1,1,65793\n");
+  Write("GoodBlend.csv", "1+1,Blend of 1 + 1,1,1,1,65793\n");
+  Write("Fifo.csv", "2,Two,2,2,2,131586\n");
+  tests::FifoFeeder fifo(Stem("FifoBlend.csv"), "2+2,Blend of 2 + 2,2,2,2,131586\n");
+  fs::create_symlink("/dev/zero", dir_ / "Zero.csv");
+  Write("ZeroBlend.csv", "");
+  RangeLists state;
+  state.RangeFiles = {Stem("Good"), Stem("Fifo"), Stem("Zero")};
+  ASSERT_TRUE(LoadRangeLists(state, 0).Loaded);
+  const auto refused = [&state](std::int32_t range) {
+    const RangeLoad load = LoadRangeLists(state, range);
+    return !load.Loaded && load.Messages.size() == 1 &&
+           load.Messages[0].Text.find("not found") != std::string::npos && state.CurrentRange == 0 &&
+           state.Threads.size() == 1 && state.Threads[0].Number == "1" && state.Blends.size() == 1;
+  };
+  EXPECT_TRUE(refused(1));
+  // /dev/zero in a child, where reading it could not take the machine's memory.
+  EXPECT_TRUE(tests::InBoundedChild([&] { return refused(2); }));
+}
+
 TEST_F(ListFilesTest, LoadReplacesBothListsAndTheTitle) {
   Write("A.csv", "#Title=Anchor\n403,Black,0,0,0,0\n1,White,255,255,255,16777215\n");
   Write("ABlend.csv", "#Title=Ignored\n403+1,Blend of 403 + 1,188,188,188,12369084\n");
@@ -122,56 +172,114 @@ TEST_F(ListFilesTest, LoadReplacesBothListsAndTheTitle) {
   EXPECT_EQ(NearestHeading(""), "Nearest  Colour");
 }
 
-TEST_F(ListFilesTest, MissingFilesKeepWhatTheListsHeldAndReportThreadListFirst) {
+// A range whose lists cannot both be read is not taken at all: the lists, the
+// title and the current range stay those of the range loaded before, and each
+// list that failed has its message, the thread list's first.
+TEST_F(ListFilesTest, ARangeIsTakenWholeOrNotAtAll) {
   Write("Old.csv", "#Title=Old\n1,One,1,1,1,65793\n");
   Write("OldBlend.csv", "1+1,Blend of 1 + 1,1,1,1,65793\n");
-  Write("NewBlend.csv", "2+3,Blend of 2 + 3,2,2,2,131586\n4+5,Blend of 4 + 5,3,3,3,197379\n");
-  RangeLists state;
-  state.RangeFiles = {Stem("Old"), Stem("New"), Stem("Gone")};
-  ASSERT_TRUE(LoadRangeLists(state).empty());
+  Write("NoThreadsBlend.csv", "2+3,Blend of 2 + 3,2,2,2,131586\n4+5,Blend of 4 + 5,3,3,3,197379\n");
+  Write("NoBlends.csv", "#Title=New\n2,Two,2,2,2,131586\n3,Three,3,3,3,197379\n");
+  fs::create_symlink("/proc/self/clear_refs", dir_ / "Locked.csv");  // exists, cannot be read
+  Write("LockedBlend.csv", "");
+  const auto notFound = [this](const std::string &stem, const char *list, const char *suffix) {
+    return std::string(list) + " Colour List (" + Stem(stem) + suffix +
+           ") not found in the application directory";
+  };
+  struct Case {
+    std::int32_t Range;
+    std::vector<std::string> Messages;  // "*" for the one whose reason is the system's
+  };
+  const Case cases[] = {
+      {1, {notFound("NoThreads", "Thread", ".csv")}},
+      {2, {notFound("NoBlends", "Blend", "Blend.csv")}},
+      {3, {notFound("Gone", "Thread", ".csv"), notFound("Gone", "Blend", "Blend.csv")}},
+      {4, {"*"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Range);
+    RangeLists state;
+    state.RangeFiles = {Stem("Old"), Stem("NoThreads"), Stem("NoBlends"), Stem("Gone"), Stem("Locked")};
+    ASSERT_TRUE(LoadRangeLists(state, 0).Loaded);
 
-  // The new range has a blend list but no thread list.
-  state.CurrentRange = 1;
-  auto messages = LoadRangeLists(state);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].Text, "Thread Colour List (" + Stem("New") + ".csv) not found in the application directory");
-  EXPECT_EQ(messages[0].Caption, "Error");
-  EXPECT_EQ(state.ListTitle, "Old");
-  ASSERT_EQ(state.Threads.size(), 1u);
-  EXPECT_EQ(state.Threads[0].Name, "One");
-  EXPECT_EQ(state.Blends.size(), 2u);
-
-  state.CurrentRange = 2;
-  messages = LoadRangeLists(state);
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].Text, "Thread Colour List (" + Stem("Gone") + ".csv) not found in the application directory");
-  EXPECT_EQ(messages[1].Text, "Blend Colour List (" + Stem("Gone") + "Blend.csv) not found in the application directory");
-  EXPECT_EQ(messages[1].Caption, "Error");
-  EXPECT_EQ(state.Threads.size(), 1u);
-  EXPECT_EQ(state.Blends.size(), 2u);
+    const RangeLoad load = LoadRangeLists(state, c.Range);
+    EXPECT_FALSE(load.Loaded);
+    ASSERT_EQ(load.Messages.size(), c.Messages.size());
+    for (std::size_t k = 0; k < c.Messages.size(); ++k) {
+      EXPECT_EQ(load.Messages[k].Caption, "Error");
+      if (c.Messages[k] == "*") {
+        EXPECT_EQ(load.Messages[k].Text.rfind("The Thread Colour List (" + Stem("Locked") +
+                                                  ".csv) could not be read: ", 0),
+                  0u)
+            << load.Messages[k].Text;
+      } else {
+        EXPECT_EQ(load.Messages[k].Text, c.Messages[k]);
+      }
+    }
+    EXPECT_EQ(state.CurrentRange, 0);
+    EXPECT_EQ(state.ListTitle, "Old");
+    ASSERT_EQ(state.Threads.size(), 1u);
+    EXPECT_EQ(state.Threads[0].Name, "One");
+    ASSERT_EQ(state.Blends.size(), 1u);
+    EXPECT_EQ(state.Blends[0].Number, "1+1");
+  }
 }
 
-TEST_F(ListFilesTest, UnreadableFileLeavesItsListAndTitleWhole) {
-  Write("Good.csv", "#Title=Good\n1,One,1,1,1,65793\n");
-  Write("GoodBlend.csv", "1+1,Blend,1,1,1,65793\n");
-  fs::create_symlink("/proc/self/clear_refs", dir_ / "Bad.csv");
-  Write("BadBlend.csv", "");
+// At start the range the settings name is loaded, else range 0; when neither
+// loads, no range is current and the lists stay empty.
+TEST_F(ListFilesTest, StartFallsBackToTheFirstRangeThenToNone) {
+  Write("Zero.csv", "#Title=Zero\n0,Nought,0,0,0,0\n");
+  Write("ZeroBlend.csv", "0+0,Blend of 0 + 0,0,0,0,0\n");
+  Write("Two.csv", "2,Deux,2,2,2,131586\n");
+  Write("TwoBlend.csv", "2+2,Blend of 2 + 2,2,2,2,131586\n");
+  struct Case {
+    std::string First;       // stem of range 0
+    std::int32_t Named;      // CurrentRange of the settings
+    std::int32_t Current;    // after the load
+    const char *Thread;      // the one thread loaded, or nullptr for none
+    std::size_t Messages;
+  };
+  const Case cases[] = {
+      {"Zero", 2, 2, "2", 0},      // the named range loads
+      {"Zero", 1, 0, "0", 2},      // range 1 has no lists: range 0 instead
+      {"Zero", 9, 0, "0", 0},      // outside the ranges: range 0, no message
+      {"Gone", 1, NoRange, nullptr, 4},  // range 1, then range 0: both boxes each
+      {"Gone", 0, NoRange, nullptr, 2},  // range 0 is tried once
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.First + " " + std::to_string(c.Named));
+    RangeLists state;
+    state.RangeFiles = {Stem(c.First), Stem("One"), Stem("Two")};
+    state.CurrentRange = c.Named;
+    const RangeLoad load = LoadStartRange(state);
+    EXPECT_EQ(load.Loaded, c.Thread != nullptr);
+    EXPECT_EQ(load.Messages.size(), c.Messages);
+    EXPECT_EQ(state.CurrentRange, c.Current);
+    if (c.Thread) {
+      ASSERT_EQ(state.Threads.size(), 1u);
+      EXPECT_EQ(state.Threads[0].Number, c.Thread);
+      EXPECT_EQ(state.Blends.size(), 1u);
+    } else {
+      EXPECT_TRUE(state.Threads.empty());
+      EXPECT_TRUE(state.Blends.empty());
+      EXPECT_EQ(state.ListTitle, "DMC");
+    }
+  }
+  // The messages name the range tried first, then range 0.
   RangeLists state;
-  state.RangeFiles = {Stem("Good"), Stem("Bad")};
-  ASSERT_TRUE(LoadRangeLists(state).empty());
+  state.RangeFiles = {Stem("Gone"), Stem("One")};
   state.CurrentRange = 1;
-  const auto messages = LoadRangeLists(state);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].Text.find(Stem("Bad") + ".csv"), std::string::npos);
-  EXPECT_NE(messages[0].Text.find("could not be read"), std::string::npos);
-  EXPECT_EQ(state.ListTitle, "Good");
-  EXPECT_EQ(state.Threads.size(), 1u);
-  EXPECT_TRUE(state.Blends.empty());  // the readable, empty blend list was loaded
+  const RangeLoad load = LoadStartRange(state);
+  ASSERT_EQ(load.Messages.size(), 4u);
+  EXPECT_NE(load.Messages[0].Text.find(Stem("One") + ".csv"), std::string::npos);
+  EXPECT_NE(load.Messages[3].Text.find(Stem("Gone") + "Blend.csv"), std::string::npos);
 }
 
 TEST_F(ListFilesTest, CurrentRangeOutsideTheListFallsBackToTheFirst) {
   Write("R0.csv", "0,Zero,0,0,0,0\n");
+  Write("R0Blend.csv", "");
   Write("R2.csv", "#Title=Anchor\n2,Two,0,0,0,0\n");
+  Write("R2Blend.csv", "");
   struct Case { std::int32_t current, expected; const char *number; };
   const Case cases[] = {{2, 2, "2"}, {3, 0, "0"}, {-1, 0, "0"}, {7, 0, "0"}};
   for (const auto &c : cases) {
@@ -187,6 +295,7 @@ TEST_F(ListFilesTest, CurrentRangeOutsideTheListFallsBackToTheFirst) {
 
 TEST_F(ListFilesTest, FileWithTitleButNoRecordsEmptiesTheList) {
   Write("T.csv", "#Title=Only\n");
+  Write("TBlend.csv", "");
   RangeLists state;
   state.Threads.resize(3);
   state.RangeFiles = {Stem("T")};

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FifoFeeder.h"
 #include "ProgramRunner.h"
 #include "TempDirTest.h"
 #include "match/Search.h"
@@ -195,6 +196,36 @@ TEST(MatchCli, MissingListFileExitsWithOne) {
   EXPECT_EQ(there.Exit, 1);
   EXPECT_NE(there.Err.find("(" + accented.string() + "/DMCCottonFloss.csv)"), std::string::npos)
       << there.Err;
+}
+
+// Output that cannot be written is a failure, said on standard error.
+TEST(MatchCli, UnwritableOutputFails) {
+  for (const char *flag : {"--json", "--limit=3"}) {
+    SCOPED_TRACE(flag);
+    const Outcome run = RunProgram("/bin/sh", {"-c", Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(Fixture) +
+                                                         " " + flag + " 0 100 0 >/dev/full"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos) << run.Err;
+  }
+}
+
+// A settings file that is a FIFO would hang the tool: it reads as none at all,
+// so the first range is loaded.
+TEST(MatchCli, SettingsFileThatIsAFifoGivesTheDefaults) {
+  const fs::path dir = fs::temp_directory_path() / ("huefinder-match-fifo-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(fs::path(Fixture) / "TestFloss.csv", dir / "DMCCottonFloss.csv");
+  fs::copy_file(fs::path(Fixture) / "TestFlossBlend.csv", dir / "DMCCottonFlossBlend.csv");
+  Outcome run;
+  {
+    FifoFeeder fifo((dir / "Strandmix.ini").string(),
+                    "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=Gone\nCurrentRange=3\n");
+    run = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", dir.string(), "--json", "0", "100", "0"});
+  }
+  fs::remove_all(dir);
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(json::parse(run.Out)["range"]["index"], 0);
 }
 
 TEST(MatchCli, BadUsageExitsWithTwo) {
@@ -478,6 +509,20 @@ TEST_F(MatchCliChart, JsonNamesBothRangesAndTheMetric) {
   const Outcome back = Chart({"--range", "4", "--chart", "3", "--json"});
   ASSERT_EQ(back.Exit, 0) << back.Err;
   EXPECT_EQ(json::parse(back.Out)["chart"].size(), 3u);
+}
+
+// Every mode checks that its output arrived.
+TEST_F(MatchCliChart, UnwritableListOrChartFails) {
+  const fs::path list = Write("list.txt", "1 2 3\n4,5,6\n");
+  const std::string tool = Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(dir_.string());
+  for (const std::string &args :
+       {"--input " + Quote(list.string()) + " --json", "--input - --csv <" + Quote(list.string()),
+        std::string("--chart 4"), std::string("--chart 4 --json --metric de2000")}) {
+    const Outcome run = RunProgram("/bin/sh", {"-c", tool + " " + args + " >/dev/full"});
+    EXPECT_EQ(run.Exit, 1) << args;
+    EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos)
+        << args << ": " << run.Err;
+  }
 }
 
 TEST_F(MatchCliChart, AMissingRangeFileExitsWithOne) {

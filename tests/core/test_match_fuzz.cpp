@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceCombinations.h"
 #include "ThreadFixtures.h"
 #include "match/Search.h"
 
@@ -57,6 +58,44 @@ TEST(Fuzz, BuildCombinationsEndsAndKeepsItsInvariants) {
       ASSERT_EQ(c.First, LowestIndex(threads, c.FirstText)) << "round " << round;
       ASSERT_EQ(c.Second, LowestIndex(threads, c.SecondText)) << "round " << round;
     }
+  }
+}
+
+// Combinations compared field by field, with the name that gave them.
+void ExpectSameCombinations(const std::string &name, const DynamicArray<DMCColourData> &threads) {
+  const auto expected = tests::ReferenceCombinations(name, threads);
+  const auto actual = BuildCombinations(name, threads);
+  ASSERT_EQ(actual.size(), expected.size()) << testing::PrintToString(name);
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    ASSERT_EQ(actual[k].Text, expected[k].Text) << testing::PrintToString(name) << " #" << k;
+    ASSERT_EQ(actual[k].FirstText, expected[k].FirstText) << testing::PrintToString(name);
+    ASSERT_EQ(actual[k].SecondText, expected[k].SecondText) << testing::PrintToString(name);
+    ASSERT_EQ(actual[k].First, expected[k].First) << testing::PrintToString(name);
+    ASSERT_EQ(actual[k].Second, expected[k].Second) << testing::PrintToString(name);
+  }
+}
+
+TEST(Fuzz, BuildCombinationsReadsEveryNameAsTheStepByStepRulesDo) {
+  // Pieces around every rule's edge: the delimiters whole and in parts, the
+  // bytes just below, at and above the blank limit (32), numbers that are and
+  // are not threads.
+  const std::vector<std::string> pieces = {
+      "of ", "of", "o",  "f",  "Blend ", "+ ", "+",    " + ", "++ ", "and ", "and",  "an",
+      "d",   "a",  "n",  " and ", " ",   "  ", "\t",  "\x01", "\x1f", "!",   "\r\n", "\0"s,
+      "12",  "34", "1",  "2",  "A1",     "a1", "\xE9", "\xFF", "310",  "3",   "10",    "sand"};
+  const auto threads = ThreadsNumbered({"12", "34", "", "A1", "12", "310", "1", "and", "+"});
+  std::mt19937 rng(20261216);
+  for (int round = 0; round < 60000; ++round) {
+    ExpectSameCombinations(RandomText(rng, pieces, round % 3 == 0 ? 60 : 16), threads);
+    if (HasFatalFailure()) return;
+  }
+  // Names with lots of pairs, some joined oddly.
+  for (int round = 0; round < 200; ++round) {
+    std::string name = "Blend of ";
+    for (int pair = static_cast<int>(rng() % 300); pair > 0; --pair)
+      name += RandomText(rng, {"12 + 34", " and ", "56 +  78", "and", " ", "+ ", "x"}, 4);
+    ExpectSameCombinations(name, threads);
+    if (HasFatalFailure()) return;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -215,6 +216,90 @@ TEST_F(MetafileHelper, RefusesWithOneLineAndNoPicture) {
     EXPECT_EQ(run.Exit, 1) << args[0] << " " << args[1];
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_FALSE(fs::exists(out)) << args[1];
+  }
+}
+
+// The same shapes from pstoedit (whose header is in logical units, and whose
+// -OO files set a scaled mapping without extents) and from Inkscape: each
+// draws its red rectangle low on the left, its blue circle high on the right
+// and its green triangle low on the right, at its frame's size.
+TEST_F(MetafileHelper, FilesOfRealProducersDrawTheirShapes) {
+  const struct {
+    const char *Name;
+    int Width, Height;
+  } files[] = {{"pstoedit.emf", 283, 205}, {"pstoedit-oo.emf", 213, 154}, {"inkscape.emf", 268, 200}};
+  const std::uint32_t red = 0xffff0000u, blue = 0xff0000ffu, green = 0xff00a000u;
+  for (const auto &file : files) {
+    Picture p;
+    const HelperRun run =
+        Draw(huefinder::tests::ReadAll(fs::path(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf") / file.Name), &p);
+    ASSERT_EQ(run.Exit, 0) << file.Name << ": " << run.Err;
+    EXPECT_EQ(p.Width, file.Width) << file.Name;
+    EXPECT_EQ(p.Height, file.Height) << file.Name;
+    // Where each colour lies, on average, and how much of it there is.
+    struct Spot {
+      double X = 0, Y = 0;
+      int Count = 0;
+    };
+    std::map<std::uint32_t, Spot> spots;
+    for (int y = 0; y < p.Height; ++y) {
+      for (int x = 0; x < p.Width; ++x) {
+        Spot &spot = spots[p.At(x, y)];
+        spot.X += x;
+        spot.Y += y;
+        ++spot.Count;
+      }
+    }
+    for (std::uint32_t colour : {red, blue, green}) {
+      Spot &spot = spots[colour];
+      ASSERT_GT(spot.Count, p.Width * p.Height / 20) << file.Name << " " << std::hex << colour;
+      spot.X /= spot.Count * double(p.Width);
+      spot.Y /= spot.Count * double(p.Height);
+    }
+    EXPECT_LT(spots[red].X, 0.4) << file.Name;
+    EXPECT_GT(spots[red].Y, 0.5) << file.Name;
+    EXPECT_GT(spots[blue].X, 0.6) << file.Name;
+    EXPECT_LT(spots[blue].Y, 0.5) << file.Name;
+    EXPECT_GT(spots[green].X, 0.6) << file.Name;
+    EXPECT_GT(spots[green].Y, 0.6) << file.Name;
+  }
+}
+
+// A file that draws only outside its own frame is refused with a reason,
+// not shown as white.
+TEST_F(MetafileHelper, DrawingOnlyOutsideItsFrameIsRefused) {
+  EmfWriter w(5000, 4000, 188, 150);
+  w.SolidBrush(1, Rgb(255, 0, 0)).Select(1).Rectangle(400, 300, 500, 400);
+  const HelperRun run = Draw(w.Bytes());
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_EQ(run.Err, "the metafile draws nothing inside its frame\n");
+  // Partly inside: drawn, cut at the frame.
+  EmfWriter partly(5000, 4000, 188, 150);
+  partly.SolidBrush(1, Rgb(255, 0, 0)).Select(1).Rectangle(150, 100, 500, 400);
+  Picture p;
+  ASSERT_EQ(Draw(partly.Bytes(), &p).Exit, 0);
+  EXPECT_EQ(p.At(180, 140), 0xffff0000u);
+  // Nothing drawn at all: white, as an empty page is.
+  ASSERT_EQ(Draw(EmfWriter(5000, 4000, 188, 150).Bytes(), &p).Exit, 0);
+  EXPECT_EQ(p.At(90, 70), 0xffffffffu);
+}
+
+// The window's memory limit, as the helper's fourth argument.
+TEST_F(MetafileHelper, PictureLargerThanTheMemoryLimitIsRefused) {
+  const fs::path in = Write("in.emf", SampleDrawing());
+  const fs::path out = dir_ / "out.raw";
+  // 189 by 151 pixels take 114156 bytes.
+  HelperRun run = RunHelper({in.string(), "96", out.string(), "114155"}, dir_);
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_EQ(run.Err,
+            "it is too large: 189 x 151 pixels would take 112 KiB of memory, and a picture may "
+            "take at most 112 KiB on this computer\n");
+  EXPECT_FALSE(fs::exists(out));
+  run = RunHelper({in.string(), "96", out.string(), "114156"}, dir_);
+  EXPECT_EQ(run.Exit, 0) << run.Err;
+  for (const char *bad : {"", "-5", "12x", "99999999999999999999999"}) {
+    run = RunHelper({in.string(), "96", out.string(), bad}, dir_);
+    EXPECT_EQ(run.Exit, 1) << bad;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BoundedChild.h"
+#include "FifoFeeder.h"
 #include "TempDirTest.h"
 #include "app/Settings.h"
 
@@ -28,6 +30,21 @@ TEST_F(SettingsTest, NoFileGivesTheBuiltInRangesAndRangeZero) {
   EXPECT_EQ(settings.CurrentRange, 0);
   EXPECT_EQ(BuildRangeFiles(dir_.string(), settings),
             (std::vector<std::string>{In("DMCCottonFloss"), In("DMCMonochromeFloss"), In("AnchorFloss")}));
+}
+
+// A settings file that is a FIFO or a device reads as no file at all, at once:
+// a FIFO would wait for a writer, /dev/zero would never end.
+TEST_F(SettingsTest, ASpecialFileGivesTheDefaults) {
+  tests::FifoFeeder fifo(In("Strandmix.ini"), "[ThreadSettings]\nNumberofRanges=5\nCurrentRange=4\n");
+  fs::create_directory(dir_ / "zero");
+  fs::create_symlink("/dev/zero", dir_ / "zero" / "Strandmix.ini");
+  const auto defaults = [](const std::string &path) {
+    const ThreadSettings settings = ReadThreadSettings(path);
+    return settings.NumberofRanges == 3 && settings.CurrentRange == 0 && settings.Extra.empty();
+  };
+  EXPECT_TRUE(defaults(In("Strandmix.ini")));
+  // /dev/zero in a child, where reading it could not take the machine's memory.
+  EXPECT_TRUE(tests::InBoundedChild([&] { return defaults(In("zero/Strandmix.ini")); }));
 }
 
 TEST_F(SettingsTest, DeclaredRangesFollowTheBuiltInOnes) {

@@ -17,7 +17,7 @@ struct PressCase {
   const char *Name;
   ViewPlace Place;
   PictureSize Picture;
-  int X, Y;
+  double X, Y;  // between view pixels on a screen of more device pixels
   PicturePoint Expected;
 };
 
@@ -37,9 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"BelowLastRow", {1, 0, 0}, {40, 30}, 0, 30, {0, 30, true}},
         PressCase{"LastPixelOfAZoomedSquare", {4, 0, 0}, {2, 2}, 7, 7, {1, 1, false}},
         PressCase{"EmptyPicture", {1, 0, 0}, {0, 0}, 0, 0, {0, 0, true}},
-        // Truncation towards zero: just left of the view still maps to column 0.
-        PressCase{"JustLeftOfTheView", {2, 0, 0}, {10, 10}, -1, 0, {0, 0, false}},
-        PressCase{"FurtherLeft", {2, 0, 0}, {10, 10}, -3, 0, {-1, 0, true}},
+        // A position between view pixels lies in the pixel it is part of:
+        // the one drawn there, never the next one.
+        PressCase{"BetweenPixelsAtZoom1", {1, 0, 0}, {40, 30}, 4.75, 6.5, {4, 6, false}},
+        PressCase{"JustBeforeTheNextPixel", {1, 0, 0}, {40, 30}, 4.999, 6.999, {4, 6, false}},
+        PressCase{"BetweenPixelsAtZoom3", {3, 0, 0}, {40, 30}, 14.9, 8.6, {4, 2, false}},
+        PressCase{"BetweenPixelsZoomedAndPanned", {3, 10, 5}, {100, 100}, 8.5, 2.5, {12, 5, false}},
+        PressCase{"LastHalfOfTheLastColumn", {1, 0, 0}, {40, 30}, 39.5, 0.5, {39, 0, false}},
+        // Left of the view nothing is drawn: even half a pixel to the left is
+        // beside the picture.
+        PressCase{"JustLeftOfTheView", {2, 0, 0}, {10, 10}, -1, 0, {-1, 0, true}},
+        PressCase{"HalfAPixelLeft", {1, 0, 0}, {10, 10}, -0.5, 3, {-1, 3, true}},
+        PressCase{"FurtherLeft", {2, 0, 0}, {10, 10}, -3, 0, {-2, 0, true}},
         // A picture one pixel wide panned to -1 sits one zoomed pixel in.
         PressCase{"NegativePanMargin", {4, -1, 0}, {1, 5}, 3, 0, {-1, 0, true}},
         PressCase{"NegativePanPicture", {4, -1, 0}, {1, 5}, 4, 0, {0, 0, false}},

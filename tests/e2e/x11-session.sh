@@ -69,9 +69,18 @@ need_tools() {
 
 # start_x_server WIDTHxHEIGHT: an Xvfb on a display number it picks itself,
 # as $DISPLAY once it answers (it writes the number before it takes clients).
+# Other X servers run beside it (other scripts, other people's tests):
+# - it listens only on the abstract socket "@/tmp/.X11-unix/X<n>", which the
+#   kernel gives to one server alone, so two cannot take the same number, and
+#   it never creates or removes files in /tmp/.X11-unix, where another server
+#   starting or ending could remove its socket (every client here tries the
+#   abstract socket first, or when no file is there);
+# - it does not reset when its last client leaves: a reset drops a client that
+#   is just connecting, as the program does right after the check below.
 start_x_server() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -nolisten unix -noreset \
+    3>"$work/display" 2>"$work/xvfb.err" &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [[ -s $work/display ]] && break

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,29 @@ class ClearedSettings {
 
 inline QString FixtureDir(const char *name) {
   return QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/gui/") + QString::fromLatin1(name);
+}
+
+// A folder of the test's own holding a copy of a fixture's files, which the
+// test may change; removed with all in it when this goes.
+class FixtureCopy {
+ public:
+  explicit FixtureCopy(const char *name) {
+    const QDir from(FixtureDir(name));
+    bool copied = dir_.isValid();
+    for (const QString &file : from.entryList(QDir::Files))
+      copied = copied && QFile::copy(from.filePath(file), dir_.filePath(file));
+    if (!copied) qFatal("cannot copy the fixture %s", name);
+  }
+  QString Path() const { return dir_.path(); }
+  QString FilePath(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 struct RecordedBox {

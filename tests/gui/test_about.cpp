@@ -1,6 +1,7 @@
 // The About box as Help > About shows it: caption, size, title bar, picture
 // and text, and that it is gone once closed.
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/About.h"
+#include "app/Settings.h"
 
 using namespace guitest;
 using huefinder::TAboutBox;
@@ -97,6 +99,31 @@ class AboutTest : public QObject {
       QCOMPARE(memo->size(), before + QSize(100, 100));
       QCOMPARE(picture->size(), QSize(80, 80));
     });
+  }
+
+  // The ranges the text names are the ones that come with the program: the
+  // built-in three and those its own Strandmix.ini declares.
+  void textNamesEveryRangeThatComesWithTheProgram() {
+    QStringList shipped;
+    for (const huefinder::BuiltInRange &range : huefinder::BuiltInRanges) {
+      shipped << QString::fromLatin1(range.Title);
+    }
+    const huefinder::ThreadSettings settings =
+        huefinder::ReadThreadSettings(HUEFINDER_SOURCE_DIR "/data/Strandmix.ini");
+    QVERIFY(!settings.Extra.empty());
+    for (const huefinder::DeclaredRange &range : settings.Extra) {
+      shipped << QString::fromStdString(range.Title);
+      QVERIFY(QFile::exists(QStringLiteral(HUEFINDER_SOURCE_DIR "/data/") +
+                            QString::fromStdString(range.Filename) + QStringLiteral(".csv")));
+    }
+    const QString text = huefinder::AboutText();
+    for (const QString &title : shipped) QVERIFY2(text.contains(title), qPrintable(title));
+    const QStringList counts = {QStringLiteral("One"), QStringLiteral("Two"),
+                                QStringLiteral("Three"), QStringLiteral("Four"),
+                                QStringLiteral("Five"), QStringLiteral("Six")};
+    QVERIFY(shipped.size() <= counts.size());
+    QVERIFY2(text.contains(counts.at(shipped.size() - 1) + QStringLiteral(" floss ranges")),
+             "the number of ranges is not the one shipped");
   }
 
   void eachAboutMakesANewBoxThatGoesWhenClosed() {

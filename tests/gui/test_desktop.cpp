@@ -2,6 +2,7 @@
 // (without taking copy and paste from the edits), a radio mark on the current
 // range, and pictures and cursors drawn for the screen's pixel density.
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -122,6 +123,37 @@ class DesktopTest : public QObject {
     QCOMPARE(pastes.count(), 0);
   }
 
+  // F10 opens the first menu; the arrow keys reach the others, and the
+  // menus' keys are the ones they had.
+  void f10OpensTheFirstMenu() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    Activate(w);
+    auto *file = Find<QMenu>(w, "File1");
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(file));
+    QTest::keyClick(file, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(Find<QMenu>(w, "Edit1")));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget() || !QApplication::activePopupWidget()->isVisible());
+    // The keys of the menus and the window are the ones they were, and F10.
+    QStringList keys;
+    QList<QAction *> actions = w.actions();
+    for (const char *menu : {"File1", "Edit1", "Help1", "PopupMenu1", "PopupMenu2"}) {
+      actions += Find<QMenu>(w, menu)->actions();
+    }
+    for (QAction *action : actions) {
+      if (!action->shortcut().isEmpty()) {
+        keys << action->objectName() + QLatin1Char('=') + action->shortcut().toString();
+      }
+    }
+    keys.sort();
+    QCOMPARE(keys, QStringList({"Copy1=Ctrl+C", "Exit1=Ctrl+Q", "Help2=F1", "MenuBarKey=F10",
+                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V"}));
+    // Captions carry no accelerator mark.
+    for (QAction *action : actions) QVERIFY(!action->text().contains(QLatin1Char('&')));
+  }
+
   void ctrlQEndsTheProgramsWindow() {
     BoxRecorder recorder;
     TThreadPickerForm w(FixtureDir("search"));
@@ -155,10 +187,14 @@ class DesktopTest : public QObject {
     QCOMPARE(w.CurrentRange(), 3);
     emit rangeMenu->aboutToShow();
     check(3);
+    // This folder holds no monochrome lists: the mark stays where it was.
     Find<QAction>(w, "DMCMonochromeFloss1")->trigger();
+    QCOMPARE(w.CurrentRange(), 3);
+    check(3);
+    Find<QAction>(w, "DMCFloss1")->trigger();
     emit rangeMenu->aboutToShow();
     emit rangeMenu->aboutToShow();
-    check(1);
+    check(0);
   }
 
   // ---- pictures for the screen's pixel density ----

@@ -9,17 +9,20 @@
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <memory>
+#include <sys/stat.h>
 #include <random>
 
 #include "GuiTestSupport.h"
 #include "app/ChmFile.h"
 #include "app/HelpWindow.h"
+#include "app/HelperProgram.h"
 
 using namespace guitest;
 using huefinder::ChmFile;
@@ -59,6 +62,13 @@ THelpWindow *HelpWindowOf(const TThreadPickerForm &form) {
   return form.findChild<THelpWindow *>();
 }
 
+// Help > Help, and the help window once it shows; null when none came.
+THelpWindow *ShowHelp(TThreadPickerForm &form) {
+  form.Help2Click();
+  THelpWindow *help = HelpWindowOf(form);
+  return help && QTest::qWaitForWindowExposed(help) ? help : nullptr;
+}
+
 // Clicks the middle of a link's text, as a person would.
 void ClickLink(THelpBrowser *browser, const QString &text) {
   const QTextCursor found = browser->document()->find(text);
@@ -75,6 +85,10 @@ int TopOf(THelpBrowser *browser, const QString &text) {
   const QTextCursor found = browser->document()->find(text);
   if (found.isNull()) qFatal("no text %s", qPrintable(text));
   return browser->cursorRect(found).top();
+}
+
+QByteArray Nested(const char *open, int depth, const char *inside = "x") {
+  return QByteArray(open).repeated(depth) + inside;
 }
 
 bool ShowsColour(const QImage &image, const QColor &colour) {
@@ -139,10 +153,8 @@ class HelpTest : public QObject {
   void pictureOfTheHelpFileIsShown() {
     auto dir = ProgramDir(&fixtureBytes_);
     TThreadPickerForm form(dir->path());
-    form.Help2Click();
-    THelpWindow *help = HelpWindowOf(form);
+    THelpWindow *help = ShowHelp(form);
     QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
 
     const bool doubleSize = help->Browser()->devicePixelRatioF() > 1.0;
     const QColor colour = doubleSize ? DoubleSizeDotColour : DotColour;
@@ -212,10 +224,8 @@ class HelpTest : public QObject {
     LinkRecorder links;
     auto dir = ProgramDir(&fixtureBytes_);
     TThreadPickerForm form(dir->path());
-    form.Help2Click();
-    THelpWindow *help = HelpWindowOf(form);
+    THelpWindow *help = ShowHelp(form);
     QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
     THelpBrowser *browser = help->Browser();
     ClickLink(browser, QStringLiteral("other page"));
     QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/other.html")));
@@ -286,6 +296,21 @@ class HelpTest : public QObject {
     QVERIFY(boxes.Boxes.empty());
   }
 
+  // The reader takes only a regular file: a FIFO in the help file's place
+  // would keep it waiting for a writer until the window gives up on it.
+  void readerRefusesAFifoAtOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("Huefinder.chm"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const huefinder::HelperRun run =
+        huefinder::RunHelper(QStringLiteral(HUEFINDER_CHM_READER), {fifo}, 2000);
+    QCOMPARE(run.Result, huefinder::HelperRun::Exited);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Errors.contains("not a regular file"), run.Errors.constData());
+    QVERIFY(run.Output.isEmpty());
+  }
+
   void missingReaderOpensNothing() {
     BoxRecorder boxes;
     auto dir = ProgramDir(&fixtureBytes_);
@@ -353,6 +378,66 @@ class HelpTest : public QObject {
     QTest::keyClick(&form, Qt::Key_F1);
     QVERIFY(HelpWindowOf(form));
     QVERIFY(HelpWindowOf(form)->isVisible());
+  }
+
+  // A page that the text engine could not lay out in time, or at all, is
+  // replaced by a notice; our pages are shown as they are.
+  void pageTextIsCheckedBeforeItIsShown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("notice");  // empty: shown as it is
+    const int html = QTextDocument::HtmlResource;
+    const QString deep = QStringLiteral("nested more than 16 deep");
+    QTest::newRow("our page") << FileBytes(QStringLiteral(HUEFINDER_SOURCE_DIR "/help/help.html"))
+                              << html << QString();
+    QTest::newRow("16 tables") << Nested("<table><tr><td>", 16) << html << QString();
+    QTest::newRow("17 tables") << Nested("<table><tr><td>", 17) << html << deep;
+    QTest::newRow("3000 tables") << Nested("<table><tr><td>", 3000) << html << deep;
+    QTest::newRow("16 lists") << Nested("<ul><li>", 16) << html << QString();
+    QTest::newRow("17 lists") << Nested("<ol><li>", 17) << html << deep;
+    // Closed in the markup, yet each table nests in the one before.
+    QTest::newRow("tables the reader nests anyway")
+        << "<table><tr><td>a" + QByteArray("<tbody><td>b</table><td>c").repeated(9) << html
+        << deep;
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-16 page")
+        << QByteArray(utf16(QString::fromLatin1(Nested("<table><tr><td>", 17)))) << html << deep;
+    QTest::newRow("markdown page with tables")
+        << Nested("<table><tr><td>", 17) << int(QTextDocument::MarkdownResource) << deep;
+    QTest::newRow("2 MB") << QByteArray(2 * 1024 * 1024, 'x') << html << QString();
+    QTest::newRow("over 2 MB") << QByteArray(2 * 1024 * 1024 + 1, 'x') << html
+                               << QStringLiteral("larger than 2 MB");
+  }
+  void pageTextIsCheckedBeforeItIsShown() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, type);
+    QFETCH(QString, notice);
+    const QString text = huefinder::HelpPageText(bytes, type);
+    if (notice.isEmpty()) {
+      QCOMPARE(text, QString::fromUtf8(bytes));
+    } else {
+      QVERIFY2(text.contains(QStringLiteral("This page of the help is not shown: ")) &&
+                   text.contains(notice),
+               qPrintable(text.left(200)));
+    }
+  }
+
+  void tooDeepPageShowsTheNoticeAndBackReturns() {
+    BoxRecorder boxes;
+    auto dir = ProgramDir(&fixtureBytes_);
+    TThreadPickerForm form(dir->path());
+    THelpWindow *help = ShowHelp(form);
+    QVERIFY(help);
+    THelpBrowser *browser = help->Browser();
+    browser->setSource(QUrl(QStringLiteral("chm:/deep.html")));
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/deep.html")));
+    QVERIFY2(browser->toPlainText().startsWith(QStringLiteral("This page of the help is not shown")),
+             qPrintable(browser->toPlainText().left(100)));
+    QVERIFY(!browser->toPlainText().contains(QStringLiteral("innermost")));
+    QVERIFY(!browser->viewport()->grab().isNull());
+    Find<QAction>(*help, "HelpBack")->trigger();
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Fixture start"));
+    QVERIFY(boxes.Boxes.empty());
   }
 
   // The shipped help file, as chmlib reads back what chmcmd wrote.

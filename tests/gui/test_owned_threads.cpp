@@ -49,14 +49,9 @@ class ClearedOwned {
   static void Clear() { QDir(TOwnedStore().Folder()).removeRecursively(); }
 };
 
-bool StoreBytes(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool WriteOwned(const QByteArray &bytes, const std::string &stem = Stem) {
   QDir().mkpath(TOwnedStore().Folder());
-  return StoreBytes(OwnedPath(stem), bytes);
+  return WriteBytes(OwnedPath(stem), bytes);
 }
 
 QByteArray ReadOwned(const std::string &stem = Stem) {
@@ -322,7 +317,7 @@ class OwnedThreadsTest : public QObject {
     ClearedOwned owned;
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("box.txt"));
-    QVERIFY(StoreBytes(list, "# my box\n310, 9999; 321\n5200 ecru\n"));
+    QVERIFY(WriteBytes(list, "# my box\n310, 9999; 321\n5200 ecru\n"));
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir(Range));
     WithMyThreads(w, [&](TOwnedThreadsDialog &d) {

@@ -8,22 +8,35 @@
 #include <QColorTransform>
 #include <QDropEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTreeView>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <optional>
 
 #include "../core/EmfWriter.h"
+#include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
 #include "picture/MetafileRender.h"
 #include "picture/PictureDialog.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureLoader.h"
+#include "picture/PictureMemory.h"
+#include "picture/PngColourTags.h"
 
 using namespace guitest;
 using huefinder::TThreadPickerForm;
@@ -250,21 +263,12 @@ QByteArray ExifOrientation(int orientation) {
   return QByteArray::fromHex("ffe1") + char(length >> 8) + char(length & 0xff) + payload;
 }
 
-quint32 Crc32(const QByteArray &bytes) {
-  quint32 crc = 0xffffffffu;
-  for (char byte : bytes) {
-    crc ^= quint8(byte);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
 QByteArray PngChunk(const char *type, const QByteArray &data) {
   QByteArray chunk;
   const quint32 length = quint32(data.size());
   for (int s = 24; s >= 0; s -= 8) chunk += char((length >> s) & 0xff);
   const QByteArray body = QByteArray(type) + data;
-  const quint32 crc = Crc32(body);
+  const quint32 crc = huefinder::PngChunkCrc(std::string_view(body.constData(), body.size()));
   chunk += body;
   for (int s = 24; s >= 0; s -= 8) chunk += char((crc >> s) & 0xff);
   return chunk;
@@ -277,6 +281,85 @@ QByteArray HugePng() {
       "0806000000");
   return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
          PngChunk("IDAT", QByteArray::fromHex("789c0300000000")) + PngChunk("IEND", {});
+}
+
+// A JPEG of a few hundred bytes whose frame header claims width by height.
+QByteArray JpegClaiming(int width, int height) {
+  QByteArray jpeg = Encode(Quarters(), "jpeg");
+  const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+  if (frame < 0) qFatal("no frame header");
+  jpeg[frame + 5] = char(height >> 8);
+  jpeg[frame + 6] = char(height & 0xff);
+  jpeg[frame + 7] = char(width >> 8);
+  jpeg[frame + 8] = char(width & 0xff);
+  return jpeg;
+}
+
+QByteArray PngClaiming(quint32 width, quint32 height) {
+  QByteArray header;
+  for (quint32 v : {width, height})
+    for (int s = 24; s >= 0; s -= 8) header += char((v >> s) & 0xff);
+  header += QByteArray::fromHex("0806000000");
+  return QByteArray::fromHex("89504e470d0a1a0a") + PngChunk("IHDR", header) +
+         PngChunk("IDAT", QByteArray::fromHex("789c0300000000")) + PngChunk("IEND", {});
+}
+
+QByteArray GifClaiming(int width, int height) {
+  QByteArray gif = QuartersGif();
+  for (int at : {6, 6 + 7 + 12 + 5}) {  // the screen, and the one image's descriptor
+    gif[at] = char(width & 0xff);
+    gif[at + 1] = char(width >> 8);
+    gif[at + 2] = char(height & 0xff);
+    gif[at + 3] = char(height >> 8);
+  }
+  return gif;
+}
+
+// A metafile whose frame is this many hundredths of a millimetre square.
+QByteArray MetafileOfSide(int hundredths) {
+  const std::string bytes = emftest::EmfWriter(hundredths, hundredths, 100, 100).Bytes();
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// Stands in for the decoding: runs until released or cancelled.
+struct SlowDecoder {
+  std::atomic<bool> Release{false};
+  std::atomic<bool> SawCancel{false};
+  std::atomic<int> Runs{0};
+  QImage Result;
+
+  huefinder::PictureDecoder Decoder() {
+    return [this](const QString &, double, const std::atomic<bool> &cancelled) {
+      ++Runs;
+      for (int waited = 0; waited < 20000 && !Release && !cancelled; waited += 5) QThread::msleep(5);
+      huefinder::OpenedPicture opened;
+      if (cancelled) {
+        SawCancel = true;
+        opened.Result = huefinder::OpenedPicture::Cancelled;
+      } else {
+        opened.Result = huefinder::OpenedPicture::Opened;
+        opened.Picture = Result;
+      }
+      return opened;
+    };
+  }
+};
+
+// Counts the paint events a control receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
+  std::atomic<int> Count{0};
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+};
+
+QProgressDialog *ProgressOf(const TThreadPickerForm &w) {
+  return w.findChild<QProgressDialog *>(QStringLiteral("PictureProgress"));
 }
 
 }  // namespace
@@ -376,6 +459,43 @@ class PictureFilesTest : public QObject {
     }
   }
 
+  // A FIFO would block the window and a device never ends: only regular
+  // files are read, and anything else is refused like a damaged picture.
+  void specialFilesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("fed");  // what the FIFO gives a reader; null: /dev/zero
+    for (const Fixture &f : Fixtures()) {
+      QTest::addRow("fifo%s", f.Extension) << "fifo" + QString::fromLatin1(f.Extension) << f.Bytes;
+    }
+    // (Not as .emf: a helper that read it would fill memory until its time limit.)
+    QTest::addRow("/dev/zero as .bmp") << "zero.bmp" << QByteArray();
+    QTest::addRow("/dev/zero as .png") << "zero.png" << QByteArray();
+  }
+  void specialFilesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, fed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    std::optional<huefinder::tests::FifoFeeder> fifo;
+    if (fed.isNull()) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+      fifo.emplace(QFile::encodeName(path).toStdString(), fed.toStdString());
+    }
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+
+    w.OpenPicture(path);
+
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    QVERIFY2(boxes.Boxes[0].Text.contains(name), qPrintable(boxes.Boxes[0].Text));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QLatin1String("not a regular file")),
+             qPrintable(boxes.Boxes[0].Text));
+    QCOMPARE(w.PictureBitmap(), picture);
+  }
+
   // Pictures cut short or with skipped pixels: what was not read is white or
   // the picture's own background, never what the memory happened to hold.
   void partlyReadablePicturesShowNoStrayPixels() {
@@ -467,13 +587,23 @@ class PictureFilesTest : public QObject {
     QVERIFY(Distance(picture.pixel(24, 56), Green) <= 12);
   }
 
+  // An embedded profile is converted, also with a gamma of 1/2.2 beside it.
+  void colourProfileIsConvertedToSrgb_data() {
+    QTest::addColumn<QByteArray>("chunks");
+    QTest::newRow("profile") << QByteArray();
+    QTest::newRow("profile and sRGB's gamma")
+        << PngChunk("gAMA", QByteArray::fromHex("0000b18f"));  // 45455
+  }
   void colourProfileIsConvertedToSrgb() {
+    QFETCH(QByteArray, chunks);
     QImage adobe(8, 8, QImage::Format_RGB32);
     const QRgb stored = qRgb(100, 150, 50);
     adobe.fill(stored);
     adobe.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    QByteArray png = Encode(adobe, "png");
+    png.insert(33, chunks);  // after the signature and the header chunk
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), Encode(adobe, "png"));
+    const QString path = WriteFile(dir, QStringLiteral("adobe.png"), png);
     QCOMPARE(QImageReader(path).read().colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
     const QRgb seen = QColorSpace(QColorSpace::AdobeRgb)
                           .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
@@ -488,6 +618,222 @@ class PictureFilesTest : public QObject {
              qPrintable(QColor(w.PictureBitmap().pixel(3, 3)).name()));
   }
 
+  // A PNG tagged only with sRGB's gamma (and chromaticities), as many
+  // converters write every file, shows and picks the colours stored in it.
+  // Other gammas and embedded profiles are still converted.
+  void gammaTaggedPngIsTakenAsSrgb_data() {
+    QTest::addColumn<QByteArray>("chunks");
+    QTest::addColumn<bool>("asStored");
+    const QByteArray gamma22 = PngChunk("gAMA", QByteArray::fromHex("0000b18f"));  // 45455
+    const QByteArray srgbPoints = PngChunk(
+        "cHRM", QByteArray::fromHex("00007a26 00008084 0000fa00 000080e8 00007530 0000ea60 "
+                                    "00003a98 00001770"));
+    QTest::newRow("gamma 1/2.2") << gamma22 << true;
+    QTest::newRow("gamma 1/2.2 and sRGB's chromaticities") << gamma22 + srgbPoints << true;
+    QTest::newRow("gamma 1/1.8") << PngChunk("gAMA", QByteArray::fromHex("0000d904")) << false;
+    QTest::newRow("gamma 1/2.2, other chromaticities")
+        << gamma22 + PngChunk("cHRM", QByteArray::fromHex("00007a26 00008084 0000fa00 000080e8 "
+                                                          "00005208 00011558 00003a98 00001770"))
+        << false;
+  }
+  void gammaTaggedPngIsTakenAsSrgb() {
+    QFETCH(QByteArray, chunks);
+    QFETCH(bool, asStored);
+    QImage image(8, 8, QImage::Format_RGB32);
+    const QRgb stored = qRgb(23, 171, 97);
+    image.fill(stored);
+    QByteArray png = Encode(image, "png");
+    png.insert(33, chunks);  // after the signature and the header chunk
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("tagged.png"), png);
+    const QImage plain = QImageReader(path).read();
+    QVERIFY(plain.colorSpace().isValid());  // Qt's reader sees the tags
+
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(path);
+    QVERIFY(boxes.Boxes.empty());
+    const QRgb shown = w.PictureBitmap().pixel(3, 3);
+    if (asStored) {
+      QCOMPARE(QColor(shown), QColor(stored));
+    } else {
+      const QRgb converted = plain.colorSpace()
+                                 .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
+                                 .map(stored);
+      QVERIFY(Distance(converted, stored) > 6);
+      QVERIFY2(Distance(shown, converted) <= 2, qPrintable(QColor(shown).name()));
+    }
+    // The pick gives what the view shows.
+    QTest::mousePress(Find<QWidget>(w, "Image1"), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(Fill(w, "Shape2"), QColor(shown));
+  }
+
+  // A picture whose header claims more pixels than the memory limit allows
+  // is refused from its header, with its size and the limit, and nothing
+  // changes.
+  void picturesBeyondTheMemoryLimitAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("JPEG") << "huge.jpg" << JpegClaiming(65000, 65000) << "65000 x 65000";
+    QTest::newRow("PNG") << "huge.png" << PngClaiming(65000, 65000) << "65000 x 65000";
+    QTest::newRow("GIF") << "huge.gif" << GifClaiming(65000, 65000) << "65000 x 65000";
+    QTest::newRow("PNG of 900000 by 900000") << "vast.png" << HugePng() << "900000 x 900000";
+  }
+  void picturesBeyondTheMemoryLimitAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, size);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, name, bytes);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    w.OpenPicture(path);
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    const QString text = boxes.Boxes[0].Text;
+    QVERIFY2(text.contains(name) && text.contains(size + QStringLiteral(" pixels")), qPrintable(text));
+    const QString limit = QString::fromStdString(
+        huefinder::MemoryText(huefinder::PictureMemoryLimitInUse()));
+    QVERIFY2(text.contains(QStringLiteral("at most ") + limit), qPrintable(text));
+    QCOMPARE(w.PictureBitmap(), picture);
+  }
+
+  // The limit holds for every kind; here a small one, as tests can set.
+  void limitIsTheOneInUse() {
+    QTemporaryDir dir;
+    QImage large(1000, 1000, QImage::Format_RGB32);
+    large.fill(Green);
+    QImage small(500, 500, QImage::Format_RGB32);
+    small.fill(Blue);
+    const QString largePng = WriteFile(dir, QStringLiteral("large.png"), Encode(large, "png"));
+    const QString smallJpeg = WriteFile(dir, QStringLiteral("small.jpg"), Encode(small, "jpeg"));
+    // 50 mm square: 189 pixels at 96 dots per inch, 140 KiB.
+    const QString metafile = WriteFile(dir, QStringLiteral("drawing.emf"), MetafileOfSide(5000));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    huefinder::SetPictureMemoryLimit(1 << 20);
+    w.OpenPicture(largePng);
+    w.OpenPicture(smallJpeg);
+    const QSize afterSmall = w.PictureBitmap().size();
+    huefinder::SetPictureMemoryLimit(100 << 10);
+    w.OpenPicture(metafile);
+    huefinder::SetPictureMemoryLimit(0);
+    QCOMPARE(afterSmall, QSize(500, 500));
+    QCOMPARE(boxes.Boxes.size(), size_t(2));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral(
+                 "1000 x 1000 pixels would take 4 MiB of memory, and a picture may take at most 1 MiB")),
+             qPrintable(boxes.Boxes[0].Text));
+    QVERIFY2(boxes.Boxes[1].Text.contains(QStringLiteral("drawing.emf")) &&
+                 boxes.Boxes[1].Text.contains(QStringLiteral("at most 100 KiB")),
+             qPrintable(boxes.Boxes[1].Text));
+    QCOMPARE(w.PictureBitmap().size(), QSize(500, 500));
+    QVERIFY(huefinder::PictureMemoryLimitInUse() ==
+            huefinder::PictureMemoryLimit(huefinder::PhysicalMemoryBytes()));
+  }
+
+  // A long decode: a busy cursor, after the delay a progress box with Cancel,
+  // the window repainting all the while; Cancel leaves the old picture.
+  void slowDecodeShowsProgressAndCancelKeepsThePicture() {
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    SlowDecoder slow;
+    huefinder::SetPictureDecoder(slow.Decoder());
+    huefinder::SetPictureProgressDelay(50);
+    PaintCounter paints(Find<QWidget>(w, "Image1"));
+    bool busyWhileWaiting = false, repainted = false, boxShown = false, modal = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const QCursor *cursor = QGuiApplication::overrideCursor();
+      busyWhileWaiting = busyWhileWaiting || (cursor && cursor->shape() == Qt::WaitCursor);
+      const int before = paints.Count;
+      Find<QWidget>(w, "Image1")->update();
+      if (before > 0) repainted = true;
+      QProgressDialog *progress = ProgressOf(w);
+      if (progress && progress->isVisible() && paints.Count > 1) {
+        boxShown = true;
+        modal = progress->windowModality() == Qt::ApplicationModal;
+        QVERIFY(progress->labelText().contains(QStringLiteral("slow.png")));
+        watch.stop();
+        progress->findChild<QPushButton *>()->click();
+      }
+    });
+    watch.start();
+    w.OpenPicture(QStringLiteral("/nowhere/slow.png"));
+    watch.stop();
+    huefinder::SetPictureDecoder({});
+    huefinder::SetPictureProgressDelay(-1);
+
+    QVERIFY(busyWhileWaiting);
+    QVERIFY(repainted);
+    QVERIFY(boxShown);
+    QVERIFY(modal);
+    QTRY_VERIFY(slow.SawCancel);
+    QCOMPARE(w.PictureBitmap(), picture);
+    QVERIFY(boxes.Boxes.empty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!ProgressOf(w));
+  }
+
+  // A decode that ends by itself takes the picture and closes the box; a
+  // quick one shows no box at all.
+  void decodesThatEndShowTheirPicture_data() {
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("boxExpected");
+    QTest::newRow("after the box") << 30 << true;
+    QTest::newRow("before the box") << 5000 << false;
+  }
+  void decodesThatEndShowTheirPicture() {
+    QFETCH(int, delayMs);
+    QFETCH(bool, boxExpected);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    SlowDecoder slow;
+    slow.Result = QImage(7, 5, QImage::Format_RGB32);
+    slow.Result.fill(Yellow);
+    huefinder::SetPictureDecoder(slow.Decoder());
+    huefinder::SetPictureProgressDelay(delayMs);
+    bool boxShown = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (QProgressDialog *progress = ProgressOf(w); progress && progress->isVisible()) {
+        boxShown = true;
+      }
+      if (boxShown || !boxExpected) slow.Release = true;
+    });
+    watch.start();
+    w.OpenPicture(QStringLiteral("/nowhere/ends.png"));
+    watch.stop();
+    huefinder::SetPictureDecoder({});
+    huefinder::SetPictureProgressDelay(-1);
+    QCOMPARE(boxShown, boxExpected);
+    QCOMPARE(w.PictureBitmap().size(), QSize(7, 5));
+    QCOMPARE(w.PictureBitmap().pixel(6, 4), Yellow);
+    QVERIFY(!ProgressOf(w));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Cancelled, the real decoders stop: every kind reads no further.
+  void cancelledDecodingStops() {
+    QTemporaryDir dir;
+    const std::atomic<bool> cancelled{true};
+    for (const Fixture &f : Fixtures()) {
+      const QString path =
+          WriteFile(dir, QStringLiteral("c") + QLatin1String(f.Extension), f.Bytes);
+      QCOMPARE(huefinder::OpenPictureFile(path, 96, &cancelled).Result,
+               huefinder::OpenedPicture::Cancelled);
+      QCOMPARE(huefinder::OpenPictureFile(path, 96).Result, huefinder::OpenedPicture::Opened);
+    }
+  }
+
   void metafileWithoutExtentIsWhite105() {
     const std::string bytes = emftest::EmfWriter(0, 0, 10, 10).Bytes();
     QTemporaryDir dir;
@@ -499,6 +845,54 @@ class PictureFilesTest : public QObject {
     QVERIFY(boxes.Boxes.empty());
     QCOMPARE(w.PictureBitmap().size(), QSize(105, 105));
     QCOMPARE(w.PictureBitmap().pixel(104, 104), White);
+  }
+
+  // pstoedit's metafiles show their drawing, as Inkscape's do; one that
+  // draws only outside its frame says so instead of showing white.
+  void metafilesOfRealProducersShowTheirDrawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pstoedit") << "pstoedit.emf";
+    QTest::newRow("pstoedit -OO") << "pstoedit-oo.emf";
+    QTest::newRow("Inkscape") << "inkscape.emf";
+  }
+  void metafilesOfRealProducersShowTheirDrawing() {
+    QFETCH(QString, name);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name);
+    QVERIFY2(boxes.Boxes.empty(), boxes.Boxes.empty() ? "" : qPrintable(boxes.Boxes[0].Text));
+    const QImage &picture = w.PictureBitmap();
+    int red = 0, blue = 0, green = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb c = picture.pixel(x, y);
+        red += c == Red;
+        blue += c == Blue;
+        green += c == Green;
+      }
+    }
+    const int area = picture.width() * picture.height();
+    QVERIFY2(red > area / 20 && blue > area / 20 && green > area / 20,
+             qPrintable(QStringLiteral("%1 red, %2 blue, %3 green of %4")
+                            .arg(red).arg(blue).arg(green).arg(area)));
+  }
+
+  void metafileDrawingOutsideItsFrameSaysSo() {
+    emftest::EmfWriter outside(5000, 4000, 188, 150);
+    outside.SolidBrush(1, emftest::Rgb(255, 0, 0)).Select(1).Rectangle(400, 300, 500, 400);
+    const std::string bytes = outside.Bytes();
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("outside.emf"),
+                                   QByteArray(bytes.data(), qsizetype(bytes.size())));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    PasteStartPicture(w);
+    const QImage picture = w.PictureBitmap();
+    w.OpenPicture(path);
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Cannot open the picture \"outside.emf\": the "
+                                                 "metafile draws nothing inside its frame."));
+    QCOMPARE(w.PictureBitmap(), picture);
   }
 
   // The window never waits on a helper that hangs or dies, and says why.
@@ -583,6 +977,104 @@ class PictureFilesTest : public QObject {
     w.Open1Click();
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QVERIFY(boxes.Boxes.empty());
+  }
+
+  // A folder's name typed into the name field and Enter enter that folder,
+  // wherever the program was started; a picture's name still opens it.
+  void typedFolderNameEntersTheFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name") << "sub";
+    QTest::newRow("name and slash") << "sub/";
+    QTest::newRow("path") << "../pictures/sub";
+  }
+  void typedFolderNameEntersTheFolder() {
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pictures/sub")));
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    const QString sub = dir.filePath(QStringLiteral("pictures/sub"));
+    WriteFile(dir, QStringLiteral("pictures/sub/inside.png"), Encode(Quarters(), "png"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    auto *dialog = Find<QFileDialog>(w, "OpenPictureDialog1");
+    dialog->setDirectory(pictures);
+    // The program's own folder is another one, as it is when started from a menu.
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QStringList warnings;
+    QString entered;
+    QTimer::singleShot(0, dialog, [&] {
+      auto *name = Find<QLineEdit>(*dialog, "fileNameEdit");
+      name->setText(typed);
+      // A warning box of the dialog's own would wait: take its text and close it.
+      QTimer closer;
+      QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+          if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+            warnings << box->text();
+            box->done(QMessageBox::Ok);
+          }
+        }
+      });
+      closer.start(10);
+      QTest::keyClick(name, Qt::Key_Return);
+      QTest::qWait(50);
+      entered = dialog->directory().absolutePath();
+      if (dialog->isVisible()) {
+        // Now the picture inside, by its name.
+        name->setText(QStringLiteral("inside.png"));
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+      }
+    });
+    w.Open1Click();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(entered, QDir(sub).absolutePath());
+    QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
+    QVERIFY(boxes.Boxes.empty());
+  }
+
+  // Open at a size where every column of the file list shows in full, on
+  // the screen, at any scale.
+  void openDialogShowsItsColumnsInFull() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("a picture with a long name of its own.png"),
+              Encode(Quarters(), "png"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder")));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    auto *dialog = Find<QFileDialog>(w, "OpenPictureDialog1");
+    dialog->setDirectory(dir.path());
+    bool checked = false;
+    QTimer::singleShot(0, dialog, [&] {
+      QTest::qWait(200);  // the folder is read in the background
+      auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+      QVERIFY(list && list->isVisible());
+      QHeaderView *header = list->header();
+      const QRect screen = dialog->screen()->availableGeometry();
+      QVERIFY2(screen.contains(dialog->frameGeometry()) || dialog->size().width() <= screen.width(),
+               "larger than the screen");
+      const QFontMetrics metrics(list->font());
+      for (int column = 1; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        int widest = header->sectionSizeHint(column);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+          const QModelIndex cell = list->model()->index(row, column, list->rootIndex());
+          widest = std::max(widest, list->sizeHintForIndex(cell).width());
+        }
+        QVERIFY2(header->sectionSize(column) >= widest,
+                 qPrintable(QStringLiteral("column %1: %2 wide, needs %3")
+                                .arg(column)
+                                .arg(header->sectionSize(column))
+                                .arg(widest)));
+        // And the column lies inside the list's visible part.
+        QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                list->viewport()->width());
+      }
+      checked = true;
+      dialog->reject();
+    });
+    w.Open1Click();
+    QVERIFY(checked);
   }
 
   void pasteResetsTheViewAndCopyTakesTheView() {

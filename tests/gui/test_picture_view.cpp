@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cmath>
 #include <QtTest/qtestspontaneevent.h>
 
 #include "GuiTestSupport.h"
@@ -152,6 +153,36 @@ class PictureViewTest : public QObject {
     QCOMPARE(again.EyedropperSample(), huefinder::SampleSize::FiveByFive);
     QVERIFY(Find<QAction>(again, "Sample5x5")->isChecked());
     QVERIFY(!Find<QAction>(again, "SamplePoint")->isChecked());
+  }
+
+  // On a screen of more device pixels than view pixels a press falls between
+  // view pixels; it picks the picture pixel drawn where it falls.
+  void pressBetweenViewPixelsPicksThePixelDrawnThere_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("zoom 1") << 1 << QPointF(4.75, 6.5) << QPoint(4, 6);
+    QTest::newRow("zoom 1, last half of a pixel") << 1 << QPointF(2.5, 0.5) << QPoint(2, 0);
+    QTest::newRow("zoom 3") << 3 << QPointF(14.9, 8.6) << QPoint(4, 2);
+  }
+
+  void pressBetweenViewPixelsPicksThePixelDrawnThere() {
+    QFETCH(int, zoom);
+    QFETCH(QPointF, press);
+    QFETCH(QPoint, pixel);
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.SetPicture(Gradient(20, 20));
+    w.RedrawView();
+    for (int step = 1; step < zoom; ++step) QTest::mouseClick(Button(w, "ZoomInButton"), Qt::LeftButton);
+    // The view pixel the press falls in shows that picture pixel.
+    const QPoint viewPixel(static_cast<int>(std::floor(press.x())), static_cast<int>(std::floor(press.y())));
+    QCOMPARE(QColor(View(w)->ViewBitmap().pixel(viewPixel)), QColor(pixel.x(), pixel.y(), 77));
+
+    QMouseEvent event(QEvent::MouseButtonPress, press, View(w)->mapToGlobal(press), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(View(w), &event);
+    QCOMPARE(Fill(w, "Shape2"), QColor(pixel.x(), pixel.y(), 77));
   }
 
   void pickInComponentEntryKeepsTheModeWithEitherButton_data() {

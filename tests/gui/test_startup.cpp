@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
 #include "app/Cursors.h"
 
@@ -24,8 +26,9 @@ class StartupTest : public QObject {
     const QString dir = FixtureDir("missing");
     TThreadPickerForm w(dir);
 
-    // Its settings name range 7 of three: range 0 is loaded instead.
-    QCOMPARE(w.CurrentRange(), 0);
+    // Its settings name range 7 of three: range 0 is tried instead, and
+    // cannot be loaded either, so no range is current.
+    QCOMPARE(w.CurrentRange(), huefinder::NoRange);
     QCOMPARE(recorder.Boxes.size(), std::size_t{2});
     QCOMPARE(recorder.Boxes[0].Text, QStringLiteral("Thread Colour List (") + dir +
                                          QStringLiteral("/DMCCottonFloss.csv) not found in the "
@@ -41,6 +44,54 @@ class StartupTest : public QObject {
     // Start-up still finishes: the view state and the picture area are set.
     QVERIFY(w.ViewReady());
     QCOMPARE(Find(w, "Panel2")->pos(), QPoint(383, 0));
+    QCOMPARE(Find<QComboBox>(w, "ComboBox1")->count(), 0);
+
+    // The range menu marks no range, and the first one can be tried again.
+    auto *menu = Find<QMenu>(w, "Range1");
+    emit menu->aboutToShow();
+    for (const QAction *item : menu->actions()) QVERIFY(!item->isChecked());
+    Find<QAction>(w, "DMCFloss1")->trigger();
+    QCOMPARE(recorder.Boxes.size(), std::size_t{4});
+    QCOMPARE(w.CurrentRange(), huefinder::NoRange);
+    for (const QAction *item : menu->actions()) QVERIFY(!item->isChecked());
+  }
+
+  // The range the settings name cannot be loaded: its box, then range 0.
+  void rangeThatCannotBeLoadedAtStartGivesWayToTheFirst() {
+    const FixtureCopy dir("shorter");
+    // Range 3 has a blend list but no thread list.
+    QVERIFY(WriteBytes(dir.FilePath("Strandmix.ini"),
+                       "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=OneBlend\nCurrentRange=3\n"));
+
+    BoxRecorder recorder;
+    TThreadPickerForm w(dir.Path());
+    QCOMPARE(recorder.Boxes.size(), std::size_t{1});
+    QVERIFY(recorder.Boxes[0].Text.contains(QStringLiteral("/OneBlend.csv) not found")));
+    QCOMPARE(w.CurrentRange(), 0);
+    QCOMPARE(w.Threads().size(), std::size_t{4});
+    QCOMPARE(w.Blends().size(), std::size_t{4});
+    QCOMPARE(Find<QComboBox>(w, "ComboBox1")->count(), 4);
+    QCOMPARE(Find<QListWidget>(w, "TweedPallette")->count(), 4);
+    auto *menu = Find<QMenu>(w, "Range1");
+    emit menu->aboutToShow();
+    QVERIFY(Find<QAction>(w, "DMCFloss1")->isChecked());
+  }
+
+  // A FIFO named Strandmix.ini would keep the window from ever appearing: it
+  // reads as no settings file at all.
+  void settingsFileThatIsAFifoGivesTheDefaults() {
+    const FixtureCopy dir("search");
+    const QString ini = dir.FilePath("Strandmix.ini");
+    QVERIFY(QFile::remove(ini));
+    huefinder::tests::FifoFeeder fifo(QFile::encodeName(ini).toStdString(),
+                                      "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=NoBlends\n"
+                                      "CurrentRange=3\n");
+    BoxRecorder recorder;
+    TThreadPickerForm w(dir.Path());
+    QVERIFY(recorder.Boxes.empty());
+    QCOMPARE(w.RangeFiles().size(), std::size_t{3});
+    QCOMPARE(w.CurrentRange(), 0);
+    QCOMPARE(w.Threads().size(), std::size_t{4});
   }
 
   void titleLineAndExtraRangesComeFromTheFiles() {
