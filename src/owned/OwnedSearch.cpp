@@ -93,6 +93,8 @@ OwnedSearch::OwnedSearch(const DynamicArray<DMCColourData> &threads,
     threadIndex_.push_back(static_cast<std::int32_t>(i));
   }
   if (threads_.empty()) return;
+  withChosen_ = threads_;
+  withChosen_.emplace_back();
   DynamicArray<DMCColourData> qualifying;
   const std::int32_t count = std::min(pairs.BlendCount(), static_cast<std::int32_t>(blends.size()));
   for (std::int32_t j = 0; j < count; ++j) {
@@ -104,7 +106,7 @@ OwnedSearch::OwnedSearch(const DynamicArray<DMCColourData> &threads,
 }
 
 SearchResult OwnedSearch::Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
-                               std::int32_t chosenThread, MatchMeasure measure) const {
+                               std::int32_t chosenThread, MatchMeasure measure) {
   if (threadIndex_.empty()) {
     SearchResult none;
     none.Colour = colour;
@@ -120,17 +122,15 @@ SearchResult OwnedSearch::Find(const DynamicArray<DMCColourData> &threads, Colou
   // leaves it out: there is always an owned thread before it, so it is never
   // the nearest, and the blends holding its number are excluded all the same.
   const DynamicArray<DMCColourData> *searched = &threads_;
-  DynamicArray<DMCColourData> withChosen;
   std::int32_t chosen = NoThread;
   if (chosenThread != NoThread) {
     const auto at = std::lower_bound(threadIndex_.begin(), threadIndex_.end(), chosenThread);
     if (at != threadIndex_.end() && *at == chosenThread) {
       chosen = static_cast<std::int32_t>(at - threadIndex_.begin());
     } else {
-      withChosen = threads_;
-      withChosen.push_back(SearchedPart(threads[static_cast<std::size_t>(chosenThread)]));
+      withChosen_.back() = SearchedPart(threads[static_cast<std::size_t>(chosenThread)]);
       chosen = static_cast<std::int32_t>(threads_.size());
-      searched = &withChosen;
+      searched = &withChosen_;
     }
   }
 

@@ -65,12 +65,14 @@ class OwnedSearch {
   // The search of FindMatches among the owned: indexes in the result are
   // those of the whole lists. `threads` is the whole thread list the tables
   // were made from; the chosen thread of the thread mode need not be owned.
-  // Without an owned thread there is no nearest thread and no blend.
+  // Without an owned thread there is no nearest thread and no blend. Not to
+  // be called from two threads at once.
   SearchResult Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
-                    std::int32_t chosenThread, MatchMeasure measure) const;
+                    std::int32_t chosenThread, MatchMeasure measure);
 
  private:
   DynamicArray<DMCColourData> threads_;     // owned threads, list order: numbers, components
+  DynamicArray<DMCColourData> withChosen_;  // the same and a last place for a chosen thread
   DynamicArray<std::int32_t> threadIndex_;  // their indexes in Threads, ascending
   BlendTable blends_;                       // the qualifying blends, list order
   DynamicArray<std::int32_t> blendIndex_;   // their indexes in Blends, ascending
