@@ -7,7 +7,9 @@
 //
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table, as
-// JSON or as CSV; --metric chooses how "nearest" is measured. Exit codes:
+// JSON or as CSV; --metric chooses how "nearest" is measured, --owned FILE
+// keeps to the threads a list names, as the window's Only Threads I Own does
+// (for a chart, to those of the range converted to). Exit codes:
 // 0 success, 1 a list file missing or unreadable or the output not written,
 // 2 bad usage or a bad input line (nothing is written to standard output then).
 #include <CLI/CLI.hpp>
@@ -18,6 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -35,6 +39,8 @@
 #include "entry/Entry.h"
 #include "match/ConversionChart.h"
 #include "match/Search.h"
+#include "owned/OwnedNumbers.h"
+#include "owned/OwnedSearch.h"
 
 using namespace huefinder;
 using namespace huefinder::matchtool;
@@ -47,7 +53,8 @@ constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
     "usage: huefinder-match [--dir DIR] [--range N] [--limit N] [--metric rgb|de2000] "
-    "[--json | --csv] (R G B | --thread NUMBER | --input FILE|- | --chart RANGE_INDEX)";
+    "[--owned FILE] [--json | --csv] (R G B | --thread NUMBER | --input FILE|- | --chart "
+    "RANGE_INDEX)";
 
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
@@ -126,6 +133,25 @@ std::optional<ColourList> ReadInput(const std::string &input, std::string &error
   return list;
 }
 
+// The owned numbers of --owned that are threads of a range. The others are
+// listed on standard error; they are no failure.
+std::set<std::string> OwnedIn(const std::vector<std::string> &numbers,
+                              const DynamicArray<DMCColourData> &threads, const std::string &file,
+                              const std::string &rangeTitle) {
+  const MatchedNumbers matched = MatchThreadNumbers(numbers, threads);
+  if (!matched.Unknown.empty()) {
+    std::cerr << "huefinder-match: --owned " << file << ": " << matched.Unknown.size()
+              << (matched.Unknown.size() == 1 ? " number names" : " numbers name")
+              << " no thread of " << rangeTitle << ":";
+    for (const std::string &number : matched.Unknown) std::cerr << " " << Cp1252ToUtf8(number);
+    std::cerr << "\n";
+  }
+  if (matched.Known.empty())
+    std::cerr << "huefinder-match: --owned " << file << ": no thread of " << rangeTitle
+              << " is owned\n";
+  return {matched.Known.begin(), matched.Known.end()};
+}
+
 // 0 once all output has arrived; output that did not (a full disk,
 // /dev/full) is a failure.
 int Written() {
@@ -139,15 +165,16 @@ int Written() {
 
 enum class Format { Text, Json, Csv };
 
+// One search: a colour and, in thread mode, the chosen thread.
+using Searcher = std::function<SearchResult(ColourValue, std::int32_t)>;
+
 // Every colour of the list against one loaded range, in input order.
-void WriteBatch(const ColourList &list, Report report, const BlendTable &table, Format format) {
+void WriteBatch(const ColourList &list, Report report, const Searcher &search, Format format) {
   if (format == Format::Csv) PrintCsvHeader(std::cout);
   bool first = true;
   for (const ListedColour &c : list.Colours) {
     report.Line = c.Line;
-    report.Result =
-        FindMatches(*report.Threads, table, MakeColour(c.Colour.Red, c.Colour.Green, c.Colour.Blue),
-                    NoThread, report.Result.Measure);
+    report.Result = search(MakeColour(c.Colour.Red, c.Colour.Green, c.Colour.Blue), NoThread);
     if (format == Format::Json) {
       PrintJson(std::cout, report, true);
     } else if (format == Format::Csv) {
@@ -173,6 +200,7 @@ int main(int argc, char **argv) {
   std::optional<std::string> threadNumber;
   std::optional<std::string> input;
   std::optional<std::int32_t> chartRange;
+  std::optional<std::string> ownedFile;
   std::vector<std::string> components;
 
   app.add_option(
@@ -196,6 +224,11 @@ int main(int argc, char **argv) {
                  "\"R G B\" or \"R,G,B\"; # comment lines and blank lines are skipped");
   app.add_option("--chart", chartRange,
                  "for every thread of the range, the nearest thread of range RANGE_INDEX");
+  app.add_option("--owned", ownedFile,
+                 "match with the threads FILE numbers alone, as Only Threads I Own does: one "
+                 "number a line, or separated by commas, semicolons or blanks, or a thread list "
+                 "read from its first column; with --chart, threads of the range converted to. "
+                 "Numbers of no thread of the range are listed on standard error");
   app.add_option("components", components, "red, green and blue, each read as a component edit");
 
   try {
@@ -224,6 +257,16 @@ int main(int argc, char **argv) {
     if (!colours) return UsageError(error);
   }
 
+  std::vector<std::string> ownedNumbers;
+  if (ownedFile) {
+    const NumbersFile file = ReadNumbersFile(*ownedFile);
+    if (file.Status != NumbersFile::State::Read)
+      return UsageError("cannot read --owned " + *ownedFile + ": " +
+                        (file.Status == NumbersFile::State::Missing ? std::string("no such file")
+                                                                    : file.Reason));
+    ownedNumbers = file.Numbers;
+  }
+
   // Found as the window finds its own: beside the tool, or its data directory.
   if (dir.empty()) dir = ProgramDirectoryFor(ExecutableDirectory(argv[0]));
   dir = WithoutTrailingSeparator(dir);
@@ -250,7 +293,13 @@ int main(int argc, char **argv) {
     chart.To = NameOf(other, settings);
     chart.FromThreads = &state.Threads;
     chart.ToThreads = &other.Threads;
-    chart.Entries = ConversionChart(state.Threads, other.Threads, measure);
+    chart.Entries =
+        ownedFile ? OwnedConversionChart(
+                        state.Threads, other.Threads,
+                        OwnedFlags(other.Threads, OwnedIn(ownedNumbers, other.Threads, *ownedFile,
+                                                          chart.To.Title)),
+                        measure)
+                  : ConversionChart(state.Threads, other.Threads, measure);
     if (format == Format::Json)
       PrintChartJson(std::cout, chart);
     else
@@ -265,9 +314,18 @@ int main(int argc, char **argv) {
   report.Limit = limit;
   report.Result.Measure = measure;
   const BlendTable table(state.Blends);
+  OwnedMatcher owned;
+  if (ownedFile) {
+    owned.Reset(state.Threads, state.Blends);
+    owned.SetOwned(OwnedIn(ownedNumbers, state.Threads, *ownedFile, report.Range.Title));
+  }
+  const Searcher search = [&](ColourValue colour, std::int32_t chosen) {
+    return ownedFile ? owned.Find(colour, chosen, measure)
+                     : FindMatches(state.Threads, table, colour, chosen, measure);
+  };
 
   if (colours) {
-    WriteBatch(*colours, report, table, format);
+    WriteBatch(*colours, report, search, format);
     return Written();
   }
 
@@ -287,7 +345,7 @@ int main(int argc, char **argv) {
                         ComponentFromText(components[2]));
   }
 
-  report.Result = FindMatches(state.Threads, table, colour, chosen, measure);
+  report.Result = search(colour, chosen);
   if (format == Format::Json) {
     PrintJson(std::cout, report, false);
   } else if (format == Format::Csv) {

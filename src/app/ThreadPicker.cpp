@@ -34,9 +34,11 @@
 #include "app/HelpAddress.h"
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
+#include "app/OwnedThreads.h"
 #include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "app/UserPreferences.h"
+#include "app/WindowText.h"
 #include "data/TextEncoding.h"
 #include "picture/PictureClipboard.h"
 #include "picture/PictureDialog.h"
@@ -51,17 +53,11 @@ constexpr const char *Dash = "-";
 const QString AlternativeCaption = QStringLiteral("Huefinder - Search for Alternative Thread Colour");
 const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Thread Colour");
 
-// List file texts are Windows-1252; window texts are Unicode.
-QString WinText(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-std::string FileText(const QString &text) { return Utf8ToCp1252(text.toStdString()); }
-
 // Beside the executable in the build tree, the data directory once installed.
 QString DefaultProgramDir() {
   const QByteArray exeDir = QFile::encodeName(QCoreApplication::applicationDirPath());
   return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
 }
-
-QColor ToQColor(ColourValue c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 // Owner-drawn items: the whole line is the swatch, the text sits on it.
 void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &record,
@@ -90,6 +86,7 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   setFont(windowFont);
 
   preferences_ = std::make_unique<TUserPreferences>();
+  owned_ = std::make_unique<TOwnedThreads>();
   BuildControls();
   BuildMenus();
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -126,6 +123,7 @@ void TThreadPickerForm::FormCreate() {
   lists_.RangeFiles = BuildRangeFiles(dir, settings);
   lists_.CurrentRange = settings.CurrentRange;
   measure_ = preferences_->Measure();
+  onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
   sampleSize_ = preferences_->EyedropperSample();
   ShowSampleSize();
@@ -183,7 +181,10 @@ void TThreadPickerForm::ShowRangeLists() {
   }
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
-  Label1->setText(WinText(NearestHeading(lists_.ListTitle)));
+  // A box only when the choice to keep to owned threads cannot be honoured.
+  if (!owned_->RangeLoaded(lists_) && onlyOwned_)
+    ShowErrorBox(owned_->Failure(), QStringLiteral("My Threads"));
+  ShowOwnedState();
 }
 
 void TThreadPickerForm::ShowLoadMessages(const std::vector<LoadMessage> &messages) {
@@ -264,7 +265,9 @@ void TThreadPickerForm::ComboBox1DrawItem(QPainter &canvas, int index, const QRe
 
 void TThreadPickerForm::SearchForColour(ColourValue colour) {
   targetColour_ = colour;
-  SearchResult result = FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_);
+  SearchResult result =
+      Restricted() ? owned_->Matcher().Find(colour, ChosenThread(), measure_)
+                   : FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_);
 
   const QString components = WinText(ComponentText(result.Target));
   Shape2->SetBrushColor(ToQColor(colour));
@@ -343,6 +346,7 @@ void TThreadPickerForm::TweedPalletteClick() {
   TweedHex->setText(WinText(HexText(blend.Colour)));
   Shape3->SetBrushColor(ToQColor(blend.Colour));
   combinations_ = BuildCombinations(blend.Name, lists_.Threads);
+  if (Restricted()) combinations_ = owned_->Matcher().Restrict(combinations_);
   // The true error, also for a blend that the thread mode ranked last.
   ErrorRMSTweed->setText(QString::fromStdString(ErrorText(
       measure_, RmsError(SplitColour(targetColour_), blend), blendRanking_[line].DeltaE)));
@@ -382,14 +386,16 @@ void TThreadPickerForm::ShowCombination() {
   Label19->setText(WinText(NumberText(static_cast<std::int32_t>(combinations_.size()))));
 }
 
+// With no blend listed (none in the range, or none of owned threads) the
+// combinations left from an earlier blend are not stepped through.
 void TThreadPickerForm::BitBtn1Click() {
-  if (lists_.Blends.empty() || combinations_.empty()) return;
+  if (blendRanking_.empty() || combinations_.empty()) return;
   if (--currentCombination_ < 0) currentCombination_ = static_cast<std::int32_t>(combinations_.size()) - 1;
   ShowCombination();
 }
 
 void TThreadPickerForm::BitBtn2Click() {
-  if (lists_.Blends.empty() || combinations_.empty()) return;
+  if (blendRanking_.empty() || combinations_.empty()) return;
   if (++currentCombination_ >= static_cast<std::int32_t>(combinations_.size())) currentCombination_ = 0;
   ShowCombination();
 }
@@ -460,6 +466,33 @@ void TThreadPickerForm::ShowMeasure() {
   const QString caption = QString::fromStdString(ErrorCaption(measure_));
   Label24->setText(caption);
   Label25->setText(caption);
+}
+
+// ---- threads I own ----
+
+bool TThreadPickerForm::Restricted() const { return onlyOwned_ && owned_->AnyOwned(); }
+
+void TThreadPickerForm::MyThreads1Click() {
+  owned_->Edit(this, WinText(lists_.ListTitle));
+  // Also after Cancel: the list was read again as the dialog opened.
+  ShowOwnedState();
+  SearchForColour(targetColour_);
+}
+
+void TThreadPickerForm::OnlyOwnedThreadsClick() {
+  onlyOwned_ = OnlyOwnedThreads->isChecked();
+  preferences_->SetOnlyOwnedThreads(onlyOwned_);
+  ShowOwnedState();
+  SearchForColour(targetColour_);
+}
+
+void TThreadPickerForm::ShowOwnedState() {
+  OnlyOwnedThreads->setEnabled(owned_->AnyOwned());
+  OnlyOwnedThreads->setChecked(Restricted());
+  OnlyOwnedThreads->setToolTip(owned_->NoneOwnedHint());
+  Label1->setText(NearestThreadHeading(lists_.ListTitle, Restricted()));
+  Label7->setText(BlendsHeading(Restricted()));
+  Label7->resize(Label7->sizeHint().width(), Label7->height());
 }
 
 // ---- small commands ----

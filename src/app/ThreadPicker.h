@@ -35,6 +35,7 @@ class QToolButton;
 
 namespace huefinder {
 
+class TOwnedThreads;
 class TOwnerDrawComboBox;
 class TShape;
 class TUserPreferences;
@@ -61,6 +62,9 @@ class TThreadPickerForm : public QMainWindow {
   ColourValue TargetColour() const { return targetColour_; }
   // How the search measures "nearest": the Edit > Match By choice.
   MatchMeasure Measure() const { return measure_; }
+  // Edit > Only Threads I Own is on and this range has owned threads: the
+  // results come from owned threads alone.
+  bool Restricted() const;
   // What the eyedropper takes: the picture's popup menu > Sample Size.
   SampleSize EyedropperSample() const { return sampleSize_; }
   const std::string &CopyText() const { return copyText_; }
@@ -103,6 +107,10 @@ class TThreadPickerForm : public QMainWindow {
   void OpenFlossRange();
   // Edit > Match By: remembers the measure and searches again with it.
   void MatchByClick();
+  // Edit > My Threads: the owned threads of this range, in a dialog.
+  void MyThreads1Click();
+  // Edit > Only Threads I Own: remembers the choice and searches again.
+  void OnlyOwnedThreadsClick();
 
   void Exit1Click();
   void Open1Click();
@@ -149,6 +157,7 @@ class TThreadPickerForm : public QMainWindow {
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText();  // Label26 from the zoom factor
   void ShowMeasure();   // the Match By mark and the error captions
+  void ShowOwnedState();  // the Only Threads I Own item and the headings
   void ShowSampleSize();  // the Sample Size mark
   std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
@@ -169,6 +178,8 @@ class TThreadPickerForm : public QMainWindow {
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
   SampleSize sampleSize_ = SampleSize::Point;
   std::unique_ptr<TUserPreferences> preferences_;
+  std::unique_ptr<TOwnedThreads> owned_;
+  bool onlyOwned_ = false;  // the Only Threads I Own choice, kept while no thread is owned
   std::string copyText_;
   bool destroyed_ = false;
 
@@ -266,6 +277,7 @@ class TThreadPickerForm : public QMainWindow {
   QMenu *MatchBy1 = nullptr;
   QAction *MatchByRGB = nullptr;
   QAction *MatchByPerceived = nullptr;
+  QAction *OnlyOwnedThreads = nullptr;
   QMenu *SampleSize1 = nullptr;
   QAction *SamplePoint = nullptr;
   QAction *Sample3x3 = nullptr;

@@ -21,6 +21,7 @@
 
 #include "app/Controls.h"
 #include "app/Glyphs.h"
+#include "app/OwnedThreads.h"
 #include "app/Settings.h"
 #include "picture/PictureDialog.h"
 #include "picture/PictureView.h"
@@ -169,8 +170,7 @@ void TThreadPickerForm::BuildControls() {
   Bevel2 = MakeBevel(p, "Bevel2", 320);
 
   // Blends.
-  Label7 = MakeHeading(p, "Label7",
-                       QStringLiteral("Closest Blended Colours. Nearer top = less error. "), 8, 328);
+  Label7 = MakeHeading(p, "Label7", BlendsHeading(false), 8, 328);
   TweedPallette = Place(new QListWidget(p), "TweedPallette", 8, 348, 130, 356);
   TweedPallette->setItemDelegate(new OwnerDrawDelegate(
       ItemHeight,
@@ -313,6 +313,14 @@ void TThreadPickerForm::BuildMenus() {
     matchByGroup->addAction(item);
     connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
   }
+  AddSeparator(Edit1, "N6");
+  connect(AddItem(Edit1, "MyThreads1", QStringLiteral("My Threads\u2026"), -1), &QAction::triggered,
+          this, &TThreadPickerForm::MyThreads1Click);
+  OnlyOwnedThreads = AddItem(Edit1, "OnlyOwnedThreads", QStringLiteral("Only Threads I Own"), -1);
+  OnlyOwnedThreads->setCheckable(true);
+  connect(OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
+  // The disabled item's hint says why it is disabled.
+  Edit1->setToolTipsVisible(true);
 
   Help1 = bar->addMenu(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));

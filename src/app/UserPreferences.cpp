@@ -4,6 +4,7 @@ namespace huefinder {
 namespace {
 
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
+const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
 const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
 
 }  // namespace
@@ -19,6 +20,14 @@ MatchMeasure TUserPreferences::Measure() const {
 
 void TUserPreferences::SetMeasure(MatchMeasure measure) {
   Write(MeasureKey, QString::fromUtf8(MeasureName(measure)));
+}
+
+bool TUserPreferences::OnlyOwnedThreads() const {
+  return settings_.value(OnlyOwnedKey).toString() == QStringLiteral("true");
+}
+
+void TUserPreferences::SetOnlyOwnedThreads(bool only) {
+  Write(OnlyOwnedKey, only);
 }
 
 SampleSize TUserPreferences::EyedropperSample() const {

@@ -20,6 +20,10 @@ class TUserPreferences {
   MatchMeasure Measure() const;
   void SetMeasure(MatchMeasure measure);
 
+  // Whether the search keeps to the threads the user owns; off until chosen.
+  bool OnlyOwnedThreads() const;
+  void SetOnlyOwnedThreads(bool only);
+
   // The square the eyedropper averages; one pixel until the user chooses.
   SampleSize EyedropperSample() const;
   void SetEyedropperSample(SampleSize size);

@@ -43,20 +43,23 @@ std::string LowerCp1252(std::string_view text) {
   return out;
 }
 
+bool NumberBeginsWith(const DMCColourData &thread, std::string_view lowerTyped) {
+  const std::string &number = thread.Number;
+  return number.size() >= lowerTyped.size() &&
+         LowerCp1252(std::string_view(number).substr(0, lowerTyped.size())) == lowerTyped;
+}
+
+bool NameContains(const DMCColourData &thread, std::string_view lowerTyped) {
+  return !lowerTyped.empty() && LowerCp1252(thread.Name).find(lowerTyped) != std::string::npos;
+}
+
 std::int32_t LookupThread(const DynamicArray<DMCColourData> &threads, std::string_view typed) {
   const std::string wanted = LowerCp1252(typed);
   const auto count = static_cast<std::int32_t>(threads.size());
-  // A number passes when it begins with the typed text; a number shorter than
-  // the text never does.
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::string &number = threads[i].Number;
-    if (number.size() >= wanted.size() &&
-        LowerCp1252(std::string_view(number).substr(0, wanted.size())) == wanted)
-      return i;
-  }
-  if (wanted.empty()) return -1;
   for (std::int32_t i = 0; i < count; ++i)
-    if (LowerCp1252(threads[i].Name).find(wanted) != std::string::npos) return i;
+    if (NumberBeginsWith(threads[i], wanted)) return i;
+  for (std::int32_t i = 0; i < count; ++i)
+    if (NameContains(threads[i], wanted)) return i;
   return -1;
 }
 

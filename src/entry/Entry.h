@@ -24,6 +24,13 @@ std::string ChooserItemText(std::string_view listTitle, const DMCColourData &thr
 // Windows-1252 lower case: ASCII and the accented letters of the code page.
 std::string LowerCp1252(std::string_view text);
 
+// The two tests of the lookup, given the typed text in lower case
+// (LowerCp1252): the thread's number begins with it, ignoring case (a number
+// shorter than the text never does; the empty text begins every number); the
+// thread's name holds it, ignoring case (the empty text is in no name).
+bool NumberBeginsWith(const DMCColourData &thread, std::string_view lowerTyped);
+bool NameContains(const DMCColourData &thread, std::string_view lowerTyped);
+
 // The first thread whose number begins with the typed text (ignoring case); failing
 // that, the first whose name contains it. -1 when neither finds one. The empty
 // text matches the first thread's number.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadFixtures.h"
 #include "data/ListFiles.h"
 #include "match/Search.h"
 
@@ -18,18 +19,6 @@ namespace {
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
-
-DMCColourData Record(std::string number, std::int32_t red, std::int32_t green, std::int32_t blue,
-                     std::string name = "") {
-  DMCColourData r;
-  r.Number = std::move(number);
-  r.Name = std::move(name);
-  r.Red = red;
-  r.Green = green;
-  r.Blue = blue;
-  r.Colour = MakeColour(red & 255, green & 255, blue & 255);  // components may lie outside 0..255
-  return r;
-}
 
 std::vector<std::int32_t> Indexes(const DynamicArray<nearestcolour> &ranking) {
   std::vector<std::int32_t> out;

@@ -33,14 +33,6 @@ windows_showing() {
   echo "$count"
 }
 
-wait_until_gone() {
-  for _ in $(seq 50); do
-    [[ -z $(window_titled "$1") ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # The help window must show a page of the help file, not an empty frame.
 check_page_shown() {
   sleep 0.5

@@ -7,9 +7,11 @@
 # Needs the Debian packages xvfb and x11-utils (xwininfo).
 
 work=$(mktemp -d)
-# The program remembers the user's choices in the configuration directory:
-# here one of its own, so neither the user's choices nor a run's reach the other.
+# The program remembers the user's choices in the configuration directory and
+# keeps the user's data (the threads owned) in the data directory: here ones of
+# its own, so neither the user's nor a run's reach the other.
 export XDG_CONFIG_HOME=$work/config
+export XDG_DATA_HOME=$work/data
 exe=
 xvfb_pid=
 app_pid=
@@ -123,6 +125,16 @@ wait_for_window() {
     sleep 0.1
   done
   echo "$id"
+}
+
+# wait_until_gone TITLE: true once no viewable window has this title (tries
+# 0.1 s apart, 50 of them), false if one still has.
+wait_until_gone() {
+  for _ in $(seq 50); do
+    [[ -z $(window_titled "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # expect_clean_exit MESSAGE [TRIES]: waits for the program to end (tries 0.1 s

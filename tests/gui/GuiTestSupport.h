@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -21,12 +23,16 @@
 
 namespace guitest {
 
-// The window remembers the user's choices in QSettings. For the whole run of
-// a test program they go to a directory of its own, so the tests neither see
-// nor change the settings of whoever runs them.
+// The window remembers the user's choices in QSettings and keeps the user's
+// data (the threads owned) in the data directory. For the whole run of a test
+// program both go to a directory of its own, so the tests neither see nor
+// change those of whoever runs them.
 class TestSettings {
  public:
-  TestSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+  TestSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+  }
   // The file the window's choices go to.
   QString FilePath() const { return dir_.filePath(QStringLiteral("Huefinder/Huefinder.conf")); }
 
@@ -108,6 +114,16 @@ T *Find(const QObject &window, const char *name) {
   T *found = window.findChild<T *>(QString::fromLatin1(name));
   if (!found) qFatal("no control named %s", name);
   return found;
+}
+
+// Switches to the component mode when needed and types a colour.
+inline void EnterComponents(huefinder::TThreadPickerForm &w, const char *red, const char *green,
+                            const char *blue) {
+  if (w.ActiveEntryMode() == huefinder::EntryMode::ThreadEntry)
+    Find<QPushButton>(w, "Button2")->click();
+  Find<QLineEdit>(w, "RedEdit")->setText(QString::fromLatin1(red));
+  Find<QLineEdit>(w, "GreenEdit")->setText(QString::fromLatin1(green));
+  Find<QLineEdit>(w, "BlueEdit")->setText(QString::fromLatin1(blue));
 }
 
 inline QString Text(const QObject &window, const char *name) {

@@ -20,13 +20,6 @@ namespace {
 const QString RmsCaption = QStringLiteral("Error RMS");
 const QString DeltaECaption = QStringLiteral("\u0394E 2000");
 
-void EnterComponents(TThreadPickerForm &w, const char *red, const char *green, const char *blue) {
-  if (w.ActiveEntryMode() == EntryMode::ThreadEntry) Find<QPushButton>(w, "Button2")->click();
-  Find<QLineEdit>(w, "RedEdit")->setText(QString::fromLatin1(red));
-  Find<QLineEdit>(w, "GreenEdit")->setText(QString::fromLatin1(green));
-  Find<QLineEdit>(w, "BlueEdit")->setText(QString::fromLatin1(blue));
-}
-
 QAction *Item(const TThreadPickerForm &w, const char *name) { return Find<QAction>(w, name); }
 
 QByteArray Bytes(const QString &path) {

@@ -26,13 +26,6 @@ const QColor Red(199, 43, 59);
 const QColor WinterWhite(249, 247, 241);
 const QColor RoyalBlue(17, 65, 109);
 
-void EnterComponents(TThreadPickerForm &w, const char *red, const char *green, const char *blue) {
-  if (w.ActiveEntryMode() == EntryMode::ThreadEntry) Find<QPushButton>(w, "Button2")->click();
-  Find<QLineEdit>(w, "RedEdit")->setText(QString::fromLatin1(red));
-  Find<QLineEdit>(w, "GreenEdit")->setText(QString::fromLatin1(green));
-  Find<QLineEdit>(w, "BlueEdit")->setText(QString::fromLatin1(blue));
-}
-
 QStringList Lines(const TThreadPickerForm &w) {
   QStringList lines;
   const auto *list = Find<QListWidget>(w, "TweedPallette");

@@ -208,7 +208,9 @@ class StartupTest : public QObject {
     QTest::newRow("File1") << "File1" << "File" << QStringList{"Open1:Open", "N1:", "Exit1:Exit"};
     QTest::newRow("Edit1") << "Edit1" << "Edit"
                            << QStringList{"Copy1:Copy", "PasteImage1:Paste Image", "N2:",
-                                          "Range1Item:Choose Floss Range", "MatchBy1Item:Match By"};
+                                          "Range1Item:Choose Floss Range", "MatchBy1Item:Match By", "N6:",
+                                          "MyThreads1:My Threads\u2026",
+                                          "OnlyOwnedThreads:Only Threads I Own"};
     QTest::newRow("Range1") << "Range1" << "Choose Floss Range"
                             << QStringList{"DMCFloss1:DMC Cotton Floss",
                                            "DMCMonochromeFloss1:DMC Monochrome Floss",

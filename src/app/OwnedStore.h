@@ -1,0 +1,46 @@
+// Lists of thread numbers on disk: the threads a stitcher owns, one plain text
+// file per floss range in the user's data directory, and the files the
+// My Threads dialog imports and exports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "owned/OwnedNumbers.h"
+
+namespace huefinder {
+
+// ReadNumbersFile of a path as Qt names it.
+NumbersFile ReadNumbersFile(const QString &path);
+
+// Writes numbers in the plain form, one a line, in UTF-8. The file is written
+// whole or not at all (QSaveFile): a failure or a crash leaves what was there.
+// False on failure, with the reason in *reason.
+bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbers,
+                      QString *reason);
+
+// Where each range's owned threads are kept: a file named after the range's
+// list file stem, so ranges of the same title keep lists of their own.
+class TOwnedStore {
+ public:
+  // An empty folder means "owned" in the user's data directory
+  // (QStandardPaths::AppDataLocation).
+  explicit TOwnedStore(const QString &folder = QString());
+
+  const QString &Folder() const { return folder_; }
+  // The file of the range whose list file stem (a path, as RangeFiles holds
+  // it) is given: <folder>/<file name of the stem>.txt.
+  QString PathFor(const std::string &rangeStem) const;
+
+  NumbersFile Load(const std::string &rangeStem) const;
+  // Makes the folder when it is missing.
+  bool Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
+            QString *reason) const;
+
+ private:
+  QString folder_;
+};
+
+}  // namespace huefinder

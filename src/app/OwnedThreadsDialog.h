@@ -1,0 +1,66 @@
+// Edit > My Threads: every thread of the range on a line of its own, with its
+// swatch, number and name and a check box "I own this"; a filter; buttons to
+// check or uncheck the lines shown, and to import and export lists of numbers.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "data/Stitchstructures.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace huefinder {
+
+class TOwnedThreadsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Called by OK with the checked numbers; false keeps the dialog open (it has
+  // told the user why).
+  using SaveFunction = std::function<bool(const std::vector<std::string> &numbers)>;
+
+  // The threads must outlive the dialog. `notice`, when not empty, is shown
+  // above the list (why the list starts empty, say).
+  TOwnedThreadsDialog(const QString &listTitle, const DynamicArray<DMCColourData> &threads,
+                      const std::set<std::string> &owned, const QString &notice, SaveFunction save,
+                      QWidget *parent = nullptr);
+
+  // The numbers of the checked threads, in list order, once each.
+  std::vector<std::string> CheckedNumbers() const;
+
+  // What Import and Export do with the file the user chose.
+  void ImportFile(const QString &path);
+  bool ExportFile(const QString &path);
+
+ public slots:
+  void FilterChange();
+  void CheckAllClick();
+  void UncheckAllClick();
+  void ImportClick();
+  void ExportClick();
+  void accept() override;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void CheckShown(bool owned);
+  void ShowCount();
+
+  const DynamicArray<DMCColourData> &threads_;
+  QString listTitle_;
+  SaveFunction save_;
+
+  QLineEdit *OwnedFilter = nullptr;
+  QTreeWidget *OwnedList = nullptr;
+  QLabel *OwnedCount = nullptr;
+};
+
+}  // namespace huefinder

@@ -1,0 +1,143 @@
+#include "owned/OwnedNumbers.h"
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "data/ListFiles.h"
+#include "data/RegularFile.h"
+#include "data/TextEncoding.h"
+#include "entry/Entry.h"
+
+namespace huefinder {
+
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+bool IsSeparator(char c) { return c == ',' || c == ';' || IsBlank(c); }
+
+// A whole number as a list file's number columns read one (blanks around it
+// allowed): two different defaults give the same value only when it converts.
+bool IsWholeNumber(std::string_view text) {
+  const std::string_view t = TrimText(text);
+  return !t.empty() && StrToIntDef(t, 0) == StrToIntDef(t, 1);
+}
+
+std::vector<std::string_view> Columns(std::string_view line) {
+  std::vector<std::string_view> columns;
+  for (;;) {
+    const std::size_t comma = line.find(',');
+    columns.push_back(line.substr(0, comma));
+    if (comma == std::string_view::npos) return columns;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
+bool IsThreadListLine(std::string_view line) {
+  const std::vector<std::string_view> columns = Columns(line);
+  if (columns.size() < 6) return false;
+  const std::string_view name = TrimText(columns[1]);
+  if (name.empty() || IsWholeNumber(name)) return false;
+  for (std::size_t c = 2; c < 6; ++c)
+    if (!IsWholeNumber(columns[c])) return false;
+  return true;
+}
+
+std::vector<std::string> ReadThreadNumbers(std::string_view text) {
+  std::vector<std::string> numbers;
+  for (const std::string_view line : SplitLines(text)) {
+    const std::string_view trimmed = TrimText(line);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    if (IsThreadListLine(line)) {
+      const std::string_view first = TrimText(Columns(line).front());
+      if (!first.empty()) numbers.emplace_back(first);
+      continue;
+    }
+    std::size_t at = 0;
+    while (at < trimmed.size()) {
+      while (at < trimmed.size() && IsSeparator(trimmed[at])) ++at;
+      const std::size_t start = at;
+      while (at < trimmed.size() && !IsSeparator(trimmed[at])) ++at;
+      if (at > start) numbers.emplace_back(trimmed.substr(start, at - start));
+    }
+  }
+  return numbers;
+}
+
+std::string ThreadNumbersText(const std::vector<std::string> &numbers) {
+  std::string text;
+  for (const std::string &number : numbers) text.append(number).push_back('\n');
+  return text;
+}
+
+NumbersFile ReadNumbersFile(const std::string &path) {
+  NumbersFile file;
+  const OpenedFile opened = OpenRegularFile(path);
+  if (opened.Status == OpenStatus::Missing) return file;
+  file.Status = NumbersFile::State::Failed;
+  if (opened.Status == OpenStatus::NotRegular) {
+    file.Reason = "it is not a plain file";
+    return file;
+  }
+  if (opened.Status != OpenStatus::Opened) {
+    file.Reason = opened.Reason;
+    return file;
+  }
+  struct stat st {};
+  if (::fstat(opened.Handle.Get(), &st) == 0 && st.st_size > MaxNumbersFileBytes) {
+    file.Reason = "it is too large for a list of thread numbers (" +
+                  std::to_string(static_cast<long long>(st.st_size)) + " bytes)";
+    return file;
+  }
+  const std::optional<std::string> bytes = ReadToEnd(opened.Handle.Get(), &file.Reason);
+  if (!bytes) return file;
+  file.Status = NumbersFile::State::Read;
+  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(*bytes)));
+  return file;
+}
+
+MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
+                                  const DynamicArray<DMCColourData> &threads) {
+  // The first thread of each number, as written and in lower case.
+  std::unordered_map<std::string_view, std::size_t> exact;
+  std::unordered_map<std::string, std::size_t> anyCase;
+  for (std::size_t i = 0; i < threads.size(); ++i) {
+    const std::string &number = threads[i].Number;
+    if (number.empty()) continue;
+    exact.try_emplace(number, i);
+    anyCase.try_emplace(LowerCp1252(number), i);
+  }
+
+  MatchedNumbers matched;
+  std::unordered_set<std::string> seen;
+  for (const std::string &number : numbers) {
+    auto found = exact.find(number);
+    std::size_t thread = 0;
+    if (found != exact.end()) {
+      thread = found->second;
+    } else if (const auto folded = anyCase.find(LowerCp1252(number)); folded != anyCase.end()) {
+      thread = folded->second;
+    } else {
+      if (seen.insert(number).second) matched.Unknown.push_back(number);
+      continue;
+    }
+    const std::string &spelling = threads[thread].Number;
+    if (seen.insert(spelling).second) matched.Known.push_back(spelling);
+  }
+  return matched;
+}
+
+std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
+                                     const std::set<std::string> &owned) {
+  std::vector<std::uint8_t> flags(threads.size(), 0);
+  for (std::size_t i = 0; i < threads.size(); ++i)
+    flags[i] = !threads[i].Number.empty() && owned.count(threads[i].Number) != 0 ? 1 : 0;
+  return flags;
+}
+
+}  // namespace huefinder

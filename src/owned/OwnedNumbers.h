@@ -1,0 +1,74 @@
+// Lists of thread numbers: the threads a stitcher owns, as they are stored,
+// imported and exported. The plain form is one number a line; an import also
+// takes numbers separated by commas, semicolons or blanks, and a thread list
+// file, read from its first column.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Stitchstructures.h"
+
+namespace huefinder {
+
+// The numbers a text names, in the order written, each as often as written.
+// The text is Windows-1252, decoded already. Lines whose first non-blank is
+// "#" are skipped. A line in the thread list format (see IsThreadListLine)
+// gives its first column; any other line is split at commas, semicolons and
+// blanks.
+std::vector<std::string> ReadThreadNumbers(std::string_view text);
+
+// True for a record of a thread list file: at least six comma-separated
+// columns, a second column that is not a whole number (a name), and whole
+// numbers in the third to sixth (red, green, blue, colour value). A line of
+// numbers alone never has a name, so it is never taken for one.
+bool IsThreadListLine(std::string_view line);
+
+// The plain form: one number a line, each ending in LF.
+std::string ThreadNumbersText(const std::vector<std::string> &numbers);
+
+struct MatchedNumbers {
+  // The range's spelling of each number found, once each, in the order first
+  // named.
+  std::vector<std::string> Known;
+  // The numbers that are no thread of the range, once each, in the order first
+  // named, as written.
+  std::vector<std::string> Unknown;
+};
+
+// A list of thread numbers is small; anything larger is not one.
+inline constexpr std::int64_t MaxNumbersFileBytes = 4 * 1024 * 1024;
+
+struct NumbersFile {
+  enum class State {
+    Read,     // Numbers holds what the file names
+    Missing,  // no such file: an empty list
+    Failed,   // there, but not read; Reason says why
+  };
+  State Status = State::Missing;
+  std::vector<std::string> Numbers;  // Windows-1252, in file order, as written
+  std::string Reason;                // in the system's words, for a message
+};
+
+// Reads a file of thread numbers in any form ReadThreadNumbers takes. Only a
+// regular file of at most MaxNumbersFileBytes is read: a FIFO would keep the
+// reader waiting, a device might never end. A byte-order mark selects the
+// encoding; without one, valid UTF-8 is taken as UTF-8 and anything else as
+// Windows-1252.
+NumbersFile ReadNumbersFile(const std::string &path);
+
+// Finds the threads that numbers name: the whole number, exactly; failing
+// that, ignoring case ("ecru" names Ecru), the first such thread. A thread
+// without a number (a blank line of its list) is never named.
+MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
+                                  const DynamicArray<DMCColourData> &threads);
+
+// Which threads are owned: one flag a thread, in list order, set when its
+// number is one of the owned numbers. A thread without a number is never owned.
+std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
+                                     const std::set<std::string> &owned);
+
+}  // namespace huefinder

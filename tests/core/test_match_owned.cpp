@@ -1,0 +1,156 @@
+// huefinder-match --owned: the search among the threads a list names, as the
+// window's Only Threads I Own, for one colour, a thread, a list of colours and
+// a conversion chart; numbers of no thread on standard error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ProgramRunner.h"
+#include "TempDirTest.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace huefinder::tests;
+
+namespace {
+
+// tests/fixtures/match: range 3, Test Floss, is the current one. Threads 310
+// Black, 31 Rosé, 500 Green, 7 White; blends 310+31, 310+500, 31+500, 500+7,
+// 310+7.
+const std::string Fixture = HUEFINDER_MATCH_FIXTURE;
+
+class MatchOwned : public TempDirTest {
+ protected:
+  // huefinder-match with --owned naming a file of these bytes.
+  Outcome Run(const std::string &owned, std::vector<std::string> args) {
+    std::ofstream(dir_ / "owned.txt", std::ios::binary) << owned;
+    args.insert(args.begin(), {"--dir", Fixture, "--owned", (dir_ / "owned.txt").string()});
+    return RunProgram(HUEFINDER_MATCH_EXE, args);
+  }
+};
+
+std::string Nearest(const json &out) {
+  return out.at("nearest").is_null() ? "-" : out["nearest"]["number"].get<std::string>();
+}
+
+std::vector<std::string> Blends(const json &out) {
+  std::vector<std::string> numbers;
+  for (const json &b : out.at("blends")) numbers.push_back(b.at("number"));
+  return numbers;
+}
+
+struct OwnedCase {
+  const char *Name;
+  std::string Owned;
+  std::string Nearest;
+  std::vector<std::string> Blends;
+  std::string Err;  // what standard error must hold; empty: nothing
+};
+void PrintTo(const OwnedCase &c, std::ostream *out) { *out << c.Name; }
+
+class MatchOwnedTable : public MatchOwned, public ::testing::WithParamInterface<OwnedCase> {};
+
+TEST_P(MatchOwnedTable, RestrictsTheNearestThreadAndTheBlends) {
+  const OwnedCase &c = GetParam();
+  for (const char *metric : {"rgb", "de2000"}) {
+    const Outcome run = Run(c.Owned, {"--json", "--metric", metric, "0", "100", "0"});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const json out = json::parse(run.Out);
+    EXPECT_EQ(Nearest(out), c.Nearest) << metric;
+    EXPECT_EQ(Blends(out), c.Blends) << metric;
+    if (c.Err.empty())
+      EXPECT_EQ(run.Err, "");
+    else
+      EXPECT_NE(run.Err.find(c.Err), std::string::npos) << run.Err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MatchOwnedTable,
+    ::testing::Values(
+        OwnedCase{"TwoThreads", "310\n31\n", "310", {"310+31"}, ""},
+        OwnedCase{"Separators", "500; 7,\t31", "500", {"31+500", "500+7"}, ""},
+        OwnedCase{"ThreadListFile", "#Title=Test\n500,Green,0,128,0,32768\n7,White,255,255,255,16777215\n",
+                  "500", {"500+7"}, ""},
+        OwnedCase{"UnknownNumbersListed", "310\n9999\n31\n5200\n", "310", {"310+31"},
+                  "2 numbers name no thread of Test Floss: 9999 5200"},
+        OwnedCase{"NoneOwned", "9999\n", "-", {}, "no thread of Test Floss is owned"},
+        OwnedCase{"EmptyFile", "", "-", {}, "no thread of Test Floss is owned"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// Owning every thread changes nothing: the same output as without --owned.
+TEST_F(MatchOwned, OwningEveryThreadIsTheFullSearch) {
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"--json", "--limit", "100", "90", "60", "30"},
+        std::vector<std::string>{"--json", "--metric", "de2000", "--thread", "500"}}) {
+    const Outcome owned = Run("310 31 500 7", args);
+    std::vector<std::string> plain = args;
+    plain.insert(plain.begin(), {"--dir", Fixture});
+    const Outcome full = RunProgram(HUEFINDER_MATCH_EXE, plain);
+    ASSERT_EQ(owned.Exit, 0) << owned.Err;
+    EXPECT_EQ(owned.Out, full.Out);
+  }
+}
+
+// Thread mode: the chosen thread is left out even when owned, and the blends
+// holding its number come last (in the order the ranking's sort leaves ties).
+TEST_F(MatchOwned, ThreadModeKeepsItsExclusions) {
+  const Outcome run = Run("310\n31\n500\n", {"--json", "--thread", "310"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  EXPECT_EQ(Nearest(out), "500");
+  std::vector<std::string> blends = Blends(out);
+  ASSERT_EQ(blends.size(), 3u);
+  EXPECT_EQ(blends[0], "31+500");
+  std::sort(blends.begin() + 1, blends.end());
+  EXPECT_EQ(blends, (std::vector<std::string>{"31+500", "310+31", "310+500"}));
+  for (int k : {1, 2}) EXPECT_EQ(out["blends"][k]["error"], 18000000);
+}
+
+TEST_F(MatchOwned, EveryColourOfAListIsRestricted) {
+  std::ofstream(dir_ / "colours.txt") << "0 100 0\n255,255,255\n";
+  const Outcome run =
+      Run("31\n500\n", {"--json", "--input", (dir_ / "colours.txt").string()});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  std::istringstream lines(run.Out);
+  std::string line;
+  std::vector<std::string> nearest;
+  while (std::getline(lines, line)) {
+    const json out = json::parse(line);
+    nearest.push_back(Nearest(out));
+    EXPECT_EQ(Blends(out), std::vector<std::string>{"31+500"});
+  }
+  EXPECT_EQ(nearest, (std::vector<std::string>{"500", "31"}));
+}
+
+// A chart converts to the owned threads of the range converted to.
+TEST_F(MatchOwned, AChartConvertsToOwnedThreads) {
+  const Outcome run = Run("500\n7\n", {"--json", "--chart", "3"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  std::vector<std::string> matches;
+  for (const json &entry : out.at("chart"))
+    matches.push_back(entry.at("match").at("number"));
+  // Black, Rosé, Green, White.
+  EXPECT_EQ(matches, (std::vector<std::string>{"500", "500", "500", "7"}));
+}
+
+TEST_F(MatchOwned, AListThatCannotBeReadIsABadArgument) {
+  fs::create_directory(dir_ / "folder");
+  for (const fs::path &path : {dir_ / "missing.txt", dir_ / "folder"}) {
+    const Outcome run =
+        RunProgram(HUEFINDER_MATCH_EXE, {"--dir", Fixture, "--owned", path.string(), "1", "2", "3"});
+    EXPECT_EQ(run.Exit, 2) << path;
+    EXPECT_EQ(run.Out, "") << path;
+    EXPECT_NE(run.Err.find("--owned"), std::string::npos) << run.Err;
+  }
+}
+
+}  // namespace

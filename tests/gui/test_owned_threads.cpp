@@ -1,0 +1,378 @@
+// Threads I own in the window: Edit > My Threads and its dialog, Edit > Only
+// Threads I Own and what it does to the results and headings, the lists kept
+// per range in the user's data directory, and the choice kept between runs.
+#include <functional>
+#include <set>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "GuiTestSupport.h"
+#include "app/OwnedStore.h"
+#include "app/OwnedThreadsDialog.h"
+#include "app/UserPreferences.h"
+
+using namespace guitest;
+using huefinder::EntryMode;
+using huefinder::TOwnedStore;
+using huefinder::TOwnedThreadsDialog;
+using huefinder::TThreadPickerForm;
+
+namespace {
+
+// The fixture's first range, four threads: 310 Black, 321 Red, 3865 Winter
+// White, 796 Royal Blue Dark.
+const char *const Range = "search";
+const std::string Stem = "DMCCottonFloss";
+
+QString OwnedPath(const std::string &stem = Stem) { return TOwnedStore().PathFor(stem); }
+
+// Forgets every owned list when made and again when it goes.
+class ClearedOwned {
+ public:
+  ClearedOwned() { Clear(); }
+  ~ClearedOwned() { Clear(); }
+  ClearedOwned(const ClearedOwned &) = delete;
+  ClearedOwned &operator=(const ClearedOwned &) = delete;
+
+ private:
+  static void Clear() { QDir(TOwnedStore().Folder()).removeRecursively(); }
+};
+
+bool WriteOwned(const QByteArray &bytes, const std::string &stem = Stem) {
+  QDir().mkpath(TOwnedStore().Folder());
+  return WriteBytes(OwnedPath(stem), bytes);
+}
+
+QByteArray ReadOwned(const std::string &stem = Stem) {
+  QFile file(OwnedPath(stem));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QAction *Item(const TThreadPickerForm &w, const char *name) { return Find<QAction>(w, name); }
+
+QStringList Lines(const TThreadPickerForm &w) {
+  QStringList lines;
+  const auto *list = Find<QListWidget>(w, "TweedPallette");
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+QTreeWidget *ThreadList(TOwnedThreadsDialog &dialog) {
+  return Find<QTreeWidget>(dialog, "OwnedList");
+}
+
+// The line of a thread number in the dialog.
+QTreeWidgetItem *LineOf(TOwnedThreadsDialog &dialog, const QString &number) {
+  QTreeWidget *list = ThreadList(dialog);
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+    if (list->topLevelItem(row)->text(1) == number) return list->topLevelItem(row);
+  qFatal("no line for %s", qPrintable(number));
+}
+
+void Check(TOwnedThreadsDialog &dialog, const QStringList &numbers) {
+  for (const QString &number : numbers) LineOf(dialog, number)->setCheckState(0, Qt::Checked);
+}
+
+QStringList Checked(const TOwnedThreadsDialog &dialog) {
+  QStringList numbers;
+  for (const std::string &n : dialog.CheckedNumbers()) numbers << QString::fromStdString(n);
+  return numbers;
+}
+
+void Press(TOwnedThreadsDialog &dialog, QDialogButtonBox::StandardButton button) {
+  Find<QDialogButtonBox>(dialog, "OwnedButtons")->button(button)->click();
+}
+
+// Opens My Threads and runs `act` on the dialog from within it; `act` ends it.
+void WithMyThreads(TThreadPickerForm &w, const std::function<void(TOwnedThreadsDialog &)> &act) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<TOwnedThreadsDialog *>(QApplication::activeModalWidget());
+    if (!dialog) qFatal("My Threads showed no dialog");
+    ran = true;
+    act(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  Item(w, "MyThreads1")->trigger();
+  QVERIFY(ran);
+}
+
+void Own(TThreadPickerForm &w, const QStringList &numbers) {
+  WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+    Check(d, numbers);
+    Press(d, QDialogButtonBox::Ok);
+  });
+}
+
+const QString PlainBlendsHeading = QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
+
+}  // namespace
+
+class OwnedThreadsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void checkedThreadsRestrictTheNearestThreadAndTheBlends() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    TThreadPickerForm w(FixtureDir(Range));
+    EnterComponents(w, "60", "60", "60");
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("796"));
+    QCOMPARE(Lines(w).size(), 4);
+
+    Own(w, {QStringLiteral("310"), QStringLiteral("321")});
+    QCOMPARE(ReadOwned(), QByteArray("310\n321\n"));
+    // Owning alone changes nothing until the results are restricted.
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("796"));
+    QVERIFY(Item(w, "OnlyOwnedThreads")->isEnabled());
+
+    Item(w, "OnlyOwnedThreads")->trigger();
+    QVERIFY(w.Restricted());
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("310"));
+    QCOMPARE(Lines(w), QStringList{QStringLiteral("310321")});
+    QCOMPARE(Text(w, "TweedComponentsLabel"), QStringLiteral("310 + 321"));
+    // The colour searched for stays the one entered.
+    QCOMPARE(Text(w, "Original"), QStringLiteral("R:60 G:60 B:60"));
+    // By perceived difference as well.
+    Item(w, "MatchByPerceived")->trigger();
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("310"));
+    QCOMPARE(Lines(w), QStringList{QStringLiteral("310321")});
+    Item(w, "MatchByRGB")->trigger();
+
+    Item(w, "OnlyOwnedThreads")->trigger();
+    QVERIFY(!w.Restricted());
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("796"));
+    QCOMPARE(Lines(w).size(), 4);
+  }
+
+  // 3213865 is "Blend of 321 + 3865 and 3865 + 321 and 321 + 796".
+  void onlyTheOwnedCombinationsOfABlendAreShown() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("321\n3865\n"));
+    TThreadPickerForm w(FixtureDir(Range));
+    EnterComponents(w, "224", "145", "150");
+    QCOMPARE(Lines(w).first(), QStringLiteral("3213865"));
+    QCOMPARE(Text(w, "Label19"), QStringLiteral("3"));
+
+    Item(w, "OnlyOwnedThreads")->trigger();
+    QCOMPARE(Lines(w), QStringList{QStringLiteral("3213865")});
+    QCOMPARE(Text(w, "Label19"), QStringLiteral("2"));
+    QCOMPARE(Text(w, "TweedComponentsLabel"), QStringLiteral("321 + 3865"));
+    Find<QPushButton>(w, "BitBtn2")->click();
+    QCOMPARE(Text(w, "TweedComponentsLabel"), QStringLiteral("3865 + 321"));
+    Find<QPushButton>(w, "BitBtn2")->click();
+    QCOMPARE(Text(w, "TweedComponentsLabel"), QStringLiteral("321 + 3865"));
+  }
+
+  void theHeadingsSayWhenTheResultsAreRestricted() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("310\n"));
+    TThreadPickerForm w(FixtureDir(Range));
+    QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour"));
+    QCOMPARE(Text(w, "Label7"), PlainBlendsHeading);
+    Item(w, "OnlyOwnedThreads")->trigger();
+    QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour I Own"));
+    QCOMPARE(Text(w, "Label7"), QStringLiteral("Blends of Threads I Own. Nearer top = less error."));
+    // One owned thread makes no blend.
+    QVERIFY(Lines(w).isEmpty());
+    QCOMPARE(Text(w, "TweedName"), QStringLiteral("-"));
+    Item(w, "OnlyOwnedThreads")->trigger();
+    QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour"));
+    QCOMPARE(Text(w, "Label7"), PlainBlendsHeading);
+  }
+
+  void withNoOwnedThreadTheItemIsDisabledAndSaysWhy_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("no list") << QByteArray();
+    QTest::newRow("empty list") << QByteArray("");
+    QTest::newRow("numbers of no thread here") << QByteArray("9999\nB5200\n");
+  }
+  void withNoOwnedThreadTheItemIsDisabledAndSaysWhy() {
+    QFETCH(QByteArray, stored);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    if (!stored.isNull()) QVERIFY(WriteOwned(stored));
+    // Chosen in an earlier run: kept, but nothing to restrict to.
+    huefinder::TUserPreferences().SetOnlyOwnedThreads(true);
+    TThreadPickerForm w(FixtureDir(Range));
+    QAction *only = Item(w, "OnlyOwnedThreads");
+    QVERIFY(!only->isEnabled());
+    QVERIFY(!only->isChecked());
+    QVERIFY2(only->toolTip().contains(QStringLiteral("My Threads")), qPrintable(only->toolTip()));
+    QVERIFY(!w.Restricted());
+    QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour"));
+    QCOMPARE(Lines(w).size(), 4);
+
+    Own(w, {QStringLiteral("310"), QStringLiteral("321")});
+    QVERIFY(only->isEnabled());
+    QVERIFY(only->isChecked());
+    QVERIFY(w.Restricted());
+    QCOMPARE(Lines(w), QStringList{QStringLiteral("310321")});
+    // Numbers of no thread of the range stay in the list.
+    if (stored.contains("9999")) QCOMPARE(ReadOwned(), QByteArray("310\n321\n9999\nB5200\n"));
+  }
+
+  void theChoiceIsKeptForTheNextWindow() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("310\n321\n"));
+    {
+      TThreadPickerForm w(FixtureDir(Range));
+      QVERIFY(!Item(w, "OnlyOwnedThreads")->isChecked());  // off at first
+      Item(w, "OnlyOwnedThreads")->trigger();
+    }
+    {
+      TThreadPickerForm w(FixtureDir(Range));
+      QVERIFY(Item(w, "OnlyOwnedThreads")->isChecked());
+      QVERIFY(w.Restricted());
+      QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour I Own"));
+      Item(w, "OnlyOwnedThreads")->trigger();
+    }
+    TThreadPickerForm w(FixtureDir(Range));
+    QVERIFY(!Item(w, "OnlyOwnedThreads")->isChecked());
+    QVERIFY(!w.Restricted());
+  }
+
+  void eachRangeKeepsItsOwnList() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    TThreadPickerForm w(FixtureDir(Range));
+    Own(w, {QStringLiteral("310"), QStringLiteral("321")});
+    Item(w, "OnlyOwnedThreads")->trigger();
+
+    auto *ranges = Find<QMenu>(w, "Range1");
+    emit ranges->aboutToShow();
+    ranges->actions().at(3)->trigger();  // No Blends: threads 1 and 2
+    QCOMPARE(w.CurrentRange(), 3);
+    QVERIFY(!Item(w, "OnlyOwnedThreads")->isEnabled());
+    QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest Plain Colour"));
+    Own(w, {QStringLiteral("2")});
+    QVERIFY(w.Restricted());
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("2"));
+
+    emit ranges->aboutToShow();
+    ranges->actions().at(0)->trigger();
+    QVERIFY(w.Restricted());
+    QCOMPARE(Lines(w), QStringList{QStringLiteral("310321")});
+    QCOMPARE(ReadOwned(), QByteArray("310\n321\n"));
+    QCOMPARE(ReadOwned("NoBlends"), QByteArray("2\n"));
+  }
+
+  void editsMadeElsewhereCountWhenTheDialogOpens() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("310\n"));
+    TThreadPickerForm w(FixtureDir(Range));
+    QVERIFY(WriteOwned("321\n796\n"));
+    WithMyThreads(w, [](TOwnedThreadsDialog &d) {
+      QCOMPARE(Checked(d), (QStringList{QStringLiteral("321"), QStringLiteral("796")}));
+      Press(d, QDialogButtonBox::Cancel);
+    });
+    // The window follows the list as read, Cancel or not; the file is as it was.
+    Item(w, "OnlyOwnedThreads")->trigger();
+    EnterComponents(w, "0", "0", "0");
+    QCOMPARE(Text(w, "DMCNumber"), QStringLiteral("796"));
+    QCOMPARE(ReadOwned(), QByteArray("321\n796\n"));
+  }
+
+  void aListThatCannotBeReadIsReportedAndNotOverwritten() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    const QByteArray tooLarge(huefinder::MaxNumbersFileBytes + 1, '1');
+    QVERIFY(WriteOwned(tooLarge));
+    huefinder::TUserPreferences().SetOnlyOwnedThreads(true);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QDir::toNativeSeparators(OwnedPath())),
+             qPrintable(boxes.Boxes[0].Text));
+    QVERIFY(boxes.Boxes[0].Text.contains(QStringLiteral("too large")));
+    QVERIFY(!Item(w, "OnlyOwnedThreads")->isEnabled());
+    QVERIFY(Item(w, "OnlyOwnedThreads")->toolTip().contains(QStringLiteral("could not be read")));
+
+    WithMyThreads(w, [](TOwnedThreadsDialog &d) {
+      QVERIFY(Checked(d).isEmpty());
+      QVERIFY(Find<QLabel>(d, "OwnedNotice")->text().contains(QStringLiteral("OK replaces")));
+      Press(d, QDialogButtonBox::Cancel);
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(2));
+    QCOMPARE(ReadOwned(), tooLarge);
+  }
+
+  void importChecksTheNumbersItKnowsAndListsTheOthers() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(list, "# my box\n310, 9999; 321\n5200 ecru\n"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      d.ImportFile(list);
+      QCOMPARE(Checked(d), (QStringList{QStringLiteral("310"), QStringLiteral("321")}));
+      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+      const QString &text = boxes.Boxes[0].Text;
+      QVERIFY2(text.contains(QStringLiteral("9999, 5200, ecru")), qPrintable(text));
+      QVERIFY(text.contains(QStringLiteral("2 threads")));
+      Press(d, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(ReadOwned(), QByteArray("310\n321\n"));
+  }
+
+  void theFilterNarrowsTheLinesThatCheckAllChecks() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("out.txt"));
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      auto *filter = Find<QLineEdit>(d, "OwnedFilter");
+      // By the beginning of a number, or by a part of a name, ignoring case.
+      const struct {
+        const char *Typed;
+        QStringList Shown;
+      } cases[] = {{"3", {"310", "321", "3865"}},
+                   {"WHITE", {"3865"}},
+                   {"red", {"321"}},
+                   {"", {"310", "321", "3865", "796"}}};
+      for (const auto &c : cases) {
+        filter->setText(QString::fromLatin1(c.Typed));
+        QStringList shown;
+        QTreeWidget *list = ThreadList(d);
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+          if (!list->topLevelItem(row)->isHidden()) shown << list->topLevelItem(row)->text(1);
+        QCOMPARE(shown, c.Shown);
+      }
+      filter->setText(QStringLiteral("3"));
+      Find<QPushButton>(d, "CheckAllButton")->click();
+      QCOMPARE(Checked(d), (QStringList{QStringLiteral("310"), QStringLiteral("321"),
+                                        QStringLiteral("3865")}));
+      filter->setText(QStringLiteral("38"));
+      Find<QPushButton>(d, "UncheckAllButton")->click();
+      QCOMPARE(Checked(d), (QStringList{QStringLiteral("310"), QStringLiteral("321")}));
+      QCOMPARE(Text(d, "OwnedCount"), QStringLiteral("2 of 4 threads checked"));
+      QVERIFY(d.ExportFile(exported));
+      Press(d, QDialogButtonBox::Cancel);
+    });
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("310\n321\n"));
+    QVERIFY(!QFile::exists(OwnedPath()));  // Cancel saved nothing
+  }
+};
+
+QTEST_MAIN(OwnedThreadsTest)
+#include "test_owned_threads.moc"
