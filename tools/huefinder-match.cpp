@@ -29,9 +29,9 @@
 #include <vector>
 
 #include "MatchOutput.h"
-#include "app/ProgramDirectory.h"
 #include "app/Settings.h"
 #include "data/ListFiles.h"
+#include "data/ProgramDirectory.h"
 #include "data/RegularFile.h"
 #include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"

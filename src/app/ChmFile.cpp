@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "app/HelpArchive.h"
-#include "app/HelperProgram.h"
 #include "data/Stitchstructures.h"
+#include "helper/HelperProgram.h"
 
 namespace huefinder {
 namespace {

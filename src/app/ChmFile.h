@@ -23,7 +23,7 @@ class ChmFile {
   std::optional<std::string> Read(std::string_view path) const;
 
   // The helper program huefinder-chm, found as our helper programs are
-  // (app/HelperProgram.h), unless one is set.
+  // (helper/HelperProgram.h), unless one is set.
   static QString ReaderProgram();
   static void SetReaderProgram(const QString &program);  // empty: look as above
 

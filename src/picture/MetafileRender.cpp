@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "app/HelperProgram.h"
+#include "helper/HelperProgram.h"
 #include "picture/Metafile.h"
 
 namespace huefinder {

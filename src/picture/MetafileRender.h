@@ -11,7 +11,7 @@
 namespace huefinder {
 
 // The helper's path: the one set for tests, else huefinder-emf found as our
-// helper programs are (app/HelperProgram.h). Empty when none is there.
+// helper programs are (helper/HelperProgram.h). Empty when none is there.
 QString MetafileHelperPath();
 // For tests, and for a program run from somewhere else; empty restores the search.
 void SetMetafileHelperPath(const QString &path);

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "TempDirTest.h"
-#include "app/ProgramDirectory.h"
+#include "data/ProgramDirectory.h"
 
 using namespace huefinder;
 namespace fs = std::filesystem;

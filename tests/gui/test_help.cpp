@@ -22,7 +22,7 @@
 #include "GuiTestSupport.h"
 #include "app/ChmFile.h"
 #include "app/HelpWindow.h"
-#include "app/HelperProgram.h"
+#include "helper/HelperProgram.h"
 
 using namespace guitest;
 using huefinder::ChmFile;

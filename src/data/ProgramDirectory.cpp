@@ -1,4 +1,4 @@
-#include "app/ProgramDirectory.h"
+#include "data/ProgramDirectory.h"
 
 #include <unistd.h>
 

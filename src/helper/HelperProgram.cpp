@@ -1,11 +1,11 @@
-#include "app/HelperProgram.h"
+#include "helper/HelperProgram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
-#include "app/ProgramDirectory.h"
+#include "data/ProgramDirectory.h"
 
 namespace huefinder {
 
