@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "data/Stitchstructures.h"
+
 namespace huefinder {
 namespace {
 
@@ -23,8 +25,7 @@ const std::array<double, 256> &DecodedComponents() {
 }  // namespace
 
 double SrgbToLinear(std::int32_t component) {
-  const std::int32_t clamped = component < 0 ? 0 : (component > 255 ? 255 : component);
-  return DecodedComponents()[static_cast<std::size_t>(clamped)];
+  return DecodedComponents()[static_cast<std::size_t>(ClampComponent(component))];
 }
 
 std::int32_t LinearToSrgb(double linear) {

@@ -40,6 +40,11 @@ struct DMCColourData {
 
 rgbcolour SplitColour(ColourValue colour);
 
+// A component as colours take it: to 0..255.
+constexpr std::int32_t ClampComponent(std::int32_t value) {
+  return value > 255 ? 255 : (value < 0 ? 0 : value);
+}
+
 // red + 256 * green + 65536 * blue; components are expected in 0..255.
 constexpr ColourValue MakeColour(std::int32_t red, std::int32_t green, std::int32_t blue) {
   return red + 256 * green + 65536 * blue;

@@ -2,12 +2,6 @@
 
 namespace huefinder {
 
-std::int32_t ClampComponent(std::int32_t value) {
-  if (value > 255) return 255;
-  if (value < 0) return 0;
-  return value;
-}
-
 std::int32_t ComponentFromText(std::string_view text) {
   return ClampComponent(StrToIntDef(text, 0));
 }

@@ -12,8 +12,6 @@ namespace huefinder {
 
 enum class EntryMode { ThreadEntry, ComponentEntry };
 
-std::int32_t ClampComponent(std::int32_t value);  // to 0..255
-
 // A component edit's text as a value in 0..255: read as a number (0 when it
 // does not convert in full), then clamped.
 std::int32_t ComponentFromText(std::string_view text);

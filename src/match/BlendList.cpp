@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/Srgb.h"
-#include "entry/Entry.h"
 
 namespace huefinder {
 namespace {

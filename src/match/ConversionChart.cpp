@@ -1,7 +1,5 @@
 #include "match/ConversionChart.h"
 
-#include "entry/Entry.h"
-
 namespace huefinder {
 
 std::vector<ChartEntry> ConversionChart(const DynamicArray<DMCColourData> &from,

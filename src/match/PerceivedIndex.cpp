@@ -7,8 +7,6 @@
 #include <numbers>
 #include <queue>
 
-#include "entry/Entry.h"
-
 namespace huefinder {
 
 // Why blends can be skipped without computing their difference

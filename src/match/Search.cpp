@@ -12,8 +12,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "entry/Entry.h"
-
 namespace huefinder {
 
 namespace {
