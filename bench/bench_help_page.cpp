@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/HelpPageCheck.h"
+#include "help/HelpPageCheck.h"
 
 using namespace huefinder;
 

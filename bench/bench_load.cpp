@@ -11,10 +11,10 @@ namespace {
 
 template <typename AfterLoad>
 void RunLoad(benchmark::State &state, AfterLoad afterLoad) {
-  huefinder::RangeLists lists;
+  huefinder::RangeState lists;
   lists.RangeFiles = {std::string(HUEFINDER_BINARY_DIR) + "/DMCCottonFloss"};
   for (auto _ : state) {
-    huefinder::RangeLists fresh = lists;
+    huefinder::RangeState fresh = lists;
     const auto messages = huefinder::LoadRangeLists(fresh);
     if (!messages.empty()) {
       state.SkipWithError(messages.front().Text.c_str());
@@ -27,12 +27,12 @@ void RunLoad(benchmark::State &state, AfterLoad afterLoad) {
 }
 
 void BM_LoadDMCRange(benchmark::State &state) {
-  RunLoad(state, [](const huefinder::RangeLists &) {});
+  RunLoad(state, [](const huefinder::RangeState &) {});
 }
 BENCHMARK(BM_LoadDMCRange)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDMCRangeWithBlendTable(benchmark::State &state) {
-  RunLoad(state, [](const huefinder::RangeLists &lists) {
+  RunLoad(state, [](const huefinder::RangeState &lists) {
     const huefinder::BlendTable table(lists.Blends);
     benchmark::DoNotOptimize(table.Red().data());
   });

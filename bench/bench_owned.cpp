@@ -71,7 +71,7 @@ void RunOwnedSearch(benchmark::State &state, MatchMeasure measure) {
     state.SkipWithError("no generated DMCCottonFloss lists (with thread 310) beside the build");
     return;
   }
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(dmc.Threads, dmc.Blends);
   owned.SetOwned(OwnedSet(dmc, state.range(0)));
   const bool threadMode = state.range(1) == 1;
@@ -104,12 +104,12 @@ void BM_OwnedReadBlendPairs(benchmark::State &state) {
 void BM_OwnedMakeTables(benchmark::State &state) {
   const OwnedRange &dmc = Dmc();
   const BlendPairs pairs(dmc.Threads, dmc.Blends);
-  OwnedMatcher matcher;
+  OwnedSelection matcher;
   matcher.Reset(dmc.Threads, dmc.Blends);
   matcher.SetOwned(OwnedSet(dmc, state.range(0)));
   std::int32_t count = 0;
   for (auto _ : state) {
-    OwnedSearch search(dmc.Threads, dmc.Blends, pairs, matcher.Flags());
+    OwnedTables search(dmc.Threads, dmc.Blends, pairs, matcher.Flags());
     count = search.BlendCount();
     benchmark::DoNotOptimize(search);
   }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/ThreadPicker.h"
-#include "picture/PictureFile.h"
+#include "picture/gui/PictureFile.h"
 
 namespace {
 

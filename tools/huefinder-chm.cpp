@@ -1,5 +1,5 @@
 // huefinder-chm: writes the pages and pictures of a compiled-help (.chm) file
-// to standard output, in the stream form of app/HelpArchive.h.
+// to standard output, in the stream form of help/HelpStream.h.
 //
 //   huefinder-chm FILE
 //
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/HelpArchive.h"
+#include "help/HelpStream.h"
 #include "data/RegularFile.h"
 
 using namespace huefinder;

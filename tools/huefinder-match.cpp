@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "MatchOutput.h"
-#include "app/Settings.h"
+#include "data/Settings.h"
 #include "data/ListFiles.h"
 #include "data/ProgramDirectory.h"
 #include "data/RegularFile.h"
@@ -66,11 +66,11 @@ std::string RangeTitle(const ThreadSettings &settings, std::int32_t index) {
   return settings.Extra[static_cast<std::size_t>(index - BuiltInRangeCount)].Title;
 }
 
-bool InRange(const RangeLists &state, std::int32_t index) {
+bool InRange(const RangeState &state, std::int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < state.RangeFiles.size();
 }
 
-std::string NotARange(const char *option, std::int32_t index, const RangeLists &state) {
+std::string NotARange(const char *option, std::int32_t index, const RangeState &state) {
   return std::string(option) + " " + std::to_string(index) + " is not a range: there are " +
          std::to_string(state.RangeFiles.size()) + " (0.." +
          std::to_string(state.RangeFiles.size() - 1) + ")";
@@ -78,13 +78,13 @@ std::string NotARange(const char *option, std::int32_t index, const RangeLists &
 
 // Loads the current range's lists; false, with the messages written, when a
 // file is missing or unreadable.
-bool Load(RangeLists &state) {
+bool Load(RangeState &state) {
   const std::vector<LoadMessage> messages = LoadRangeLists(state);
   for (const LoadMessage &m : messages) std::cerr << "huefinder-match: " << m.Text << "\n";
   return messages.empty();
 }
 
-RangeName NameOf(const RangeLists &state, const ThreadSettings &settings) {
+RangeName NameOf(const RangeState &state, const ThreadSettings &settings) {
   return {state.CurrentRange, state.RangeFiles[static_cast<std::size_t>(state.CurrentRange)],
           RangeTitle(settings, state.CurrentRange)};
 }
@@ -270,10 +270,8 @@ int main(int argc, char **argv) {
   // Found as the window finds its own: beside the tool, or its data directory.
   if (dir.empty()) dir = ProgramDirectoryFor(ExecutableDirectory(argv[0]));
   dir = WithoutTrailingSeparator(dir);
-  const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
-  RangeLists state;
-  state.RangeFiles = BuildRangeFiles(dir, settings);
-  state.CurrentRange = settings.CurrentRange;
+  RangeState state;
+  const ThreadSettings settings = DeclareRanges(dir, state);
   if (range) {
     if (!InRange(state, *range)) return UsageError(NotARange("--range", *range, state));
     state.CurrentRange = *range;
@@ -284,7 +282,7 @@ int main(int argc, char **argv) {
   if (!Load(state)) return ExitLoadFailed;
 
   if (chartRange) {
-    RangeLists other = state;
+    RangeState other = state;
     other.CurrentRange = *chartRange;
     if (!Load(other)) return ExitLoadFailed;
     Chart chart;
@@ -314,7 +312,7 @@ int main(int argc, char **argv) {
   report.Limit = limit;
   report.Result.Measure = measure;
   const BlendTable table(state.Blends);
-  OwnedMatcher owned;
+  OwnedSelection owned;
   if (ownedFile) {
     owned.Reset(state.Threads, state.Blends);
     owned.SetOwned(OwnedIn(ownedNumbers, state.Threads, *ownedFile, report.Range.Title));

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/MessageBox.h"
+#include "qt/MessageBox.h"
 
 namespace huefinder {
 

@@ -27,24 +27,24 @@
 
 #include "app/About.h"
 #include "app/Application.h"
-#include "app/Controls.h"
-#include "app/Cursors.h"
+#include "qt/OwnerDraw.h"
+#include "picture/gui/Cursors.h"
 #include "app/DesktopEntry.h"
-#include "app/Glyphs.h"
-#include "app/HelpAddress.h"
-#include "app/HelpWindow.h"
-#include "app/MessageBox.h"
-#include "app/OwnedThreads.h"
-#include "app/Settings.h"
+#include "qt/Glyphs.h"
+#include "help/HelpAddress.h"
+#include "help/gui/HelpWindow.h"
+#include "qt/MessageBox.h"
+#include "owned/gui/OwnedThreads.h"
+#include "data/Settings.h"
 #include "app/UserPreferences.h"
-#include "app/WindowText.h"
+#include "qt/Convert.h"
 #include "data/ProgramDirectory.h"
 #include "data/TextEncoding.h"
-#include "picture/PictureClipboard.h"
-#include "picture/PictureDialog.h"
-#include "picture/PictureFile.h"
-#include "picture/PictureLoader.h"
-#include "picture/PictureView.h"
+#include "picture/gui/PictureClipboard.h"
+#include "picture/gui/PictureDialog.h"
+#include "picture/gui/PictureFile.h"
+#include "picture/gui/PictureLoader.h"
+#include "picture/gui/PictureView.h"
 
 namespace huefinder {
 namespace {
@@ -118,10 +118,7 @@ void TThreadPickerForm::FormCreate() {
   PickEyeDropper->setChecked(true);
 
   lists_.ListTitle = "DMC";
-  const std::string dir = ProgramDirPath();
-  const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
-  lists_.RangeFiles = BuildRangeFiles(dir, settings);
-  lists_.CurrentRange = settings.CurrentRange;
+  DeclareRanges(ProgramDirPath(), lists_);
   measure_ = preferences_->Measure();
   onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
@@ -198,7 +195,7 @@ void TThreadPickerForm::FillThreadCombo() {
   const QSignalBlocker quiet(ComboBox1);
   ComboBox1->clear();
   for (const DMCColourData &thread : lists_.Threads) {
-    ComboBox1->addItem(WinText(ChooserItemText(lists_.ListTitle, thread)));
+    ComboBox1->addItem(QStringFromCp1252(ChooserItemText(lists_.ListTitle, thread)));
   }
   ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
 }
@@ -218,9 +215,9 @@ std::int32_t TThreadPickerForm::ChosenThread() const {
 void TThreadPickerForm::Button1Click() {
   std::int32_t red = 0, green = 0, blue = 0;
   if (ActiveEntryMode() == EntryMode::ComponentEntry) {
-    red = ComponentFromText(FileText(RedEdit->text()));
-    green = ComponentFromText(FileText(GreenEdit->text()));
-    blue = ComponentFromText(FileText(BlueEdit->text()));
+    red = ComponentFromText(Cp1252FromQString(RedEdit->text()));
+    green = ComponentFromText(Cp1252FromQString(GreenEdit->text()));
+    blue = ComponentFromText(Cp1252FromQString(BlueEdit->text()));
   } else if (const std::int32_t chosen = ChosenThread(); chosen != NoThread) {
     const DMCColourData &thread = lists_.Threads[chosen];
     red = ClampComponent(thread.Red);
@@ -250,7 +247,7 @@ void TThreadPickerForm::Button2Click() {
 }
 
 void TThreadPickerForm::Edit2Change() {
-  const std::int32_t found = LookupThread(lists_.Threads, FileText(Edit2->text()));
+  const std::int32_t found = LookupThread(lists_.Threads, Cp1252FromQString(Edit2->text()));
   if (found < 0) return;
   ComboBox1->setCurrentIndex(found);
   Button1Click();
@@ -269,7 +266,7 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
       Restricted() ? owned_->Matcher().Find(colour, ChosenThread(), measure_)
                    : FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_);
 
-  const QString components = WinText(ComponentText(result.Target));
+  const QString components = QStringFromCp1252(ComponentText(result.Target));
   Shape2->SetBrushColor(ToQColor(colour));
   Shape2->setToolTip(components);
   Original->setText(components);
@@ -282,12 +279,12 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
   } else {
     const DMCColourData &nearest = lists_.Threads[result.Nearest];
     Shape1->SetBrushColor(ToQColor(nearest.Colour));
-    DMCNumber->setText(WinText(nearest.Number));
-    DMCName->setText(WinText(nearest.Name));
-    DMCRed->setText(WinText(NumberText(nearest.Red)));
-    DMCGreen->setText(WinText(NumberText(nearest.Green)));
-    DMCBlue->setText(WinText(NumberText(nearest.Blue)));
-    DMCHex->setText(WinText(HexText(nearest.Colour)));
+    DMCNumber->setText(QStringFromCp1252(nearest.Number));
+    DMCName->setText(QStringFromCp1252(nearest.Name));
+    DMCRed->setText(QStringFromCp1252(NumberText(nearest.Red)));
+    DMCGreen->setText(QStringFromCp1252(NumberText(nearest.Green)));
+    DMCBlue->setText(QStringFromCp1252(NumberText(nearest.Blue)));
+    DMCHex->setText(QStringFromCp1252(HexText(nearest.Colour)));
     ErrorRMSSolid->setText(
         QString::fromStdString(ErrorText(measure_, result.NearestRms, result.NearestDeltaE)));
   }
@@ -301,7 +298,7 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
     const QSignalBlocker quiet(TweedPallette);
     TweedPallette->clear();
     for (const nearestcolour &entry : blendRanking_) {
-      TweedPallette->addItem(WinText(lists_.Blends[entry.Index].Number));
+      TweedPallette->addItem(QStringFromCp1252(lists_.Blends[entry.Index].Number));
     }
     TweedPallette->setCurrentRow(0);
   }
@@ -331,7 +328,7 @@ const DMCColourData *TThreadPickerForm::RankedBlend(int line) const {
 void TThreadPickerForm::TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const {
   const DMCColourData *blend = RankedBlend(index);
   if (!blend) return;
-  DrawSwatchItem(canvas, rect, *blend, WinText(blend->Number));
+  DrawSwatchItem(canvas, rect, *blend, QStringFromCp1252(blend->Number));
 }
 
 void TThreadPickerForm::TweedPalletteClick() {
@@ -339,11 +336,11 @@ void TThreadPickerForm::TweedPalletteClick() {
   const DMCColourData *ranked = RankedBlend(line);
   if (!ranked) return;
   const DMCColourData &blend = *ranked;
-  TweedName->setText(WinText(blend.Name));
-  TweedRed->setText(WinText(NumberText(blend.Red)));
-  TweedGreen->setText(WinText(NumberText(blend.Green)));
-  TweedBlue->setText(WinText(NumberText(blend.Blue)));
-  TweedHex->setText(WinText(HexText(blend.Colour)));
+  TweedName->setText(QStringFromCp1252(blend.Name));
+  TweedRed->setText(QStringFromCp1252(NumberText(blend.Red)));
+  TweedGreen->setText(QStringFromCp1252(NumberText(blend.Green)));
+  TweedBlue->setText(QStringFromCp1252(NumberText(blend.Blue)));
+  TweedHex->setText(QStringFromCp1252(HexText(blend.Colour)));
   Shape3->SetBrushColor(ToQColor(blend.Colour));
   combinations_ = BuildCombinations(blend.Name, lists_.Threads);
   if (Restricted()) combinations_ = owned_->Matcher().Restrict(combinations_);
@@ -358,10 +355,10 @@ void TThreadPickerForm::ShowTweedThread(TShape *shape, std::int32_t thread,
                                         const std::string &componentText) {
   if (thread >= 0 && thread < static_cast<std::int32_t>(lists_.Threads.size())) {
     shape->SetBrushColor(ToQColor(lists_.Threads[thread].Colour));
-    shape->setToolTip(WinText(ThreadHint(lists_.Threads[thread])));
+    shape->setToolTip(QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
   } else {
     shape->SetBrushColor(Qt::white);
-    shape->setToolTip(WinText(MissingThreadHint(componentText)));
+    shape->setToolTip(QStringFromCp1252(MissingThreadHint(componentText)));
   }
 }
 
@@ -380,10 +377,10 @@ void TThreadPickerForm::ShowCombination() {
     currentCombination_ = 0;
   }
   const tweedcolour &shown = combinations_[currentCombination_];
-  TweedComponentsLabel->setText(WinText(shown.Text));
+  TweedComponentsLabel->setText(QStringFromCp1252(shown.Text));
   ShowTweedThread(Shape4, shown.First, shown.FirstText);
   ShowTweedThread(Shape5, shown.Second, shown.SecondText);
-  Label19->setText(WinText(NumberText(static_cast<std::int32_t>(combinations_.size()))));
+  Label19->setText(QStringFromCp1252(NumberText(static_cast<std::int32_t>(combinations_.size()))));
 }
 
 // With no blend listed (none in the range, or none of owned threads) the
@@ -408,8 +405,7 @@ void TThreadPickerForm::Range1Click() {
     Range1->removeAction(created);
     delete created;
   }
-  const std::string dir = ProgramDirPath();
-  const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir));
+  const ThreadSettings settings = ReadThreadSettings(SettingsPath(ProgramDirPath()));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
     // Settings texts are UTF-8, unlike the list files' texts.
@@ -473,7 +469,7 @@ void TThreadPickerForm::ShowMeasure() {
 bool TThreadPickerForm::Restricted() const { return onlyOwned_ && owned_->AnyOwned(); }
 
 void TThreadPickerForm::MyThreads1Click() {
-  owned_->Edit(this, WinText(lists_.ListTitle));
+  owned_->Edit(this, QStringFromCp1252(lists_.ListTitle));
   // Also after Cancel: the list was read again as the dialog opened.
   ShowOwnedState();
   SearchForColour(targetColour_);
@@ -505,7 +501,7 @@ bool TThreadPickerForm::eventFilter(QObject *watched, QEvent *event) {
   } else if (event->type() == QEvent::MouseButtonPress) {
     auto *label = qobject_cast<QLabel *>(watched);
     if (label && std::find(resultLabels_.begin(), resultLabels_.end(), label) != resultLabels_.end()) {
-      copyText_ = FileText(label->text());
+      copyText_ = Cp1252FromQString(label->text());
       const auto *press = static_cast<QMouseEvent *>(event);
       if (press->button() == Qt::RightButton) PopupMenu2->popup(press->globalPosition().toPoint());
     }
@@ -514,7 +510,7 @@ bool TThreadPickerForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TThreadPickerForm::Copy3Click() {
-  QGuiApplication::clipboard()->setText(WinText(copyText_));
+  QGuiApplication::clipboard()->setText(QStringFromCp1252(copyText_));
 }
 
 void TThreadPickerForm::Exit1Click() { close(); }

@@ -169,7 +169,7 @@ class TThreadPickerForm : public QMainWindow {
   static constexpr int ClientHeight = 717;
 
   QString programDir_;
-  RangeLists lists_;
+  RangeState lists_;
   BlendTable blendTable_;
   DynamicArray<nearestcolour> blendRanking_;
   DynamicArray<tweedcolour> combinations_;

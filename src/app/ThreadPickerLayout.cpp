@@ -19,12 +19,12 @@
 
 #include <utility>
 
-#include "app/Controls.h"
-#include "app/Glyphs.h"
-#include "app/OwnedThreads.h"
-#include "app/Settings.h"
-#include "picture/PictureDialog.h"
-#include "picture/PictureView.h"
+#include "qt/OwnerDraw.h"
+#include "qt/Glyphs.h"
+#include "owned/gui/OwnedThreads.h"
+#include "data/Settings.h"
+#include "picture/gui/PictureDialog.h"
+#include "picture/gui/PictureView.h"
 
 namespace huefinder {
 namespace {
@@ -172,7 +172,7 @@ void TThreadPickerForm::BuildControls() {
   // Blends.
   Label7 = MakeHeading(p, "Label7", BlendsHeading(false), 8, 328);
   TweedPallette = Place(new QListWidget(p), "TweedPallette", 8, 348, 130, 356);
-  TweedPallette->setItemDelegate(new OwnerDrawDelegate(
+  TweedPallette->setItemDelegate(new TOwnerDrawDelegate(
       ItemHeight,
       [this](QPainter &canvas, int index, const QRect &rect) {
         TweedPalletteDrawItem(canvas, index, rect);

@@ -131,13 +131,13 @@ std::optional<LoadMessage> ListMessage(const ListFileContents &list, const std::
   return std::nullopt;
 }
 
-std::int32_t RangeOrFirst(const RangeLists &state, std::int32_t range) {
+std::int32_t RangeOrFirst(const RangeState &state, std::int32_t range) {
   return range < 0 || static_cast<std::size_t>(range) >= state.RangeFiles.size() ? 0 : range;
 }
 
 }  // namespace
 
-RangeLoad LoadRangeLists(RangeLists &state, std::int32_t range) {
+RangeLoad LoadRangeLists(RangeState &state, std::int32_t range) {
   RangeLoad load;
   if (state.RangeFiles.empty()) return load;
   range = RangeOrFirst(state, range);
@@ -163,11 +163,11 @@ RangeLoad LoadRangeLists(RangeLists &state, std::int32_t range) {
   return load;
 }
 
-std::vector<LoadMessage> LoadRangeLists(RangeLists &state) {
+std::vector<LoadMessage> LoadRangeLists(RangeState &state) {
   return LoadRangeLists(state, state.CurrentRange).Messages;
 }
 
-RangeLoad LoadStartRange(RangeLists &state) {
+RangeLoad LoadStartRange(RangeState &state) {
   const std::int32_t named = RangeOrFirst(state, state.CurrentRange);
   state.CurrentRange = NoRange;
   RangeLoad load = LoadRangeLists(state, named);

@@ -50,7 +50,7 @@ struct LoadMessage {
 inline constexpr std::int32_t NoRange = -1;
 
 // The part of the window's state that a range load reads and writes.
-struct RangeLists {
+struct RangeState {
   std::vector<std::string> RangeFiles;  // list file stems, built-in ranges first
   std::int32_t CurrentRange = 0;        // the range Threads and Blends were read from
   std::string ListTitle = "DMC";
@@ -67,15 +67,15 @@ struct RangeLoad {
 // RangeFiles), all or nothing: only when both files were read are Threads,
 // Blends, CurrentRange and, if the thread list has a title line, ListTitle
 // replaced. Otherwise the state is left exactly as it was.
-RangeLoad LoadRangeLists(RangeLists &state, std::int32_t range);
+RangeLoad LoadRangeLists(RangeState &state, std::int32_t range);
 
 // The range CurrentRange names, as above; the messages of the load.
-std::vector<LoadMessage> LoadRangeLists(RangeLists &state);
+std::vector<LoadMessage> LoadRangeLists(RangeState &state);
 
 // The first load: the range CurrentRange names (0 when it lies outside), and
 // range 0 when that one cannot be loaded. When no range loads, the lists stay
 // as they were and CurrentRange is NoRange. The messages of every attempt.
-RangeLoad LoadStartRange(RangeLists &state);
+RangeLoad LoadStartRange(RangeState &state);
 
 // "Nearest " + title + " Colour"
 std::string NearestHeading(std::string_view listTitle);

@@ -146,4 +146,28 @@ std::string Utf8ToCp1252(std::string_view text) {
   return Convert(text, "UTF-8", "WINDOWS-1252//TRANSLIT", 1);
 }
 
+namespace {
+
+char LowerByte(char c) {
+  auto b = static_cast<unsigned char>(c);
+  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
+  // Accented capitals of the code page, except the multiplication sign.
+  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
+  switch (b) {
+    case 0x8A: return static_cast<char>(0x9A);  // S caron
+    case 0x8C: return static_cast<char>(0x9C);  // OE
+    case 0x8E: return static_cast<char>(0x9E);  // Z caron
+    case 0x9F: return static_cast<char>(0xFF);  // Y diaeresis
+    default: return c;
+  }
+}
+
+}  // namespace
+
+std::string LowerCp1252(std::string_view text) {
+  std::string out(text);
+  for (char &c : out) c = LowerByte(c);
+  return out;
+}
+
 }  // namespace huefinder

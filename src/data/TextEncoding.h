@@ -26,4 +26,7 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view text);
 
+// Windows-1252 lower case: ASCII and the accented letters of the code page.
+std::string LowerCp1252(std::string_view text);
+
 }  // namespace huefinder

@@ -1,5 +1,7 @@
 #include "entry/Entry.h"
 
+#include "data/TextEncoding.h"
+
 namespace huefinder {
 
 std::int32_t ComponentFromText(std::string_view text) {
@@ -11,30 +13,6 @@ std::string ChooserItemText(std::string_view listTitle, const DMCColourData &thr
   text.reserve(listTitle.size() + thread.Number.size() + 2 + thread.Name.size());
   text.append(listTitle).append(thread.Number).append("  ").append(thread.Name);
   return text;
-}
-
-namespace {
-
-char LowerByte(char c) {
-  auto b = static_cast<unsigned char>(c);
-  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-  // Accented capitals of the code page, except the multiplication sign.
-  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
-  switch (b) {
-    case 0x8A: return static_cast<char>(0x9A);  // S caron
-    case 0x8C: return static_cast<char>(0x9C);  // OE
-    case 0x8E: return static_cast<char>(0x9E);  // Z caron
-    case 0x9F: return static_cast<char>(0xFF);  // Y diaeresis
-    default: return c;
-  }
-}
-
-}  // namespace
-
-std::string LowerCp1252(std::string_view text) {
-  std::string out(text);
-  for (char &c : out) c = LowerByte(c);
-  return out;
 }
 
 bool NumberBeginsWith(const DMCColourData &thread, std::string_view lowerTyped) {

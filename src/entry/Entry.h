@@ -19,9 +19,6 @@ std::int32_t ComponentFromText(std::string_view text);
 // Title, number, two spaces, name: "DMC123  Pale Sky".
 std::string ChooserItemText(std::string_view listTitle, const DMCColourData &thread);
 
-// Windows-1252 lower case: ASCII and the accented letters of the code page.
-std::string LowerCp1252(std::string_view text);
-
 // The two tests of the lookup, given the typed text in lower case
 // (LowerCp1252): the thread's number begins with it, ignoring case (a number
 // shorter than the text never does; the empty text begins every number); the

@@ -9,7 +9,6 @@
 #include "data/ListFiles.h"
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
-#include "entry/Entry.h"
 
 namespace huefinder {
 

@@ -82,9 +82,9 @@ bool BlendPairs::Qualifies(std::int32_t j, const std::vector<std::uint8_t> &owne
   return false;
 }
 
-// ---- OwnedSearch ----
+// ---- OwnedTables ----
 
-OwnedSearch::OwnedSearch(const DynamicArray<DMCColourData> &threads,
+OwnedTables::OwnedTables(const DynamicArray<DMCColourData> &threads,
                          const DynamicArray<DMCColourData> &blends, const BlendPairs &pairs,
                          const std::vector<std::uint8_t> &owned) {
   for (std::size_t i = 0; i < threads.size(); ++i) {
@@ -105,7 +105,7 @@ OwnedSearch::OwnedSearch(const DynamicArray<DMCColourData> &threads,
   blends_ = BlendTable(qualifying);
 }
 
-SearchResult OwnedSearch::Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
+SearchResult OwnedTables::Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
                                std::int32_t chosenThread, MatchMeasure measure) {
   if (threadIndex_.empty()) {
     SearchResult none;
@@ -144,9 +144,9 @@ SearchResult OwnedSearch::Find(const DynamicArray<DMCColourData> &threads, Colou
   return result;
 }
 
-// ---- OwnedMatcher ----
+// ---- OwnedSelection ----
 
-void OwnedMatcher::Reset(const DynamicArray<DMCColourData> &threads,
+void OwnedSelection::Reset(const DynamicArray<DMCColourData> &threads,
                          const DynamicArray<DMCColourData> &blends) {
   threads_ = &threads;
   blends_ = &blends;
@@ -157,7 +157,7 @@ void OwnedMatcher::Reset(const DynamicArray<DMCColourData> &threads,
   search_.reset();
 }
 
-void OwnedMatcher::SetOwned(std::set<std::string> numbers) {
+void OwnedSelection::SetOwned(std::set<std::string> numbers) {
   // A list read again unchanged keeps its tables.
   if (numbers == numbers_ && flags_.size() == (threads_ ? threads_->size() : 0)) return;
   numbers_ = std::move(numbers);
@@ -166,7 +166,7 @@ void OwnedMatcher::SetOwned(std::set<std::string> numbers) {
   search_.reset();
 }
 
-SearchResult OwnedMatcher::Find(ColourValue colour, std::int32_t chosenThread,
+SearchResult OwnedSelection::Find(ColourValue colour, std::int32_t chosenThread,
                                 MatchMeasure measure) {
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoRecords;
   if (!search_) {

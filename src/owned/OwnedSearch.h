@@ -53,10 +53,10 @@ class BlendPairs {
 // The owned threads and the qualifying blends of one range, laid out for the
 // full search's code: a thread list and a blend table of their own, each with
 // the way back to the indexes of the whole lists.
-class OwnedSearch {
+class OwnedTables {
  public:
-  OwnedSearch() = default;
-  OwnedSearch(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends,
+  OwnedTables() = default;
+  OwnedTables(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends,
               const BlendPairs &pairs, const std::vector<std::uint8_t> &owned);
 
   bool HasOwnedThread() const { return !threadIndex_.empty(); }
@@ -80,12 +80,12 @@ class OwnedSearch {
 
 // The owned threads of the range on show, and the tables of its search, made
 // when first needed and kept until the range or the owned threads change.
-class OwnedMatcher {
+class OwnedSelection {
  public:
   // A range was loaded. The lists must stay as they are until the next Reset.
   // Nothing is owned until SetOwned.
   void Reset(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends);
-  // Lists that die with the statement would be read after it.
+  // Temporaries would dangle: the lists are kept by reference.
   void Reset(DynamicArray<DMCColourData> &&, const DynamicArray<DMCColourData> &) = delete;
   void Reset(const DynamicArray<DMCColourData> &, DynamicArray<DMCColourData> &&) = delete;
   void Reset(DynamicArray<DMCColourData> &&, DynamicArray<DMCColourData> &&) = delete;
@@ -110,7 +110,7 @@ class OwnedMatcher {
   std::vector<std::uint8_t> flags_;
   bool anyOwned_ = false;
   std::optional<BlendPairs> pairs_;    // per range
-  std::optional<OwnedSearch> search_;  // per range and owned threads
+  std::optional<OwnedTables> search_;  // per range and owned threads
 };
 
 // The conversion chart to the owned threads of `to` alone (`toOwned` holds

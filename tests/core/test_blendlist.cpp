@@ -124,7 +124,7 @@ TEST_F(BlendListProgram, WritesAListTheLoaderReads) {
                                                        "B5200,White,255,255,255,16777215\r\n";
   Outcome run = Run({Path("Mine.csv"), Path("MineBlend.csv")});
   ASSERT_EQ(run.Exit, 0) << run.Err;
-  RangeLists lists;
+  RangeState lists;
   lists.RangeFiles = {Path("Mine")};
   ASSERT_TRUE(LoadRangeLists(lists).empty());
   ASSERT_EQ(lists.Blends.size(), 1u);

@@ -2,7 +2,7 @@
 // by the help window.
 #include <gtest/gtest.h>
 
-#include "app/HelpAddress.h"
+#include "help/HelpAddress.h"
 
 using namespace huefinder;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/HelpPageCheck.h"
+#include "help/HelpPageCheck.h"
 
 namespace huefinder {
 namespace {

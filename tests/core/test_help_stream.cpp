@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/HelpArchive.h"
+#include "help/HelpStream.h"
 
 using namespace huefinder;
 

@@ -144,7 +144,7 @@ TEST_F(ListFilesTest, ARangeOfSpecialFilesIsNotTaken) {
   tests::FifoFeeder fifo(Stem("FifoBlend.csv"), "2+2,Blend of 2 + 2,2,2,2,131586\n");
   fs::create_symlink("/dev/zero", dir_ / "Zero.csv");
   Write("ZeroBlend.csv", "");
-  RangeLists state;
+  RangeState state;
   state.RangeFiles = {Stem("Good"), Stem("Fifo"), Stem("Zero")};
   ASSERT_TRUE(LoadRangeLists(state, 0).Loaded);
   const auto refused = [&state](std::int32_t range) {
@@ -161,7 +161,7 @@ TEST_F(ListFilesTest, ARangeOfSpecialFilesIsNotTaken) {
 TEST_F(ListFilesTest, LoadReplacesBothListsAndTheTitle) {
   Write("A.csv", "#Title=Anchor\n403,Black,0,0,0,0\n1,White,255,255,255,16777215\n");
   Write("ABlend.csv", "#Title=Ignored\n403+1,Blend of 403 + 1,188,188,188,12369084\n");
-  RangeLists state;
+  RangeState state;
   state.RangeFiles = {Stem("A")};
   EXPECT_TRUE(LoadRangeLists(state).empty());
   EXPECT_EQ(state.ListTitle, "Anchor");
@@ -198,7 +198,7 @@ TEST_F(ListFilesTest, ARangeIsTakenWholeOrNotAtAll) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Range);
-    RangeLists state;
+    RangeState state;
     state.RangeFiles = {Stem("Old"), Stem("NoThreads"), Stem("NoBlends"), Stem("Gone"), Stem("Locked")};
     ASSERT_TRUE(LoadRangeLists(state, 0).Loaded);
 
@@ -248,7 +248,7 @@ TEST_F(ListFilesTest, StartFallsBackToTheFirstRangeThenToNone) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.First + " " + std::to_string(c.Named));
-    RangeLists state;
+    RangeState state;
     state.RangeFiles = {Stem(c.First), Stem("One"), Stem("Two")};
     state.CurrentRange = c.Named;
     const RangeLoad load = LoadStartRange(state);
@@ -266,7 +266,7 @@ TEST_F(ListFilesTest, StartFallsBackToTheFirstRangeThenToNone) {
     }
   }
   // The messages name the range tried first, then range 0.
-  RangeLists state;
+  RangeState state;
   state.RangeFiles = {Stem("Gone"), Stem("One")};
   state.CurrentRange = 1;
   const RangeLoad load = LoadStartRange(state);
@@ -283,7 +283,7 @@ TEST_F(ListFilesTest, CurrentRangeOutsideTheListFallsBackToTheFirst) {
   struct Case { std::int32_t current, expected; const char *number; };
   const Case cases[] = {{2, 2, "2"}, {3, 0, "0"}, {-1, 0, "0"}, {7, 0, "0"}};
   for (const auto &c : cases) {
-    RangeLists state;
+    RangeState state;
     state.RangeFiles = {Stem("R0"), Stem("R1"), Stem("R2")};
     state.CurrentRange = c.current;
     LoadRangeLists(state);
@@ -296,7 +296,7 @@ TEST_F(ListFilesTest, CurrentRangeOutsideTheListFallsBackToTheFirst) {
 TEST_F(ListFilesTest, FileWithTitleButNoRecordsEmptiesTheList) {
   Write("T.csv", "#Title=Only\n");
   Write("TBlend.csv", "");
-  RangeLists state;
+  RangeState state;
   state.Threads.resize(3);
   state.RangeFiles = {Stem("T")};
   LoadRangeLists(state);
@@ -312,7 +312,7 @@ TEST(ShippedData, BuiltInRangesLoadWithTheirTitlesAndBlends) {
                         {"MadeiraFloss", "Madeira", 350, 390}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.stem);
-    RangeLists state;
+    RangeState state;
     state.RangeFiles = {std::string(HUEFINDER_BINARY_DIR) + "/" + c.stem};
     const auto messages = LoadRangeLists(state);
     ASSERT_TRUE(messages.empty()) << messages[0].Text;

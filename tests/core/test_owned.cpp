@@ -213,7 +213,7 @@ class OwnedRuleTable : public OwnedRule, public ::testing::WithParamInterface<Ru
 
 TEST_P(OwnedRuleTable, BlendsCountOnlyWithAnOwnedCombination) {
   const RuleCase &c = GetParam();
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned(c.Owned);
   for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(OwnedRule, NearestThreadOnlyFromOwnedThreads) {
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned({"2", "4"});
   for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
@@ -253,7 +253,7 @@ TEST_F(OwnedRule, NearestThreadOnlyFromOwnedThreads) {
 }
 
 TEST_F(OwnedRule, ThreadModeLeavesTheChosenThreadAndItsBlendsOut) {
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned({"1", "2", "3", "4"});
   for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
@@ -268,7 +268,7 @@ TEST_F(OwnedRule, ThreadModeLeavesTheChosenThreadAndItsBlendsOut) {
 }
 
 TEST_F(OwnedRule, ThreadModeWithAChosenThreadNotOwned) {
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned({"2", "4"});
   // Owned 4 chosen: its own colour, yet 2 is the nearest.
@@ -282,7 +282,7 @@ TEST_F(OwnedRule, ThreadModeWithAChosenThreadNotOwned) {
 }
 
 TEST_F(OwnedRule, OnlyTheChosenThreadOwnedIsItsOwnNearest) {
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned({"3"});
   EXPECT_EQ(owned.Find(MakeColour(30, 30, 30), 2, MatchMeasure::RgbDistance).Nearest, 2);
@@ -290,7 +290,7 @@ TEST_F(OwnedRule, OnlyTheChosenThreadOwnedIsItsOwnNearest) {
 }
 
 TEST_F(OwnedRule, NoOwnedThreadGivesNoResult) {
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned({"9"});
   EXPECT_FALSE(owned.AnyOwned());
@@ -301,7 +301,7 @@ TEST_F(OwnedRule, NoOwnedThreadGivesNoResult) {
 }
 
 TEST_F(OwnedRule, AResetForgetsTheOwnedThreads) {
-  OwnedMatcher owned;
+  OwnedSelection owned;
   owned.Reset(threads_, blends_);
   owned.SetOwned({"1", "2"});
   EXPECT_EQ(owned.Find(0, NoThread, MatchMeasure::RgbDistance).Ranking.size(), 1u);
@@ -477,7 +477,7 @@ TEST_P(OwnedExactnessBySize, EqualsTheFilteredFullRanking) {
   const int size = GetParam();
   std::mt19937 rng(1000u + unsigned(size));
   std::uniform_int_distribution<std::int32_t> byte(0, 255);
-  OwnedMatcher matcher;
+  OwnedSelection matcher;
   matcher.Reset(*Threads, *Blends);
   for (unsigned set = 0; set < 3; ++set) {
     const std::vector<std::string> shuffled = Shuffled(unsigned(size) * 10 + set);
@@ -517,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(Dmc, OwnedExactnessBySize, ::testing::Values(10, 100, 4
 // Owning every thread leaves every blend: the restricted search is then the
 // full search itself, ties and all.
 TEST_F(OwnedExactness, OwningEveryThreadIsTheFullSearch) {
-  OwnedMatcher matcher;
+  OwnedSelection matcher;
   matcher.Reset(*Threads, *Blends);
   const std::vector<std::string> all = Shuffled(1);
   matcher.SetOwned({all.begin(), all.end()});

@@ -14,7 +14,7 @@
 #include <QFile>
 
 #include "TempDirTest.h"
-#include "app/OwnedStore.h"
+#include "owned/gui/OwnedStore.h"
 
 using namespace huefinder;
 using huefinder::tests::TempDirTest;

@@ -6,7 +6,7 @@
 #include "BoundedChild.h"
 #include "FifoFeeder.h"
 #include "TempDirTest.h"
-#include "app/Settings.h"
+#include "data/Settings.h"
 
 using namespace huefinder;
 namespace fs = std::filesystem;

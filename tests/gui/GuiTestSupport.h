@@ -16,10 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Controls.h"
-#include "app/MessageBox.h"
+#include "qt/OwnerDraw.h"
+#include "qt/MessageBox.h"
 #include "app/ThreadPicker.h"
-#include "picture/PictureView.h"
+#include "picture/gui/PictureView.h"
 
 namespace guitest {
 

@@ -12,7 +12,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/About.h"
-#include "app/Settings.h"
+#include "data/Settings.h"
 
 using namespace guitest;
 using huefinder::TAboutBox;

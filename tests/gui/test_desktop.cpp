@@ -15,9 +15,9 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
-#include "app/Cursors.h"
+#include "picture/gui/Cursors.h"
 #include "app/DesktopEntry.h"
-#include "app/Glyphs.h"
+#include "qt/Glyphs.h"
 
 using namespace guitest;
 using huefinder::Glyph;

@@ -20,9 +20,9 @@
 #include <random>
 
 #include "GuiTestSupport.h"
-#include "app/ChmFile.h"
-#include "app/HelpWindow.h"
-#include "helper/HelperProgram.h"
+#include "help/gui/ChmFile.h"
+#include "help/gui/HelpWindow.h"
+#include "qt/HelperProgram.h"
 
 using namespace guitest;
 using huefinder::ChmFile;

@@ -18,8 +18,8 @@
 #include <QTreeWidget>
 
 #include "GuiTestSupport.h"
-#include "app/OwnedStore.h"
-#include "app/OwnedThreadsDialog.h"
+#include "owned/gui/OwnedStore.h"
+#include "owned/gui/OwnedThreadsDialog.h"
 #include "app/UserPreferences.h"
 
 using namespace guitest;

@@ -15,7 +15,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "GuiTestSupport.h"
-#include "app/Cursors.h"
+#include "picture/gui/Cursors.h"
 
 using namespace guitest;
 using huefinder::EntryMode;

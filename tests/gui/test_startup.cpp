@@ -12,7 +12,7 @@
 
 #include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
-#include "app/Cursors.h"
+#include "picture/gui/Cursors.h"
 
 using namespace guitest;
 using huefinder::TThreadPickerForm;

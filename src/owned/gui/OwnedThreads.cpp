@@ -1,0 +1,95 @@
+#include "owned/gui/OwnedThreads.h"
+
+#include <algorithm>
+
+#include <QDir>
+
+#include "qt/MessageBox.h"
+#include "owned/gui/OwnedThreadsDialog.h"
+#include "qt/Convert.h"
+#include "data/ListFiles.h"
+
+namespace huefinder {
+
+namespace {
+
+const QString Caption = QStringLiteral("My Threads");
+const DynamicArray<DMCColourData> NoThreads;
+
+}  // namespace
+
+TOwnedThreads::TOwnedThreads(const QString &folder) : store_(folder) {}
+
+bool TOwnedThreads::RangeLoaded(const RangeState &lists) {
+  const bool known = lists.CurrentRange >= 0 &&
+                     static_cast<std::size_t>(lists.CurrentRange) < lists.RangeFiles.size();
+  stem_ = known ? lists.RangeFiles[static_cast<std::size_t>(lists.CurrentRange)] : std::string();
+  threads_ = &lists.Threads;
+  matcher_.Reset(lists.Threads, lists.Blends);
+  failure_.clear();
+  // No range loaded: nothing to own.
+  return stem_.empty() || Reread();
+}
+
+bool TOwnedThreads::Reread() {
+  const NumbersFile file = store_.Load(stem_);
+  if (file.Status == NumbersFile::State::Failed) {
+    failure_ = QStringLiteral("The list of threads you own in this range (%1) could not be read: %2.")
+                   .arg(QDir::toNativeSeparators(ListPath()), QString::fromLocal8Bit(file.Reason.c_str()));
+    matcher_.SetOwned({});
+    return false;
+  }
+  failure_.clear();
+  matcher_.SetOwned({file.Numbers.begin(), file.Numbers.end()});
+  return true;
+}
+
+QString TOwnedThreads::NoneOwnedHint() const {
+  if (AnyOwned()) return QString();
+  if (!failure_.isEmpty()) return failure_;
+  return QStringLiteral("You own no thread of this range yet: check yours in Edit > My Threads\u2026");
+}
+
+bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
+  QString notice;
+  if (!Reread()) {
+    notice = failure_ + QStringLiteral(" The list below starts empty; OK replaces that file.");
+    ShowErrorBox(notice, Caption);
+  }
+  // Numbers the stored list holds that are no thread of the range stay in it:
+  // the dialog cannot show them, and nothing else should drop them.
+  const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoThreads;
+  std::vector<std::string> kept;
+  for (const std::string &number : matcher_.OwnedNumbers()) {
+    const bool inRange = std::any_of(threads.begin(), threads.end(),
+                                     [&](const DMCColourData &t) { return t.Number == number; });
+    if (!inRange) kept.push_back(number);
+  }
+  const auto save = [&](const std::vector<std::string> &checked) {
+    std::vector<std::string> numbers = checked;
+    numbers.insert(numbers.end(), kept.begin(), kept.end());
+    QString reason;
+    if (!store_.Save(stem_, numbers, &reason)) {
+      ShowErrorBox(QStringLiteral("The list of threads you own could not be saved to %1: %2.")
+                       .arg(QDir::toNativeSeparators(ListPath()), reason),
+                   Caption);
+      return false;
+    }
+    failure_.clear();
+    matcher_.SetOwned({numbers.begin(), numbers.end()});
+    return true;
+  };
+  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.OwnedNumbers(), notice, save, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QString NearestThreadHeading(std::string_view listTitle, bool restricted) {
+  return QStringFromCp1252(restricted ? OwnedNearestHeading(listTitle) : NearestHeading(listTitle));
+}
+
+QString BlendsHeading(bool restricted) {
+  return restricted ? QStringLiteral("Blends of Threads I Own. Nearer top = less error.")
+                    : QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
+}
+
+}  // namespace huefinder

@@ -1,0 +1,58 @@
+// The threads owned in the range on show, for the window: read from the store
+// when a range loads and again when My Threads opens, changed through the
+// dialog, and searched among when Only Threads I Own is on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+#include "owned/gui/OwnedStore.h"
+#include "data/ListFiles.h"
+#include "data/Stitchstructures.h"
+#include "owned/OwnedSearch.h"
+
+class QWidget;
+
+namespace huefinder {
+
+class TOwnedThreads {
+ public:
+  // folder: where the lists are kept; empty for the user's data directory.
+  explicit TOwnedThreads(const QString &folder = QString());
+
+  // A range was loaded: the range CurrentRange names, whose lists must stay as
+  // they are until the next load. Reads the range's owned threads; false when
+  // the list could not be read (Failure says why), and nothing is owned then.
+  bool RangeLoaded(const RangeState &lists);
+
+  bool AnyOwned() const { return matcher_.AnyOwned(); }
+  OwnedSelection &Matcher() { return matcher_; }
+  // Why the range's list could not be read, for a box; empty when it was.
+  const QString &Failure() const { return failure_; }
+  // Why nothing can be restricted to owned threads (the hint of the disabled
+  // menu item); empty when some thread is owned.
+  QString NoneOwnedHint() const;
+  QString ListPath() const { return store_.PathFor(stem_); }
+
+  // My Threads: reads the list again (edits made elsewhere count), then shows
+  // the dialog. True when OK saved a list.
+  bool Edit(QWidget *parent, const QString &listTitle);
+
+ private:
+  bool Reread();
+
+  TOwnedStore store_;
+  std::string stem_;
+  const DynamicArray<DMCColourData> *threads_ = nullptr;
+  OwnedSelection matcher_;
+  QString failure_;
+};
+
+// The headings over the nearest thread and the blends: as designed, or saying
+// that the results come from owned threads alone.
+QString NearestThreadHeading(std::string_view listTitle, bool restricted);
+QString BlendsHeading(bool restricted);
+
+}  // namespace huefinder

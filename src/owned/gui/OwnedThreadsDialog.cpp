@@ -1,0 +1,296 @@
+#include "owned/gui/OwnedThreadsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "qt/MessageBox.h"
+#include "owned/gui/OwnedStore.h"
+#include "qt/Convert.h"
+#include "entry/Entry.h"
+#include "owned/OwnedNumbers.h"
+
+namespace huefinder {
+
+namespace {
+
+enum Column { OwnColumn, NumberColumn, NameColumn };
+constexpr int SwatchSize = 14;
+// An import that names many unknown numbers lists this many of them.
+constexpr std::size_t ListedUnknown = 40;
+
+QIcon Swatch(const QColor &colour, qreal pixelRatio) {
+  QPixmap pixmap(QSize(SwatchSize, SwatchSize) * pixelRatio);
+  pixmap.setDevicePixelRatio(pixelRatio);
+  pixmap.fill(colour);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.drawRect(QRectF(0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
+  return QIcon(pixmap);
+}
+
+int ThreadOf(const QTreeWidgetItem *item) { return item->data(OwnColumn, Qt::UserRole).toInt(); }
+
+QString NumberList(const std::vector<std::string> &numbers) {
+  QStringList shown;
+  for (std::size_t i = 0; i < numbers.size() && i < ListedUnknown; ++i)
+    shown << QStringFromCp1252(numbers[i]);
+  QString text = shown.join(QStringLiteral(", "));
+  if (numbers.size() > ListedUnknown)
+    text += QStringLiteral(" and %1 more").arg(numbers.size() - ListedUnknown);
+  return text;
+}
+
+}  // namespace
+
+TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
+                                         const DynamicArray<DMCColourData> &threads,
+                                         const std::set<std::string> &owned, const QString &notice,
+                                         SaveFunction save, QWidget *parent)
+    : QDialog(parent), threads_(threads), listTitle_(listTitle), save_(std::move(save)) {
+  setObjectName(QStringLiteral("OwnedThreadsDialog"));
+  setWindowTitle(QStringLiteral("My Threads - ") + listTitle);
+  auto *layout = new QVBoxLayout(this);
+
+  auto *intro = new QLabel(
+      QStringLiteral("Check the %1 threads you own. With Edit > Only Threads I Own, the nearest "
+                     "thread and the blends come from these alone.")
+          .arg(listTitle),
+      this);
+  intro->setObjectName(QStringLiteral("OwnedIntro"));
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  if (!notice.isEmpty()) {
+    auto *warning = new QLabel(notice, this);
+    warning->setObjectName(QStringLiteral("OwnedNotice"));
+    warning->setWordWrap(true);
+    warning->setStyleSheet(QStringLiteral("color: #a00000"));
+    layout->addWidget(warning);
+  }
+
+  OwnedFilter = new QLineEdit(this);
+  OwnedFilter->setObjectName(QStringLiteral("OwnedFilter"));
+  OwnedFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  OwnedFilter->setClearButtonEnabled(true);
+  OwnedFilter->installEventFilter(this);
+  layout->addWidget(OwnedFilter);
+
+  OwnedList = new QTreeWidget(this);
+  OwnedList->setObjectName(QStringLiteral("OwnedList"));
+  OwnedList->setRootIsDecorated(false);
+  OwnedList->setUniformRowHeights(true);
+  OwnedList->setAllColumnsShowFocus(true);
+  OwnedList->setHeaderLabels(
+      {QStringLiteral("I own this"), QStringLiteral("Number"), QStringLiteral("Name")});
+  OwnedList->setIconSize(QSize(SwatchSize, SwatchSize));
+  OwnedList->installEventFilter(this);
+  const qreal ratio = devicePixelRatioF();
+  QList<QTreeWidgetItem *> items;
+  for (std::size_t i = 0; i < threads.size(); ++i) {
+    const DMCColourData &thread = threads[i];
+    // A blank line of the list is no thread to own.
+    if (thread.Number.empty()) continue;
+    auto *item = new QTreeWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
+    item->setCheckState(OwnColumn, owned.count(thread.Number) ? Qt::Checked : Qt::Unchecked);
+    item->setToolTip(OwnColumn, QStringLiteral("I own this"));
+    item->setIcon(NumberColumn, Swatch(ToQColor(thread.Colour), ratio));
+    item->setText(NumberColumn, QStringFromCp1252(thread.Number));
+    item->setText(NameColumn, QStringFromCp1252(thread.Name));
+    items << item;
+  }
+  OwnedList->addTopLevelItems(items);
+  OwnedList->header()->setStretchLastSection(true);
+  OwnedList->resizeColumnToContents(OwnColumn);
+  OwnedList->resizeColumnToContents(NumberColumn);
+  layout->addWidget(OwnedList, 1);
+
+  OwnedCount = new QLabel(this);
+  OwnedCount->setObjectName(QStringLiteral("OwnedCount"));
+  layout->addWidget(OwnedCount);
+
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->setObjectName(QStringLiteral("OwnedButtons"));
+  const auto addButton = [&](const char *name, const QString &caption, auto handler) {
+    QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+  };
+  addButton("CheckAllButton", QStringLiteral("Check All"), &TOwnedThreadsDialog::CheckAllClick);
+  addButton("UncheckAllButton", QStringLiteral("Uncheck All"), &TOwnedThreadsDialog::UncheckAllClick);
+  addButton("ImportButton", QStringLiteral("Import\u2026"), &TOwnedThreadsDialog::ImportClick);
+  addButton("ExportButton", QStringLiteral("Export\u2026"), &TOwnedThreadsDialog::ExportClick);
+  connect(buttons, &QDialogButtonBox::accepted, this, &TOwnedThreadsDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &TOwnedThreadsDialog::reject);
+  layout->addWidget(buttons);
+
+  connect(OwnedFilter, &QLineEdit::textChanged, this, &TOwnedThreadsDialog::FilterChange);
+  connect(OwnedList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
+    if (column == OwnColumn) ShowCount();
+  });
+  ShowCount();
+  resize(520, 600);
+  OwnedFilter->setFocus();
+}
+
+std::vector<std::string> TOwnedThreadsDialog::CheckedNumbers() const {
+  std::vector<std::string> numbers;
+  std::set<std::string> seen;
+  for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
+    const QTreeWidgetItem *item = OwnedList->topLevelItem(row);
+    if (item->checkState(OwnColumn) != Qt::Checked) continue;
+    const std::string &number = threads_[static_cast<std::size_t>(ThreadOf(item))].Number;
+    if (seen.insert(number).second) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+// The lookup's two tests: the number begins with the text, or the name holds it.
+void TOwnedThreadsDialog::FilterChange() {
+  const std::string typed = LowerCp1252(Cp1252FromQString(OwnedFilter->text()));
+  for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
+    QTreeWidgetItem *item = OwnedList->topLevelItem(row);
+    const DMCColourData &thread = threads_[static_cast<std::size_t>(ThreadOf(item))];
+    item->setHidden(!NumberBeginsWith(thread, typed) && !NameContains(thread, typed));
+  }
+}
+
+void TOwnedThreadsDialog::CheckShown(bool owned) {
+  {
+    const QSignalBlocker quiet(OwnedList);
+    for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
+      QTreeWidgetItem *item = OwnedList->topLevelItem(row);
+      if (!item->isHidden()) item->setCheckState(OwnColumn, owned ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  OwnedList->viewport()->update();
+  ShowCount();
+}
+
+void TOwnedThreadsDialog::CheckAllClick() { CheckShown(true); }
+void TOwnedThreadsDialog::UncheckAllClick() { CheckShown(false); }
+
+void TOwnedThreadsDialog::ShowCount() {
+  int checked = 0;
+  for (int row = 0; row < OwnedList->topLevelItemCount(); ++row)
+    if (OwnedList->topLevelItem(row)->checkState(OwnColumn) == Qt::Checked) ++checked;
+  OwnedCount->setText(QStringLiteral("%1 of %2 threads checked")
+                          .arg(checked)
+                          .arg(OwnedList->topLevelItemCount()));
+}
+
+void TOwnedThreadsDialog::ImportClick() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Import Thread Numbers"), QDir::homePath(),
+      QStringLiteral("Lists of thread numbers (*.txt *.csv);;All files (*)"));
+  if (!path.isEmpty()) ImportFile(path);
+}
+
+void TOwnedThreadsDialog::ImportFile(const QString &path) {
+  const QString caption = QStringLiteral("Import");
+  const QString name = QDir::toNativeSeparators(path);
+  const NumbersFile file = ReadNumbersFile(path);
+  if (file.Status == NumbersFile::State::Missing) {
+    ShowErrorBox(QStringLiteral("%1 was not found.").arg(name), caption);
+    return;
+  }
+  if (file.Status == NumbersFile::State::Failed) {
+    ShowErrorBox(QStringLiteral("%1 could not be read: %2.").arg(name, QString::fromLocal8Bit(file.Reason.c_str())), caption);
+    return;
+  }
+  if (file.Numbers.empty()) {
+    ShowMessage(QStringLiteral("%1 holds no thread numbers: nothing was checked.").arg(name));
+    return;
+  }
+  const MatchedNumbers matched = MatchThreadNumbers(file.Numbers, threads_);
+  const std::set<std::string> known(matched.Known.begin(), matched.Known.end());
+  {
+    const QSignalBlocker quiet(OwnedList);
+    for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
+      QTreeWidgetItem *item = OwnedList->topLevelItem(row);
+      if (known.count(threads_[static_cast<std::size_t>(ThreadOf(item))].Number))
+        item->setCheckState(OwnColumn, Qt::Checked);
+    }
+  }
+  OwnedList->viewport()->update();
+  ShowCount();
+  if (!matched.Unknown.empty()) {
+    ShowMessage(QStringLiteral("%1 threads of %2 were checked from %3.\n\n"
+                               "%4 %5 no thread of %2, and %6 not checked:\n%7")
+                    .arg(matched.Known.size())
+                    .arg(listTitle_, name)
+                    .arg(matched.Unknown.size())
+                    .arg(matched.Unknown.size() == 1 ? QStringLiteral("number names")
+                                                     : QStringLiteral("numbers name"))
+                    .arg(matched.Unknown.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                    .arg(NumberList(matched.Unknown)));
+  }
+}
+
+void TOwnedThreadsDialog::ExportClick() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Export Thread Numbers"),
+      QDir::home().filePath(QStringLiteral("My %1 threads.txt").arg(listTitle_)),
+      QStringLiteral("Text files (*.txt);;All files (*)"));
+  if (!path.isEmpty()) ExportFile(path);
+}
+
+bool TOwnedThreadsDialog::ExportFile(const QString &path) {
+  QString reason;
+  if (WriteNumbersFile(path, CheckedNumbers(), &reason)) return true;
+  ShowErrorBox(QStringLiteral("%1 could not be written: %2.")
+                   .arg(QDir::toNativeSeparators(path), reason),
+               QStringLiteral("Export"));
+  return false;
+}
+
+void TOwnedThreadsDialog::accept() {
+  if (!save_ || save_(CheckedNumbers())) QDialog::accept();
+}
+
+// Return or Down in the filter goes on to the first line shown, where Space
+// checks it; Return there presses OK. Typing in the list starts a new filter.
+bool TOwnedThreadsDialog::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto *press = static_cast<QKeyEvent *>(event);
+  if (watched == OwnedList) {
+    const QString text = press->text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint() && text != QStringLiteral(" ") &&
+                        !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typing) {
+      OwnedFilter->setFocus();
+      OwnedFilter->selectAll();
+      OwnedFilter->insert(text);
+      return true;
+    }
+  }
+  if (watched == OwnedFilter) {
+    const int key = press->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+      for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = OwnedList->topLevelItem(row);
+        if (item->isHidden()) continue;
+        OwnedList->setCurrentItem(item, OwnColumn);
+        OwnedList->setFocus();
+        break;
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace huefinder

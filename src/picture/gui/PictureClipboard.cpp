@@ -1,0 +1,34 @@
+#include "picture/gui/PictureClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <new>
+
+#include "picture/gui/WorkingPicture.h"
+
+namespace huefinder {
+
+ClipboardPicture TakeClipboardPicture() {
+  const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
+  if (!offered || !offered->hasImage()) return {};
+  ClipboardPicture taken;
+  try {
+    taken.Picture = MakeWorkingPicture(qvariant_cast<QImage>(offered->imageData()));
+  } catch (const std::bad_alloc &) {
+    taken.Picture = QImage();
+  }
+  taken.Result = taken.Picture.isNull() ? ClipboardPicture::Failed : ClipboardPicture::Taken;
+  return taken;
+}
+
+bool PutPictureOnClipboard(const QImage &picture) {
+  if (picture.isNull()) return false;
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  clipboard->setImage(picture);
+  // The clipboard says nothing when it cannot take the data; look whether it did.
+  const QMimeData *now = clipboard->mimeData();
+  return now && now->hasImage();
+}
+
+}  // namespace huefinder

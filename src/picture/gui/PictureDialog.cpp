@@ -1,0 +1,119 @@
+#include "picture/gui/PictureDialog.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTreeView>
+
+namespace huefinder {
+namespace {
+
+// The file name field and the file list of Qt's own dialog; a desktop's
+// native dialog has neither and does all of this itself.
+const QString NameField = QStringLiteral("fileNameEdit");
+const QString FileList = QStringLiteral("treeView");
+
+// The list's columns after the name: size, type and date.
+constexpr int FirstDetailColumn = 1;
+
+class TOpenPictureDialog : public QFileDialog {
+ public:
+  TOpenPictureDialog(QWidget *parent, const QString &caption) : QFileDialog(parent, caption) {}
+
+  // A folder typed into the name field is entered, as in a file manager.
+  // Qt's dialog would first give it the default extension ("sub.bmp") and
+  // then find no such file.
+  void accept() override {
+    if (EnterTypedFolder()) return;
+    QFileDialog::accept();
+  }
+
+ private:
+  bool EnterTypedFolder() {
+    auto *name = findChild<QLineEdit *>(NameField);
+    if (!name) return false;
+    QString typed = name->text();
+    // Several quoted names are files, never a folder.
+    if (typed.isEmpty() || typed.contains(QLatin1Char('"'))) return false;
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/"))) {
+      typed = QDir::homePath() + typed.mid(1);
+    }
+    const QFileInfo folder(QDir::isAbsolutePath(typed) ? typed : directory().absoluteFilePath(typed));
+    if (!folder.isDir()) return false;
+    setDirectory(folder.absoluteFilePath());
+    name->clear();
+    return true;
+  }
+};
+
+// Size, type and date as wide as what they show, for every folder read; the
+// name takes the rest of the list's width.
+void FitColumns(QFileDialog *dialog) {
+  auto *list = dialog->findChild<QTreeView *>(FileList);
+  auto *model = dialog->findChild<QFileSystemModel *>();
+  if (!list || !model) return;
+  QHeaderView *header = list->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  const auto fit = [list, header] {
+    for (int column = FirstDetailColumn; column < header->count(); ++column) {
+      list->resizeColumnToContents(column);
+    }
+  };
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, list, fit);
+  QObject::connect(model, &QFileSystemModel::rowsInserted, list, fit);
+}
+
+// Wide enough for a name of some thirty characters beside the folder list,
+// the size, type and date; within the screen at any scale.
+void SizeForColumns(QFileDialog *dialog) {
+  const QFontMetrics metrics(dialog->font());
+  QSize wanted(metrics.averageCharWidth() * 110, metrics.height() * 30);
+  wanted = wanted.expandedTo(dialog->sizeHint());
+  if (const QScreen *screen = dialog->screen()) {
+    const QSize room = screen->availableGeometry().size() * 9 / 10;
+    wanted = wanted.boundedTo(room);
+  }
+  dialog->resize(wanted);
+}
+
+}  // namespace
+
+QStringList PictureFileFilters() {
+  return {
+      QStringLiteral("All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png)"),
+      QStringLiteral("Bitmaps (*.bmp)"),
+      QStringLiteral("JPEG's (*.jpg *.jpeg)"),
+      QStringLiteral("Metafiles (*.emf)"),
+      QStringLiteral("GIF's (*.gif)"),
+      QStringLiteral("PNG's (*.png)"),
+  };
+}
+
+QFileDialog *MakeOpenPictureDialog(QWidget *parent) {
+  auto *dialog = new TOpenPictureDialog(parent, QStringLiteral("Open Image"));
+  dialog->setObjectName(QStringLiteral("OpenPictureDialog1"));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = PictureFileFilters();
+  dialog->setNameFilters(filters);
+  dialog->selectNameFilter(filters.first());
+  dialog->setDefaultSuffix(QStringLiteral("bmp"));
+  FitColumns(dialog);
+  SizeForColumns(dialog);
+  return dialog;
+}
+
+QString RunOpenPictureDialog(QFileDialog *dialog) {
+  if (dialog->exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog->selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace huefinder
