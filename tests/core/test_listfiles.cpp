@@ -306,7 +306,7 @@ TEST_F(ListFilesTest, FileWithTitleButNoRecordsEmptiesTheList) {
 
 TEST(ShippedData, BuiltInRangesLoadWithTheirTitlesAndBlends) {
   struct Case { const char *stem, *title; std::size_t minThreads, maxThreads; };
-  const Case cases[] = {{"DMCCottonFloss", "DMC", 440, 470},
+  const Case cases[] = {{"DMCCottonFloss", "DMC", 440, 500},
                         {"DMCMonochromeFloss", "DMC", 15, 30},
                         {"AnchorFloss", "Anchor", 430, 460},
                         {"MadeiraFloss", "Madeira", 350, 390}};

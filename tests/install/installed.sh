@@ -30,7 +30,7 @@ check_layout() {
   local prefix=$1 file page
   for file in bin/huefinder bin/huefinder-match bin/blendlist \
     share/huefinder/DMCCottonFloss.csv share/huefinder/DMCCottonFlossBlend.csv \
-    share/huefinder/Strandmix.ini share/huefinder/Huefinder.chm \
+    share/huefinder/Strandmix.ini share/huefinder/RangeSources.ini share/huefinder/Huefinder.chm \
     libexec/huefinder/huefinder-chm libexec/huefinder/huefinder-emf \
     "share/applications/$app_id.desktop" "share/icons/hicolor/scalable/apps/$app_id.svg" \
     "share/metainfo/$app_id.metainfo.xml"; do
@@ -41,7 +41,7 @@ check_layout() {
     [[ -e $prefix/share/man/man1/$page.1 || -e $prefix/share/man/man1/$page.1.gz ]] ||
       fail "the manual page $page.1 was not installed"
   done
-  if compgen -G "$prefix/bin/*.csv" >/dev/null || [[ -e $prefix/bin/Strandmix.ini ]]; then
+  if compgen -G "$prefix/bin/*.csv" >/dev/null || compgen -G "$prefix/bin/*.ini" >/dev/null; then
     fail "data files were installed into bin/"
   fi
   echo "$check_name: layout in $prefix is complete"
