@@ -71,8 +71,12 @@ PanDrag BeginPanDrag(std::int32_t x, std::int32_t y, std::int32_t panX, std::int
 PanOffsets DragPan(const PanDrag &drag, std::int32_t zoom, PictureSize picture, std::int32_t x,
                    std::int32_t y) {
   const std::int64_t factor = Factor(zoom);
-  std::int64_t panX = drag.StartPanX - (static_cast<std::int64_t>(x) - drag.StartX) / factor;
-  std::int64_t panY = drag.StartPanY - (static_cast<std::int64_t>(y) - drag.StartY) / factor;
+  const std::int64_t panX = drag.StartPanX - (static_cast<std::int64_t>(x) - drag.StartX) / factor;
+  const std::int64_t panY = drag.StartPanY - (static_cast<std::int64_t>(y) - drag.StartY) / factor;
+  return ClampedPan(panX, panY, picture);
+}
+
+PanOffsets ClampedPan(std::int64_t panX, std::int64_t panY, PictureSize picture) {
   // Lower bounds first, then upper: so a picture one pixel wide ends at -1.
   if (panX < 0) panX = 0;
   if (panY < 0) panY = 0;

@@ -78,6 +78,11 @@ struct PanOffsets {
 PanOffsets DragPan(const PanDrag &drag, std::int32_t zoom, PictureSize picture, std::int32_t x,
                    std::int32_t y);
 
+// Offsets bounded as a drag bounds them: the lower bound 0 first, then the
+// upper W - 2, H - 2. Whatever moves the view (a drag, the navigator, the
+// arrow keys) goes through here, so all stop at the same edges.
+PanOffsets ClampedPan(std::int64_t panX, std::int64_t panY, PictureSize picture);
+
 // A block of 32-bit pixels; Stride is the distance between rows in pixels.
 struct PixelBlock {
   std::uint32_t *Bits = nullptr;
