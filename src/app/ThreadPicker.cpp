@@ -59,15 +59,6 @@ QString DefaultProgramDir() {
   return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
 }
 
-// Owner-drawn items: the whole line is the swatch, the text sits on it.
-void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &record,
-                    const QString &text) {
-  canvas.fillRect(rect, ToQColor(record.Colour));
-  canvas.setPen(record.Dark ? Qt::white : Qt::black);
-  canvas.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                  QStringLiteral("  ") + text);
-}
-
 }  // namespace
 
 TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
