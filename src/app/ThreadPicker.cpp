@@ -23,12 +23,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 #include "app/About.h"
 #include "app/Application.h"
 #include "qt/OwnerDraw.h"
-#include "picture/gui/Cursors.h"
 #include "app/DesktopEntry.h"
 #include "qt/Glyphs.h"
 #include "help/HelpAddress.h"
@@ -40,10 +38,6 @@
 #include "qt/Convert.h"
 #include "data/ProgramDirectory.h"
 #include "data/TextEncoding.h"
-#include "picture/gui/PictureClipboard.h"
-#include "picture/gui/PictureDialog.h"
-#include "picture/gui/PictureFile.h"
-#include "picture/gui/PictureLoader.h"
 #include "picture/gui/PictureView.h"
 
 namespace huefinder {
@@ -80,6 +74,11 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   owned_ = std::make_unique<TOwnedThreads>();
   BuildControls();
   BuildMenus();
+  picture_ = new TPicturePanel({PasteButton, PanButton, PickEyeDropper, ZoomInButton, ZoomOutButton,
+                                Label26, Image1, OpenPictureDialog1, SamplePoint, Sample3x3,
+                                Sample5x5},
+                               this);
+  connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   if (const QScreen *screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -102,19 +101,14 @@ std::string TThreadPickerForm::ProgramDirPath() const {
 }
 
 void TThreadPickerForm::FormCreate() {
-  // Drawn for the screen's pixel ratio: sharp, and the size of the arrow beside them.
-  RegisterCursor(DropperCursorId, MakeDropperCursor(devicePixelRatioF()));
-  RegisterCursor(GrabCursorId, MakeGrabCursor(devicePixelRatioF()));
-  Image1->setCursor(CursorById(DropperCursorId));
-  PickEyeDropper->setChecked(true);
+  picture_->PrepareCursors();
 
   lists_.ListTitle = "DMC";
   DeclareRanges(ProgramDirPath(), lists_);
   measure_ = preferences_->Measure();
   onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
-  sampleSize_ = preferences_->EyedropperSample();
-  ShowSampleSize();
+  picture_->SetSampleSize(preferences_->EyedropperSample());
 
   // The range the settings name, else the first; when neither loads the window
   // still comes up, with empty lists.
@@ -124,12 +118,7 @@ void TThreadPickerForm::FormCreate() {
   ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
   Button1Click();
 
-  toolMode_ = PickTool;
-  panX_ = panY_ = 0;
-  drag_ = PanDrag();
-  zoomFactor_ = 1;
-  viewReady_ = true;
-
+  picture_->Start();
   Panel2->move(ScrollBox1->width() + 1, 0);
   Image1->move(Panel2->x(), Panel2->height() + 1);
 }
@@ -143,8 +132,7 @@ void TThreadPickerForm::FormDestroy() {
   blendRanking_.clear();
   combinations_.clear();
   lists_.RangeFiles.clear();
-  pictureBitmap_ = QImage();
-  viewReady_ = false;
+  picture_->Clear();
 }
 
 // ---- loading a range ----
@@ -242,6 +230,12 @@ void TThreadPickerForm::Edit2Change() {
   if (found < 0) return;
   ComboBox1->setCurrentIndex(found);
   Button1Click();
+}
+
+// A pick searches its colour without writing it into the component edits.
+void TThreadPickerForm::SearchPickedColour(ColourValue colour) {
+  if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
+  SearchForColour(colour);
 }
 
 void TThreadPickerForm::ComboBox1DrawItem(QPainter &canvas, int index, const QRect &rect) const {
@@ -506,45 +500,6 @@ void TThreadPickerForm::Copy3Click() {
 
 void TThreadPickerForm::Exit1Click() { close(); }
 
-void TThreadPickerForm::Open1Click() {
-  const QString path = RunOpenPictureDialog(OpenPictureDialog1);
-  if (!path.isEmpty()) OpenPicture(path);
-}
-
-void TThreadPickerForm::OpenPicture(const QString &path) {
-  // A metafile is drawn at its own size in this screen's pixels.
-  const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
-  const OpenedPicture opened = LoadPicture(this, path, dotsPerInch);
-  if (opened.Result == OpenedPicture::Cancelled) return;
-  if (opened.Result == OpenedPicture::Failed) {
-    ShowErrorBox(opened.Error, QApplication::applicationName());
-    return;
-  }
-  if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
-  RedrawView();
-}
-
-void TThreadPickerForm::PasteImage1Click() {
-  EndHint(PasteButton);
-  const ClipboardPicture pasted = TakeClipboardPicture();
-  if (pasted.Result == ClipboardPicture::NoPicture) return;
-  if (pasted.Result == ClipboardPicture::Failed) {
-    ShowMessage(QStringLiteral("Error during Paste Operation"));
-    return;
-  }
-  SetPicture(pasted.Picture);
-  zoomFactor_ = 1;
-  panX_ = panY_ = 0;
-  RedrawView();
-  ShowZoomText();
-}
-
-void TThreadPickerForm::Copy1Click() {
-  if (!PutPictureOnClipboard(Image1->ViewBitmap())) {
-    ShowMessage(QStringLiteral("Sorry, Failed to copy image to clipboard."));
-  }
-}
-
 // The help file's start page, in the program's own help window.
 void TThreadPickerForm::Help2Click() {
   THelpWindow::Open(this, HelpAddress(ProgramDirPath()));
@@ -557,110 +512,16 @@ void TThreadPickerForm::About1Click() {
   box.exec();
 }
 
-// ---- picture view ----
-
-void TThreadPickerForm::PickEyeDropperClick() {
-  toolMode_ = PickTool;
-  Image1->setCursor(CursorById(DropperCursorId));
-  EndHint(PickEyeDropper);
-  PickEyeDropper->setChecked(true);
-}
+// ---- picture ----
 
 void TThreadPickerForm::SampleSizeClick() {
-  sampleSize_ = Sample5x5->isChecked()   ? SampleSize::FiveByFive
-                : Sample3x3->isChecked() ? SampleSize::ThreeByThree
-                                         : SampleSize::Point;
-  preferences_->SetEyedropperSample(sampleSize_);
-}
-
-void TThreadPickerForm::ShowSampleSize() {
-  QAction *item = sampleSize_ == SampleSize::FiveByFive     ? Sample5x5
-                  : sampleSize_ == SampleSize::ThreeByThree ? Sample3x3
-                                                            : SamplePoint;
-  item->setChecked(true);
-}
-
-void TThreadPickerForm::PanButtonClick() {
-  toolMode_ = PanTool;
-  Image1->setCursor(CursorById(GrabCursorId));
-  EndHint(PanButton);
-  PanButton->setChecked(true);
-}
-
-void TThreadPickerForm::ZoomInButtonClick() {
-  zoomFactor_ = ZoomedIn(zoomFactor_);
-  RedrawView();
-  EndHint(ZoomInButton);
-  ShowZoomText();
-}
-
-void TThreadPickerForm::ZoomOutButtonClick() {
-  zoomFactor_ = ZoomedOut(zoomFactor_);
-  RedrawView();
-  EndHint(ZoomOutButton);
-  ShowZoomText();
-}
-
-void TThreadPickerForm::FormMouseWheelDown() {
-  if (ProgramWheel().NotchDown()) ZoomInButtonClick();
-}
-
-void TThreadPickerForm::FormMouseWheelUp() {
-  if (ProgramWheel().NotchUp()) ZoomOutButtonClick();
-}
-
-void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPointF &position) {
-  const PicturePoint at =
-      ViewToPicture(CurrentViewPlace(), SizeOf(pictureBitmap_), position.x(), position.y());
-  if (at.Outside) return;
-  if (toolMode_ == PickTool) {
-    // From the full-size picture, not the view.
-    const ColourValue picked = SampledColour(PixelsOf(pictureBitmap_), at.X, at.Y, sampleSize_);
-    if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
-    SearchForColour(picked);
-    return;
-  }
-  RedrawView();
-  // Measured in whole view pixels, as the moves that follow are.
-  const QPoint start = position.toPoint();
-  drag_ = BeginPanDrag(start.x(), start.y(), panX_, panY_);
-}
-
-void TThreadPickerForm::Image1MouseMove(const QPoint &position) {
-  if (toolMode_ != PanTool || !drag_.Dragging) return;
-  const PanOffsets pan =
-      DragPan(drag_, zoomFactor_, SizeOf(pictureBitmap_), position.x(), position.y());
-  panX_ = pan.PanX;
-  panY_ = pan.PanY;
-  RedrawView();
-}
-
-void TThreadPickerForm::Image1MouseUp(Qt::MouseButton, const QPoint &) {
-  if (toolMode_ == PanTool) drag_.Dragging = false;
-}
-
-void TThreadPickerForm::ShowZoomText() {
-  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
-}
-
-void TThreadPickerForm::SetPicture(const QImage &picture) {
-  pictureBitmap_ = picture.convertToFormat(QImage::Format_RGB32);
-}
-
-void TThreadPickerForm::RedrawView() {
-  if (!viewReady_) return;
-  Image1->Redraw(pictureBitmap_, CurrentViewPlace(), palette().color(QPalette::Button));
-}
-
-void TThreadPickerForm::FormResize() {
-  if (viewReady_) RedrawView();
+  picture_->ChooseSampleSize();
+  preferences_->SetEyedropperSample(picture_->EyedropperSample());
 }
 
 void TThreadPickerForm::FormActivate() {
-  if (!destroyed_) viewReady_ = true;
+  if (!destroyed_) picture_->SetViewReady(true);
 }
-
-void TThreadPickerForm::FormDeactivate() {}
 
 void TThreadPickerForm::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ActivationChange) {

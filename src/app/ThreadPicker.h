@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
 #include <QMainWindow>
 #include <QString>
 
@@ -17,7 +16,7 @@
 #include "entry/Entry.h"
 #include "match/Search.h"
 #include "picture/Eyedropper.h"
-#include "picture/ViewState.h"
+#include "picture/gui/PicturePanel.h"
 
 class QAction;
 class QActionGroup;
@@ -65,21 +64,19 @@ class TThreadPickerForm : public QMainWindow {
   // Edit > Only Threads I Own is on and this range has owned threads: the
   // results come from owned threads alone.
   bool Restricted() const;
-  // What the eyedropper takes: the picture's popup menu > Sample Size.
-  SampleSize EyedropperSample() const { return sampleSize_; }
   const std::string &CopyText() const { return copyText_; }
   // Read from the component edits' visibility: they show exactly in ComponentEntry.
   EntryMode ActiveEntryMode() const;
-  int ToolMode() const { return toolMode_; }
-  int ZoomFactor() const { return zoomFactor_; }
-  int PanX() const { return panX_; }
-  int PanY() const { return panY_; }
-  bool ViewReady() const { return viewReady_; }
-  bool Dragging() const { return drag_.Dragging; }
-  const QImage &PictureBitmap() const { return pictureBitmap_; }
-  // Makes a picture the working picture, as an opaque 32-bit bitmap. The view
-  // is not redrawn.
-  void SetPicture(const QImage &picture);
+  // The picture side's state, kept by the picture panel.
+  SampleSize EyedropperSample() const { return picture_->EyedropperSample(); }
+  int ToolMode() const { return picture_->ToolMode(); }
+  int ZoomFactor() const { return picture_->ZoomFactor(); }
+  int PanX() const { return picture_->PanX(); }
+  int PanY() const { return picture_->PanY(); }
+  bool ViewReady() const { return picture_->ViewReady(); }
+  bool Dragging() const { return picture_->Dragging(); }
+  const QImage &PictureBitmap() const { return picture_->PictureBitmap(); }
+  void SetPicture(const QImage &picture) { picture_->SetPicture(picture); }
 
   // Pure drawing of one owner-drawn item into a rectangle.
   void ComboBox1DrawItem(QPainter &canvas, int index, const QRect &rect) const;
@@ -113,36 +110,44 @@ class TThreadPickerForm : public QMainWindow {
   void OnlyOwnedThreadsClick();
 
   void Exit1Click();
-  void Open1Click();
-  void PasteImage1Click();
-  void Copy1Click();
-  // Opens a picture file as Open does: from the dialog, or dropped on the view.
-  void OpenPicture(const QString &path);
   void Copy3Click();
   void Help2Click();
   void About1Click();
 
-  void PickEyeDropperClick();
+  // The picture's handlers, kept by the picture panel.
+  void Open1Click() { picture_->Open(); }
+  void PasteImage1Click() { picture_->Paste(); }
+  void Copy1Click() { picture_->Copy(); }
+  // Opens a picture file as Open does: from the dialog, or dropped on the view.
+  void OpenPicture(const QString &path) { picture_->OpenPicture(path); }
+  void PickEyeDropperClick() { picture_->ChoosePickTool(); }
+  void PanButtonClick() { picture_->ChoosePanTool(); }
+  void ZoomInButtonClick() { picture_->ZoomIn(); }
+  void ZoomOutButtonClick() { picture_->ZoomOut(); }
+  void FormMouseWheelDown() { picture_->WheelNotchDown(); }
+  void FormMouseWheelUp() { picture_->WheelNotchUp(); }
+  void RedrawView() { picture_->Redraw(); }
   // Sample Size in the picture's popup menu: remembers the square's size.
   void SampleSizeClick();
-  void PanButtonClick();
-  void ZoomInButtonClick();
-  void ZoomOutButtonClick();
-  void FormMouseWheelDown();
-  void FormMouseWheelUp();
-  void RedrawView();
-  void FormResize();
+
+  void FormResize() { picture_->Redraw(); }
   void FormActivate();
-  void FormDeactivate();
+  void FormDeactivate() {}
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void changeEvent(QEvent *event) override;
 
  private slots:
-  void Image1MouseDown(Qt::MouseButton button, const QPointF &position);
-  void Image1MouseMove(const QPoint &position);
-  void Image1MouseUp(Qt::MouseButton button, const QPoint &position);
+  void Image1MouseDown(Qt::MouseButton button, const QPointF &position) {
+    picture_->MouseDown(button, position);
+  }
+  void Image1MouseMove(const QPoint &position) { picture_->MouseMove(position); }
+  void Image1MouseUp(Qt::MouseButton button, const QPoint &position) {
+    picture_->MouseUp(button, position);
+  }
+  // The eyedropper took a colour: it is searched as components.
+  void SearchPickedColour(huefinder::ColourValue colour);
 
  private:
   void BuildControls();
@@ -154,11 +159,8 @@ class TThreadPickerForm : public QMainWindow {
   void ShowTweedThread(TShape *shape, std::int32_t thread, const std::string &componentText);
   std::int32_t ChosenThread() const;
   void SearchEnteredColour();  // again, after a change of range
-  ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
-  void ShowZoomText();  // Label26 from the zoom factor
   void ShowMeasure();   // the Match By mark and the error captions
   void ShowOwnedState();  // the Only Threads I Own item and the headings
-  void ShowSampleSize();  // the Sample Size mark
   std::string ProgramDirPath() const;
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
@@ -176,21 +178,14 @@ class TThreadPickerForm : public QMainWindow {
   std::int32_t currentCombination_ = 0;
   ColourValue targetColour_ = 0;
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
-  SampleSize sampleSize_ = SampleSize::Point;
   std::unique_ptr<TUserPreferences> preferences_;
   std::unique_ptr<TOwnedThreads> owned_;
   bool onlyOwned_ = false;  // the Only Threads I Own choice, kept while no thread is owned
   std::string copyText_;
   bool destroyed_ = false;
 
-  // View state of the picture area.
-  QImage pictureBitmap_;
-  int toolMode_ = 0;
-  int zoomFactor_ = 0;
-  int panX_ = 0;
-  int panY_ = 0;
-  PanDrag drag_;
-  bool viewReady_ = false;
+  // A child of the window, made once the layout is done.
+  TPicturePanel *picture_ = nullptr;
 
   // Left column.
   QScrollArea *ScrollBox1 = nullptr;
