@@ -1,56 +1,44 @@
 #include "app/ThreadPicker.h"
 
-#include <algorithm>
+#include <initializer_list>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 #include "app/About.h"
 #include "app/Application.h"
-#include "qt/OwnerDraw.h"
-#include "picture/gui/Cursors.h"
 #include "app/DesktopEntry.h"
-#include "qt/Glyphs.h"
+#include "app/ResultDisplay.h"
+#include "app/ThreadPickerControls.h"
+#include "app/UserPreferences.h"
+#include "data/ProgramDirectory.h"
+#include "data/Settings.h"
 #include "help/HelpAddress.h"
 #include "help/gui/HelpWindow.h"
-#include "qt/MessageBox.h"
 #include "owned/gui/OwnedThreads.h"
-#include "data/Settings.h"
-#include "app/UserPreferences.h"
+#include "picture/gui/PicturePanel.h"
 #include "qt/Convert.h"
-#include "data/ProgramDirectory.h"
-#include "data/TextEncoding.h"
-#include "picture/gui/PictureClipboard.h"
-#include "picture/gui/PictureDialog.h"
-#include "picture/gui/PictureFile.h"
-#include "picture/gui/PictureLoader.h"
-#include "picture/gui/PictureView.h"
+#include "qt/MessageBox.h"
+#include "qt/OwnerDraw.h"
 
 namespace huefinder {
 namespace {
 
-constexpr const char *Dash = "-";
-const QString AlternativeCaption = QStringLiteral("Huefinder - Search for Alternative Thread Colour");
+const QString AlternativeCaption =
+    QStringLiteral("Huefinder - Search for Alternative Thread Colour");
 const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Thread Colour");
 
 // Beside the executable in the build tree, the data directory once installed.
@@ -59,19 +47,18 @@ QString DefaultProgramDir() {
   return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
 }
 
-// Owner-drawn items: the whole line is the swatch, the text sits on it.
-void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &record,
-                    const QString &text) {
-  canvas.fillRect(rect, ToQColor(record.Colour));
-  canvas.setPen(record.Dark ? Qt::white : Qt::black);
-  canvas.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                  QStringLiteral("  ") + text);
+void ShowAll(std::initializer_list<QWidget *> controls) {
+  for (QWidget *control : controls) control->show();
+}
+
+void HideAll(std::initializer_list<QWidget *> controls) {
+  for (QWidget *control : controls) control->hide();
 }
 
 }  // namespace
 
 TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent), ui_(std::make_unique<ThreadPickerControls>()) {
   const QString dir = programDir.isEmpty() ? DefaultProgramDir() : programDir;
   // cleanPath leaves no trailing separator (the root stays "/").
   programDir_ = QDir::cleanPath(QDir::fromNativeSeparators(dir));
@@ -89,6 +76,9 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   owned_ = std::make_unique<TOwnedThreads>();
   BuildControls();
   BuildMenus();
+  result_ = new TResultDisplay(ui_->Result, lists_, this);
+  picture_ = new TPicturePanel(ui_->Picture, this);
+  connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   if (const QScreen *screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -111,36 +101,25 @@ std::string TThreadPickerForm::ProgramDirPath() const {
 }
 
 void TThreadPickerForm::FormCreate() {
-  // Drawn for the screen's pixel ratio: sharp, and the size of the arrow beside them.
-  RegisterCursor(DropperCursorId, MakeDropperCursor(devicePixelRatioF()));
-  RegisterCursor(GrabCursorId, MakeGrabCursor(devicePixelRatioF()));
-  Image1->setCursor(CursorById(DropperCursorId));
-  PickEyeDropper->setChecked(true);
+  picture_->PrepareCursors();
 
   lists_.ListTitle = "DMC";
   DeclareRanges(ProgramDirPath(), lists_);
   measure_ = preferences_->Measure();
   onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
-  sampleSize_ = preferences_->EyedropperSample();
-  ShowSampleSize();
+  picture_->SetSampleSize(preferences_->EyedropperSample());
 
   // The range the settings name, else the first; when neither loads the window
   // still comes up, with empty lists.
   const RangeLoad load = LoadStartRange(lists_);
   ShowRangeLists();
   ShowLoadMessages(load.Messages);
-  ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+  ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->count() > 0 ? 0 : -1);
   Button1Click();
 
-  toolMode_ = PickTool;
-  panX_ = panY_ = 0;
-  drag_ = PanDrag();
-  zoomFactor_ = 1;
-  viewReady_ = true;
-
-  Panel2->move(ScrollBox1->width() + 1, 0);
-  Image1->move(Panel2->x(), Panel2->height() + 1);
+  picture_->Start();
+  PlacePictureArea();
 }
 
 void TThreadPickerForm::FormDestroy() {
@@ -149,11 +128,9 @@ void TThreadPickerForm::FormDestroy() {
   lists_.Threads.clear();
   lists_.Blends.clear();
   blendTable_ = BlendTable();
-  blendRanking_.clear();
-  combinations_.clear();
+  result_->Clear();
   lists_.RangeFiles.clear();
-  pictureBitmap_ = QImage();
-  viewReady_ = false;
+  picture_->Clear();
 }
 
 // ---- loading a range ----
@@ -168,14 +145,9 @@ bool TThreadPickerForm::LoadRangeLists(std::int32_t range) {
 }
 
 void TThreadPickerForm::ShowRangeLists() {
-  // The ranking indexes the blends of the range before: it goes, with its
-  // lines, before a box lets the window repaint. The caller's search builds
-  // both anew.
-  blendRanking_.clear();
-  {
-    const QSignalBlocker quiet(TweedPallette);
-    TweedPallette->clear();
-  }
+  // The ranking indexes the blends of the range before, so it goes before a
+  // box lets the window repaint. The caller's search makes a new one.
+  result_->DropRanking();
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
   // A box only when the choice to keep to owned threads cannot be honoured.
@@ -192,32 +164,34 @@ void TThreadPickerForm::ShowLoadMessages(const std::vector<LoadMessage> &message
 }
 
 void TThreadPickerForm::FillThreadCombo() {
-  const QSignalBlocker quiet(ComboBox1);
-  ComboBox1->clear();
+  TOwnerDrawComboBox *combo = ui_->ComboBox1;
+  const QSignalBlocker quiet(combo);
+  combo->clear();
   for (const DMCColourData &thread : lists_.Threads) {
-    ComboBox1->addItem(QStringFromCp1252(ChooserItemText(lists_.ListTitle, thread)));
+    combo->addItem(QStringFromCp1252(ChooserItemText(lists_.ListTitle, thread)));
   }
-  ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+  combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 // ---- entry ----
 
+// Read from the component edits' visibility: they show exactly in ComponentEntry.
 EntryMode TThreadPickerForm::ActiveEntryMode() const {
-  return GreenEdit->isHidden() ? EntryMode::ThreadEntry : EntryMode::ComponentEntry;
+  return ui_->GreenEdit->isHidden() ? EntryMode::ThreadEntry : EntryMode::ComponentEntry;
 }
 
 std::int32_t TThreadPickerForm::ChosenThread() const {
   if (ActiveEntryMode() != EntryMode::ThreadEntry) return NoThread;
-  const int index = ComboBox1->currentIndex();
+  const int index = ui_->ComboBox1->currentIndex();
   return index >= 0 && index < static_cast<int>(lists_.Threads.size()) ? index : NoThread;
 }
 
 void TThreadPickerForm::Button1Click() {
   std::int32_t red = 0, green = 0, blue = 0;
   if (ActiveEntryMode() == EntryMode::ComponentEntry) {
-    red = ComponentFromText(Cp1252FromQString(RedEdit->text()));
-    green = ComponentFromText(Cp1252FromQString(GreenEdit->text()));
-    blue = ComponentFromText(Cp1252FromQString(BlueEdit->text()));
+    red = ComponentFromText(Cp1252FromQString(ui_->RedEdit->text()));
+    green = ComponentFromText(Cp1252FromQString(ui_->GreenEdit->text()));
+    blue = ComponentFromText(Cp1252FromQString(ui_->BlueEdit->text()));
   } else if (const std::int32_t chosen = ChosenThread(); chosen != NoThread) {
     const DMCColourData &thread = lists_.Threads[chosen];
     red = ClampComponent(thread.Red);
@@ -225,203 +199,86 @@ void TThreadPickerForm::Button1Click() {
     blue = ClampComponent(thread.Blue);
   }
   // With no thread to choose from, the search runs for black and shows no thread.
-  Label10->setText(QStringLiteral("Entered Colour"));
+  ui_->Label10->setText(QStringLiteral("Entered Colour"));
   SearchForColour(MakeColour(red, green, blue));
 }
 
 void TThreadPickerForm::Button2Click() {
+  const ThreadPickerControls &c = *ui_;
   if (ActiveEntryMode() == EntryMode::ComponentEntry) {
-    for (QWidget *w : std::initializer_list<QWidget *>{Label20, ComboBox1, Edit2, Image2}) w->show();
+    ShowAll({c.Label20, c.ComboBox1, c.Edit2, c.Image2});
     setWindowTitle(AlternativeCaption);
-    for (QWidget *w : std::initializer_list<QWidget *>{RedEdit, GreenEdit, BlueEdit, Label14,
-                                                       Label16, Label17, Label18, Button1}) {
-      w->hide();
-    }
+    HideAll({c.RedEdit, c.GreenEdit, c.BlueEdit, c.Label14, c.Label16, c.Label17, c.Label18,
+             c.Button1});
   } else {
-    for (QWidget *w : std::initializer_list<QWidget *>{Label14, Label16, Label17, Label18}) w->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{Label20, ComboBox1, Edit2, Image2}) w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{RedEdit, GreenEdit, BlueEdit}) w->show();
+    ShowAll({c.Label14, c.Label16, c.Label17, c.Label18});
+    HideAll({c.Label20, c.ComboBox1, c.Edit2, c.Image2});
+    ShowAll({c.RedEdit, c.GreenEdit, c.BlueEdit});
     setWindowTitle(NearestCaption);
   }
   Button1Click();
 }
 
 void TThreadPickerForm::Edit2Change() {
-  const std::int32_t found = LookupThread(lists_.Threads, Cp1252FromQString(Edit2->text()));
+  const std::int32_t found = LookupThread(lists_.Threads, Cp1252FromQString(ui_->Edit2->text()));
   if (found < 0) return;
-  ComboBox1->setCurrentIndex(found);
+  ui_->ComboBox1->setCurrentIndex(found);
   Button1Click();
 }
 
+// A line of the thread chooser, drawn as the thread's swatch.
 void TThreadPickerForm::ComboBox1DrawItem(QPainter &canvas, int index, const QRect &rect) const {
   if (index < 0 || index >= static_cast<int>(lists_.Threads.size())) return;
-  DrawSwatchItem(canvas, rect, lists_.Threads[index], ComboBox1->itemText(index));
+  DrawSwatchItem(canvas, rect, lists_.Threads[index], ui_->ComboBox1->itemText(index));
+}
+
+// A pick searches its colour without writing it into the component edits.
+void TThreadPickerForm::SearchPickedColour(ColourValue colour) {
+  if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
+  SearchForColour(colour);
 }
 
 // ---- search and blends ----
 
 void TThreadPickerForm::SearchForColour(ColourValue colour) {
   targetColour_ = colour;
-  SearchResult result =
-      Restricted() ? owned_->Matcher().Find(colour, ChosenThread(), measure_)
-                   : FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_);
-
-  const QString components = QStringFromCp1252(ComponentText(result.Target));
-  Shape2->SetBrushColor(ToQColor(colour));
-  Shape2->setToolTip(components);
-  Original->setText(components);
-
-  if (result.Nearest == NoThread) {
-    Shape1->SetBrushColor(Qt::white);
-    for (QLabel *field : {DMCNumber, DMCName, DMCRed, DMCGreen, DMCBlue, DMCHex, ErrorRMSSolid}) {
-      field->setText(QString::fromLatin1(Dash));
-    }
+  if (Restricted()) {
+    OwnedSelection &owned = owned_->Matcher();
+    result_->Show(owned.Find(colour, ChosenThread(), measure_), &owned);
   } else {
-    const DMCColourData &nearest = lists_.Threads[result.Nearest];
-    Shape1->SetBrushColor(ToQColor(nearest.Colour));
-    DMCNumber->setText(QStringFromCp1252(nearest.Number));
-    DMCName->setText(QStringFromCp1252(nearest.Name));
-    DMCRed->setText(QStringFromCp1252(NumberText(nearest.Red)));
-    DMCGreen->setText(QStringFromCp1252(NumberText(nearest.Green)));
-    DMCBlue->setText(QStringFromCp1252(NumberText(nearest.Blue)));
-    DMCHex->setText(QStringFromCp1252(HexText(nearest.Colour)));
-    ErrorRMSSolid->setText(
-        QString::fromStdString(ErrorText(measure_, result.NearestRms, result.NearestDeltaE)));
+    result_->Show(FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_),
+                  nullptr);
   }
-
-  blendRanking_ = std::move(result.Ranking);
-  if (lists_.Blends.empty() || blendRanking_.empty()) {
-    ShowEmptyBlendResult();
-    return;
-  }
-  {
-    const QSignalBlocker quiet(TweedPallette);
-    TweedPallette->clear();
-    for (const nearestcolour &entry : blendRanking_) {
-      TweedPallette->addItem(QStringFromCp1252(lists_.Blends[entry.Index].Number));
-    }
-    TweedPallette->setCurrentRow(0);
-  }
-  TweedPalletteClick();
-}
-
-void TThreadPickerForm::ShowEmptyBlendResult() {
-  {
-    const QSignalBlocker quiet(TweedPallette);
-    TweedPallette->clear();
-  }
-  // The combinations and their count stay as the last blend left them.
-  for (QLabel *field : {TweedName, TweedRed, TweedGreen, TweedBlue, TweedHex,
-                        TweedComponentsLabel, ErrorRMSTweed}) {
-    field->setText(QString::fromLatin1(Dash));
-  }
-  for (TShape *swatch : {Shape3, Shape4, Shape5}) swatch->SetBrushColor(Qt::white);
-}
-
-const DMCColourData *TThreadPickerForm::RankedBlend(int line) const {
-  if (line < 0 || line >= static_cast<int>(blendRanking_.size())) return nullptr;
-  const std::int32_t index = blendRanking_[line].Index;
-  if (index < 0 || index >= static_cast<std::int32_t>(lists_.Blends.size())) return nullptr;
-  return &lists_.Blends[index];
-}
-
-void TThreadPickerForm::TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const {
-  const DMCColourData *blend = RankedBlend(index);
-  if (!blend) return;
-  DrawSwatchItem(canvas, rect, *blend, QStringFromCp1252(blend->Number));
-}
-
-void TThreadPickerForm::TweedPalletteClick() {
-  const int line = TweedPallette->currentRow();
-  const DMCColourData *ranked = RankedBlend(line);
-  if (!ranked) return;
-  const DMCColourData &blend = *ranked;
-  TweedName->setText(QStringFromCp1252(blend.Name));
-  TweedRed->setText(QStringFromCp1252(NumberText(blend.Red)));
-  TweedGreen->setText(QStringFromCp1252(NumberText(blend.Green)));
-  TweedBlue->setText(QStringFromCp1252(NumberText(blend.Blue)));
-  TweedHex->setText(QStringFromCp1252(HexText(blend.Colour)));
-  Shape3->SetBrushColor(ToQColor(blend.Colour));
-  combinations_ = BuildCombinations(blend.Name, lists_.Threads);
-  if (Restricted()) combinations_ = owned_->Matcher().Restrict(combinations_);
-  // The true error, also for a blend that the thread mode ranked last.
-  ErrorRMSTweed->setText(QString::fromStdString(ErrorText(
-      measure_, RmsError(SplitColour(targetColour_), blend), blendRanking_[line].DeltaE)));
-  currentCombination_ = 0;
-  ShowCombination();
-}
-
-void TThreadPickerForm::ShowTweedThread(TShape *shape, std::int32_t thread,
-                                        const std::string &componentText) {
-  if (thread >= 0 && thread < static_cast<std::int32_t>(lists_.Threads.size())) {
-    shape->SetBrushColor(ToQColor(lists_.Threads[thread].Colour));
-    shape->setToolTip(QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
-  } else {
-    shape->SetBrushColor(Qt::white);
-    shape->setToolTip(QStringFromCp1252(MissingThreadHint(componentText)));
-  }
-}
-
-void TThreadPickerForm::ShowCombination() {
-  if (combinations_.empty()) {
-    // A blend name that names no pair: nothing to step through.
-    TweedComponentsLabel->setText(QString::fromLatin1(Dash));
-    for (TShape *swatch : {Shape4, Shape5}) {
-      swatch->SetBrushColor(Qt::white);
-      swatch->setToolTip(QString());
-    }
-    Label19->setText(QStringLiteral("0"));
-    return;
-  }
-  if (currentCombination_ < 0 || currentCombination_ >= static_cast<std::int32_t>(combinations_.size())) {
-    currentCombination_ = 0;
-  }
-  const tweedcolour &shown = combinations_[currentCombination_];
-  TweedComponentsLabel->setText(QStringFromCp1252(shown.Text));
-  ShowTweedThread(Shape4, shown.First, shown.FirstText);
-  ShowTweedThread(Shape5, shown.Second, shown.SecondText);
-  Label19->setText(QStringFromCp1252(NumberText(static_cast<std::int32_t>(combinations_.size()))));
-}
-
-// With no blend listed (none in the range, or none of owned threads) the
-// combinations left from an earlier blend are not stepped through.
-void TThreadPickerForm::BitBtn1Click() {
-  if (blendRanking_.empty() || combinations_.empty()) return;
-  if (--currentCombination_ < 0) currentCombination_ = static_cast<std::int32_t>(combinations_.size()) - 1;
-  ShowCombination();
-}
-
-void TThreadPickerForm::BitBtn2Click() {
-  if (blendRanking_.empty() || combinations_.empty()) return;
-  if (++currentCombination_ >= static_cast<std::int32_t>(combinations_.size())) currentCombination_ = 0;
-  ShowCombination();
 }
 
 // ---- floss range menu ----
 
 void TThreadPickerForm::Range1Click() {
-  while (Range1->actions().size() > designedRangeItems_) {
-    QAction *created = Range1->actions().at(designedRangeItems_);
-    Range1->removeAction(created);
-    delete created;
+  QMenu *menu = ui_->Range1;
+  // The built-in ranges stay; the items made at the last opening go.
+  while (menu->actions().size() > BuiltInRangeCount) {
+    QAction *made = menu->actions().at(BuiltInRangeCount);
+    menu->removeAction(made);
+    delete made;
   }
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(ProgramDirPath()));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
     // Settings texts are UTF-8, unlike the list files' texts.
-    QAction *item = Range1->addAction(QString::fromStdString(range.Title));
+    QAction *item = menu->addAction(QString::fromStdString(range.Title));
     item->setData(tag++);
     item->setCheckable(true);
-    RangeGroup->addAction(item);
+    ui_->RangeGroup->addAction(item);
     // Menu hints are not displayed; kept for accessibility tools.
-    item->setStatusTip(QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
+    item->setStatusTip(
+        QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
   MarkCurrentRange();
 }
 
 void TThreadPickerForm::MarkCurrentRange() {
-  for (QAction *item : Range1->actions()) {
+  for (QAction *item : ui_->Range1->actions()) {
     item->setChecked(item->data().toInt() == lists_.CurrentRange);
   }
 }
@@ -436,8 +293,8 @@ void TThreadPickerForm::OpenFlossRange() {
   if (LoadRangeLists(tag)) SearchEnteredColour();
 }
 
-// A pick searches its colour without writing it into the component edits, so
-// in the component mode the colour entered is the one last searched, not the
+// A pick does not write its colour into the component edits, so in the
+// component mode the colour to search again is the one last searched, not the
 // edits' text. In the thread mode it is the chosen thread of the new list.
 void TThreadPickerForm::SearchEnteredColour() {
   if (ActiveEntryMode() == EntryMode::ComponentEntry) {
@@ -450,22 +307,24 @@ void TThreadPickerForm::SearchEnteredColour() {
 // ---- measure ----
 
 void TThreadPickerForm::MatchByClick() {
-  measure_ = MatchByPerceived->isChecked() ? MatchMeasure::PerceivedDifference
-                                           : MatchMeasure::RgbDistance;
+  measure_ = ui_->MatchByPerceived->isChecked() ? MatchMeasure::PerceivedDifference
+                                                : MatchMeasure::RgbDistance;
   preferences_->SetMeasure(measure_);
   ShowMeasure();
   SearchEnteredColour();
 }
 
 void TThreadPickerForm::ShowMeasure() {
-  (measure_ == MatchMeasure::PerceivedDifference ? MatchByPerceived : MatchByRGB)->setChecked(true);
-  const QString caption = QString::fromStdString(ErrorCaption(measure_));
-  Label24->setText(caption);
-  Label25->setText(caption);
+  QAction *item =
+      measure_ == MatchMeasure::PerceivedDifference ? ui_->MatchByPerceived : ui_->MatchByRGB;
+  item->setChecked(true);
+  result_->ShowErrorCaptions(measure_);
 }
 
 // ---- threads I own ----
 
+// Edit > Only Threads I Own is on and this range has owned threads: the
+// results come from owned threads alone.
 bool TThreadPickerForm::Restricted() const { return onlyOwned_ && owned_->AnyOwned(); }
 
 void TThreadPickerForm::MyThreads1Click() {
@@ -476,88 +335,36 @@ void TThreadPickerForm::MyThreads1Click() {
 }
 
 void TThreadPickerForm::OnlyOwnedThreadsClick() {
-  onlyOwned_ = OnlyOwnedThreads->isChecked();
+  onlyOwned_ = ui_->OnlyOwnedThreads->isChecked();
   preferences_->SetOnlyOwnedThreads(onlyOwned_);
   ShowOwnedState();
   SearchForColour(targetColour_);
 }
 
 void TThreadPickerForm::ShowOwnedState() {
-  OnlyOwnedThreads->setEnabled(owned_->AnyOwned());
-  OnlyOwnedThreads->setChecked(Restricted());
-  OnlyOwnedThreads->setToolTip(owned_->NoneOwnedHint());
-  Label1->setText(NearestThreadHeading(lists_.ListTitle, Restricted()));
-  Label7->setText(BlendsHeading(Restricted()));
-  Label7->resize(Label7->sizeHint().width(), Label7->height());
+  QAction *item = ui_->OnlyOwnedThreads;
+  item->setEnabled(owned_->AnyOwned());
+  item->setChecked(Restricted());
+  item->setToolTip(owned_->NoneOwnedHint());
+  result_->ShowHeadings(lists_.ListTitle, Restricted());
 }
 
 // ---- small commands ----
 
 bool TThreadPickerForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == centralWidget() && event->type() == QEvent::Resize && ScrollBox1) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize && ui_->ScrollBox1) {
     // The left column is docked to the left edge over the full height.
-    ScrollBox1->setGeometry(0, 0, ScrollBox1->width(), centralWidget()->height());
+    ui_->ScrollBox1->setGeometry(0, 0, ui_->ScrollBox1->width(), centralWidget()->height());
     FormResize();
-  } else if (event->type() == QEvent::MouseButtonPress) {
-    auto *label = qobject_cast<QLabel *>(watched);
-    if (label && std::find(resultLabels_.begin(), resultLabels_.end(), label) != resultLabels_.end()) {
-      copyText_ = Cp1252FromQString(label->text());
-      const auto *press = static_cast<QMouseEvent *>(event);
-      if (press->button() == Qt::RightButton) PopupMenu2->popup(press->globalPosition().toPoint());
-    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TThreadPickerForm::Copy3Click() {
-  QGuiApplication::clipboard()->setText(QStringFromCp1252(copyText_));
-}
-
 void TThreadPickerForm::Exit1Click() { close(); }
 
-void TThreadPickerForm::Open1Click() {
-  const QString path = RunOpenPictureDialog(OpenPictureDialog1);
-  if (!path.isEmpty()) OpenPicture(path);
-}
-
-void TThreadPickerForm::OpenPicture(const QString &path) {
-  // A metafile is drawn at its own size in this screen's pixels.
-  const double dotsPerInch = screen() ? screen()->logicalDotsPerInch() : 96.0;
-  const OpenedPicture opened = LoadPicture(this, path, dotsPerInch);
-  if (opened.Result == OpenedPicture::Cancelled) return;
-  if (opened.Result == OpenedPicture::Failed) {
-    ShowErrorBox(opened.Error, QApplication::applicationName());
-    return;
-  }
-  if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
-  RedrawView();
-}
-
-void TThreadPickerForm::PasteImage1Click() {
-  EndHint(PasteButton);
-  const ClipboardPicture pasted = TakeClipboardPicture();
-  if (pasted.Result == ClipboardPicture::NoPicture) return;
-  if (pasted.Result == ClipboardPicture::Failed) {
-    ShowMessage(QStringLiteral("Error during Paste Operation"));
-    return;
-  }
-  SetPicture(pasted.Picture);
-  zoomFactor_ = 1;
-  panX_ = panY_ = 0;
-  RedrawView();
-  ShowZoomText();
-}
-
-void TThreadPickerForm::Copy1Click() {
-  if (!PutPictureOnClipboard(Image1->ViewBitmap())) {
-    ShowMessage(QStringLiteral("Sorry, Failed to copy image to clipboard."));
-  }
-}
-
 // The help file's start page, in the program's own help window.
-void TThreadPickerForm::Help2Click() {
-  THelpWindow::Open(this, HelpAddress(ProgramDirPath()));
-}
+void TThreadPickerForm::Help2Click() { THelpWindow::Open(this, HelpAddress(ProgramDirPath())); }
+
 void TThreadPickerForm::About1Click() {
   // Made for this showing only, and gone when closed.
   TAboutBox box(this);
@@ -566,110 +373,16 @@ void TThreadPickerForm::About1Click() {
   box.exec();
 }
 
-// ---- picture view ----
-
-void TThreadPickerForm::PickEyeDropperClick() {
-  toolMode_ = PickTool;
-  Image1->setCursor(CursorById(DropperCursorId));
-  EndHint(PickEyeDropper);
-  PickEyeDropper->setChecked(true);
-}
+// ---- picture ----
 
 void TThreadPickerForm::SampleSizeClick() {
-  sampleSize_ = Sample5x5->isChecked()   ? SampleSize::FiveByFive
-                : Sample3x3->isChecked() ? SampleSize::ThreeByThree
-                                         : SampleSize::Point;
-  preferences_->SetEyedropperSample(sampleSize_);
-}
-
-void TThreadPickerForm::ShowSampleSize() {
-  QAction *item = sampleSize_ == SampleSize::FiveByFive     ? Sample5x5
-                  : sampleSize_ == SampleSize::ThreeByThree ? Sample3x3
-                                                            : SamplePoint;
-  item->setChecked(true);
-}
-
-void TThreadPickerForm::PanButtonClick() {
-  toolMode_ = PanTool;
-  Image1->setCursor(CursorById(GrabCursorId));
-  EndHint(PanButton);
-  PanButton->setChecked(true);
-}
-
-void TThreadPickerForm::ZoomInButtonClick() {
-  zoomFactor_ = ZoomedIn(zoomFactor_);
-  RedrawView();
-  EndHint(ZoomInButton);
-  ShowZoomText();
-}
-
-void TThreadPickerForm::ZoomOutButtonClick() {
-  zoomFactor_ = ZoomedOut(zoomFactor_);
-  RedrawView();
-  EndHint(ZoomOutButton);
-  ShowZoomText();
-}
-
-void TThreadPickerForm::FormMouseWheelDown() {
-  if (ProgramWheel().NotchDown()) ZoomInButtonClick();
-}
-
-void TThreadPickerForm::FormMouseWheelUp() {
-  if (ProgramWheel().NotchUp()) ZoomOutButtonClick();
-}
-
-void TThreadPickerForm::Image1MouseDown(Qt::MouseButton, const QPointF &position) {
-  const PicturePoint at =
-      ViewToPicture(CurrentViewPlace(), SizeOf(pictureBitmap_), position.x(), position.y());
-  if (at.Outside) return;
-  if (toolMode_ == PickTool) {
-    // From the full-size picture, not the view.
-    const ColourValue picked = SampledColour(PixelsOf(pictureBitmap_), at.X, at.Y, sampleSize_);
-    if (ActiveEntryMode() == EntryMode::ThreadEntry) Button2Click();
-    SearchForColour(picked);
-    return;
-  }
-  RedrawView();
-  // Measured in whole view pixels, as the moves that follow are.
-  const QPoint start = position.toPoint();
-  drag_ = BeginPanDrag(start.x(), start.y(), panX_, panY_);
-}
-
-void TThreadPickerForm::Image1MouseMove(const QPoint &position) {
-  if (toolMode_ != PanTool || !drag_.Dragging) return;
-  const PanOffsets pan =
-      DragPan(drag_, zoomFactor_, SizeOf(pictureBitmap_), position.x(), position.y());
-  panX_ = pan.PanX;
-  panY_ = pan.PanY;
-  RedrawView();
-}
-
-void TThreadPickerForm::Image1MouseUp(Qt::MouseButton, const QPoint &) {
-  if (toolMode_ == PanTool) drag_.Dragging = false;
-}
-
-void TThreadPickerForm::ShowZoomText() {
-  Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
-}
-
-void TThreadPickerForm::SetPicture(const QImage &picture) {
-  pictureBitmap_ = picture.convertToFormat(QImage::Format_RGB32);
-}
-
-void TThreadPickerForm::RedrawView() {
-  if (!viewReady_) return;
-  Image1->Redraw(pictureBitmap_, CurrentViewPlace(), palette().color(QPalette::Button));
-}
-
-void TThreadPickerForm::FormResize() {
-  if (viewReady_) RedrawView();
+  picture_->ChooseSampleSize();
+  preferences_->SetEyedropperSample(picture_->EyedropperSample());
 }
 
 void TThreadPickerForm::FormActivate() {
-  if (!destroyed_) viewReady_ = true;
+  if (!destroyed_) picture_->SetViewReady(true);
 }
-
-void TThreadPickerForm::FormDeactivate() {}
 
 void TThreadPickerForm::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ActivationChange) {

@@ -4,6 +4,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "qt/Convert.h"
+
 namespace huefinder {
 
 TShape::TShape(QWidget *parent) : QWidget(parent) {}
@@ -19,6 +21,14 @@ void TShape::paintEvent(QPaintEvent *) {
   painter.setPen(Qt::black);
   painter.setBrush(brush_);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &record,
+                    const QString &text) {
+  canvas.fillRect(rect, ToQColor(record.Colour));
+  canvas.setPen(record.Dark ? Qt::white : Qt::black);
+  canvas.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                  QStringLiteral("  ") + text);
 }
 
 TOwnerDrawDelegate::TOwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent,

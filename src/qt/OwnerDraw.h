@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include "data/Stitchstructures.h"
+
 namespace huefinder {
 
 // A rectangle filled with one colour under a thin black border (white at start).
@@ -47,6 +49,11 @@ class TOwnerDrawDelegate : public QStyledItemDelegate {
   DrawItemFunction draw_;
   CurrentItemMark mark_;
 };
+
+// One line of a list of threads or blends: the whole line is the record's
+// swatch, and the text sits on it in white or black, as the colour needs.
+void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &record,
+                    const QString &text);
 
 // A frame that shows on any swatch: a black line with a white one inside it.
 void DrawFocusFrame(QPainter &painter, const QRect &rect);

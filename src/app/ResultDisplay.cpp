@@ -1,0 +1,231 @@
+#include "app/ResultDisplay.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "owned/OwnedSearch.h"
+#include "owned/gui/OwnedThreads.h"
+#include "qt/Convert.h"
+#include "qt/OwnerDraw.h"
+
+namespace huefinder {
+namespace {
+
+const QString Dash = QStringLiteral("-");
+
+}  // namespace
+
+TResultDisplay::TResultDisplay(const ResultControls &controls, const RangeState &lists,
+                               QObject *parent)
+    : QObject(parent), controls_(controls), lists_(lists) {
+  setObjectName(QStringLiteral("ResultDisplay"));
+  // A click on a value keeps its text for Copy.
+  for (QLabel *value :
+       {controls_.DMCNumber, controls_.DMCName, controls_.DMCRed, controls_.DMCGreen,
+        controls_.DMCBlue, controls_.DMCHex, controls_.Original, controls_.TweedName,
+        controls_.TweedRed, controls_.TweedGreen, controls_.TweedBlue, controls_.TweedHex}) {
+    value->installEventFilter(this);
+  }
+}
+
+// ---- the search's result ----
+
+void TResultDisplay::Show(SearchResult result, const OwnedSelection *ownedOnly) {
+  target_ = result.Target;
+  measure_ = result.Measure;
+  ownedOnly_ = ownedOnly;
+  ShowNearest(result);
+
+  ranking_ = std::move(result.Ranking);
+  if (lists_.Blends.empty() || ranking_.empty()) {
+    ShowNoBlend();
+    return;
+  }
+  {
+    const QSignalBlocker quiet(controls_.TweedPallette);
+    controls_.TweedPallette->clear();
+    for (const nearestcolour &entry : ranking_) {
+      controls_.TweedPallette->addItem(QStringFromCp1252(lists_.Blends[entry.Index].Number));
+    }
+    controls_.TweedPallette->setCurrentRow(0);
+  }
+  ShowChosenBlend();
+}
+
+void TResultDisplay::ShowNearest(const SearchResult &result) {
+  const ResultControls &c = controls_;
+  const QString components = QStringFromCp1252(ComponentText(result.Target));
+  c.Shape2->SetBrushColor(ToQColor(result.Colour));
+  c.Shape2->setToolTip(components);
+  c.Original->setText(components);
+
+  if (result.Nearest == NoThread) {
+    c.Shape1->SetBrushColor(Qt::white);
+    for (QLabel *field :
+         {c.DMCNumber, c.DMCName, c.DMCRed, c.DMCGreen, c.DMCBlue, c.DMCHex, c.ErrorRMSSolid}) {
+      field->setText(Dash);
+    }
+    return;
+  }
+  const DMCColourData &nearest = lists_.Threads[result.Nearest];
+  c.Shape1->SetBrushColor(ToQColor(nearest.Colour));
+  c.DMCNumber->setText(QStringFromCp1252(nearest.Number));
+  c.DMCName->setText(QStringFromCp1252(nearest.Name));
+  c.DMCRed->setText(QStringFromCp1252(NumberText(nearest.Red)));
+  c.DMCGreen->setText(QStringFromCp1252(NumberText(nearest.Green)));
+  c.DMCBlue->setText(QStringFromCp1252(NumberText(nearest.Blue)));
+  c.DMCHex->setText(QStringFromCp1252(HexText(nearest.Colour)));
+  c.ErrorRMSSolid->setText(
+      QString::fromStdString(ErrorText(measure_, result.NearestRms, result.NearestDeltaE)));
+}
+
+void TResultDisplay::ShowNoBlend() {
+  const ResultControls &c = controls_;
+  {
+    const QSignalBlocker quiet(c.TweedPallette);
+    c.TweedPallette->clear();
+  }
+  // The pairs and their count stay as the last blend left them.
+  for (QLabel *field : {c.TweedName, c.TweedRed, c.TweedGreen, c.TweedBlue, c.TweedHex,
+                        c.TweedComponentsLabel, c.ErrorRMSTweed}) {
+    field->setText(Dash);
+  }
+  for (TShape *swatch : {c.Shape3, c.Shape4, c.Shape5}) swatch->SetBrushColor(Qt::white);
+}
+
+void TResultDisplay::DropRanking() {
+  ranking_.clear();
+  const QSignalBlocker quiet(controls_.TweedPallette);
+  controls_.TweedPallette->clear();
+}
+
+void TResultDisplay::Clear() {
+  ranking_.clear();
+  combinations_.clear();
+}
+
+// ---- the chosen blend and its pairs ----
+
+const DMCColourData *TResultDisplay::RankedBlend(int line) const {
+  if (line < 0 || line >= static_cast<int>(ranking_.size())) return nullptr;
+  const std::int32_t index = ranking_[line].Index;
+  if (index < 0 || index >= static_cast<std::int32_t>(lists_.Blends.size())) return nullptr;
+  return &lists_.Blends[index];
+}
+
+void TResultDisplay::DrawBlendItem(QPainter &canvas, int index, const QRect &rect) const {
+  const DMCColourData *blend = RankedBlend(index);
+  if (!blend) return;
+  DrawSwatchItem(canvas, rect, *blend, QStringFromCp1252(blend->Number));
+}
+
+void TResultDisplay::ShowChosenBlend() {
+  const ResultControls &c = controls_;
+  const int line = c.TweedPallette->currentRow();
+  const DMCColourData *ranked = RankedBlend(line);
+  if (!ranked) return;
+  const DMCColourData &blend = *ranked;
+  c.TweedName->setText(QStringFromCp1252(blend.Name));
+  c.TweedRed->setText(QStringFromCp1252(NumberText(blend.Red)));
+  c.TweedGreen->setText(QStringFromCp1252(NumberText(blend.Green)));
+  c.TweedBlue->setText(QStringFromCp1252(NumberText(blend.Blue)));
+  c.TweedHex->setText(QStringFromCp1252(HexText(blend.Colour)));
+  c.Shape3->SetBrushColor(ToQColor(blend.Colour));
+  combinations_ = BuildCombinations(blend.Name, lists_.Threads);
+  if (ownedOnly_) combinations_ = ownedOnly_->Restrict(combinations_);
+  // The true error, also for a blend that the thread mode ranked last.
+  c.ErrorRMSTweed->setText(
+      QString::fromStdString(ErrorText(measure_, RmsError(target_, blend), ranking_[line].DeltaE)));
+  currentCombination_ = 0;
+  ShowCombination();
+}
+
+void TResultDisplay::ShowPairThread(TShape *shape, std::int32_t thread,
+                                    const std::string &componentText) {
+  if (thread >= 0 && thread < static_cast<std::int32_t>(lists_.Threads.size())) {
+    shape->SetBrushColor(ToQColor(lists_.Threads[thread].Colour));
+    shape->setToolTip(QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
+  } else {
+    shape->SetBrushColor(Qt::white);
+    shape->setToolTip(QStringFromCp1252(MissingThreadHint(componentText)));
+  }
+}
+
+void TResultDisplay::ShowCombination() {
+  const ResultControls &c = controls_;
+  if (combinations_.empty()) {
+    // A blend name that names no pair: nothing to step through.
+    c.TweedComponentsLabel->setText(Dash);
+    for (TShape *swatch : {c.Shape4, c.Shape5}) {
+      swatch->SetBrushColor(Qt::white);
+      swatch->setToolTip(QString());
+    }
+    c.Label19->setText(QStringLiteral("0"));
+    return;
+  }
+  const auto count = static_cast<std::int32_t>(combinations_.size());
+  if (currentCombination_ < 0 || currentCombination_ >= count) currentCombination_ = 0;
+  const tweedcolour &shown = combinations_[currentCombination_];
+  c.TweedComponentsLabel->setText(QStringFromCp1252(shown.Text));
+  ShowPairThread(c.Shape4, shown.First, shown.FirstText);
+  ShowPairThread(c.Shape5, shown.Second, shown.SecondText);
+  c.Label19->setText(QStringFromCp1252(NumberText(count)));
+}
+
+// With no blend listed (none in the range, or none of owned threads) the pairs
+// left from an earlier blend are not stepped through.
+void TResultDisplay::PreviousCombination() {
+  if (ranking_.empty() || combinations_.empty()) return;
+  if (--currentCombination_ < 0)
+    currentCombination_ = static_cast<std::int32_t>(combinations_.size()) - 1;
+  ShowCombination();
+}
+
+void TResultDisplay::NextCombination() {
+  if (ranking_.empty() || combinations_.empty()) return;
+  if (++currentCombination_ >= static_cast<std::int32_t>(combinations_.size()))
+    currentCombination_ = 0;
+  ShowCombination();
+}
+
+// ---- headings, captions and copying ----
+
+void TResultDisplay::ShowHeadings(std::string_view listTitle, bool restricted) {
+  controls_.Label1->setText(NearestThreadHeading(listTitle, restricted));
+  controls_.Label7->setText(BlendsHeading(restricted));
+  controls_.Label7->resize(controls_.Label7->sizeHint().width(), controls_.Label7->height());
+}
+
+void TResultDisplay::ShowErrorCaptions(MatchMeasure measure) {
+  const QString caption = QString::fromStdString(ErrorCaption(measure));
+  controls_.Label24->setText(caption);
+  controls_.Label25->setText(caption);
+}
+
+void TResultDisplay::CopyClickedValue() const {
+  QGuiApplication::clipboard()->setText(QStringFromCp1252(copyText_));
+}
+
+bool TResultDisplay::eventFilter(QObject *watched, QEvent *event) {
+  // Only the value labels are watched.
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (auto *label = qobject_cast<QLabel *>(watched)) {
+      copyText_ = Cp1252FromQString(label->text());
+      const auto *press = static_cast<QMouseEvent *>(event);
+      if (press->button() == Qt::RightButton)
+        controls_.PopupMenu2->popup(press->globalPosition().toPoint());
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace huefinder

@@ -1,0 +1,57 @@
+// The main window's controls that its code works with once the layout
+// (ThreadPickerLayout.cpp) has made them; captions, bevels and the like are
+// not kept. The result and picture sides get their own parts.
+#pragma once
+
+#include "app/ResultDisplay.h"
+#include "picture/gui/PicturePanel.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+namespace huefinder {
+
+class TOwnerDrawComboBox;
+
+struct ThreadPickerControls {
+  // The left column, docked to the window's left edge.
+  QScrollArea *ScrollBox1 = nullptr;
+
+  // Entry by thread.
+  QLabel *Label20 = nullptr;
+  QLabel *Image2 = nullptr;
+  QLineEdit *Edit2 = nullptr;
+  TOwnerDrawComboBox *ComboBox1 = nullptr;
+  // Entry by components.
+  QLabel *Label14 = nullptr;
+  QLabel *Label16 = nullptr;
+  QLabel *Label17 = nullptr;
+  QLabel *Label18 = nullptr;
+  QLineEdit *RedEdit = nullptr;
+  QLineEdit *GreenEdit = nullptr;
+  QLineEdit *BlueEdit = nullptr;
+  QPushButton *Button1 = nullptr;
+  QPushButton *Button2 = nullptr;
+  QLabel *Label10 = nullptr;  // the heading over the colour searched for
+
+  ResultControls Result;
+
+  // The tool strip and the view beside the column.
+  QWidget *Panel2 = nullptr;
+  PictureControls Picture;
+
+  // Menus.
+  QMenu *Range1 = nullptr;
+  QActionGroup *RangeGroup = nullptr;  // the range items: one radio mark
+  QAction *MatchByRGB = nullptr;
+  QAction *MatchByPerceived = nullptr;
+  QAction *OnlyOwnedThreads = nullptr;
+};
+
+}  // namespace huefinder
