@@ -1,17 +1,13 @@
-// The window's composition: every control and menu item under its design
-// name, at its design place, and the wiring of their events to the handlers.
+// The window's composition: every control under its design name, at its
+// design place, and the wiring of their events to the handlers. The menus are
+// in ThreadPickerMenus.cpp.
 #include "app/ThreadPicker.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QButtonGroup>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -106,37 +102,6 @@ QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, cons
   button->setToolTip(hint);
   button->setFocusPolicy(Qt::NoFocus);
   return Place(button, name, x, 8, 25, 25);
-}
-
-QAction *AddItem(QMenu *menu, const char *name, const QString &caption, int image) {
-  QAction *action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  if (image >= 0) action->setIcon(MenuImage(image));
-  return action;
-}
-
-QAction *AddSeparator(QMenu *menu, const char *name) {
-  QAction *separator = menu->addSeparator();
-  separator->setObjectName(QString::fromLatin1(name));
-  return separator;
-}
-
-QMenu *AddMenu(QMenu *menu, const char *name, const char *itemName, const QString &title) {
-  QMenu *submenu = menu->addMenu(title);
-  submenu->setObjectName(QString::fromLatin1(name));
-  submenu->menuAction()->setObjectName(QString::fromLatin1(itemName));
-  return submenu;
-}
-
-// One radio mark among the items; the group belongs to the window.
-QActionGroup *MakeRadioGroup(QObject *window, const char *name, const QList<QAction *> &items) {
-  auto *group = new QActionGroup(window);
-  group->setObjectName(QString::fromLatin1(name));
-  for (QAction *item : items) {
-    item->setCheckable(true);
-    group->addAction(item);
-  }
-  return group;
 }
 
 // The entry by thread, and the entry by components, hidden at start.
@@ -317,128 +282,6 @@ void TThreadPickerForm::ConnectControls() {
   // The wheel belongs to the whole window, whichever control is under the pointer.
   new TWindowWheelWatch(
       this, [this] { FormMouseWheelDown(); }, [this] { FormMouseWheelUp(); });
-}
-
-void TThreadPickerForm::BuildMenus() {
-  QMenuBar *bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu1"));
-
-  QMenu *file = bar->addMenu(QStringLiteral("File"));
-  file->setObjectName(QStringLiteral("File1"));
-  connect(AddItem(file, "Open1", QStringLiteral("Open"), 3), &QAction::triggered, this,
-          &TThreadPickerForm::Open1Click);
-  AddSeparator(file, "N1");
-  connect(AddItem(file, "Exit1", QStringLiteral("Exit"), 0), &QAction::triggered, this,
-          &TThreadPickerForm::Exit1Click);
-
-  BuildEditMenu(bar);
-
-  QMenu *help = bar->addMenu(QStringLiteral("Help"));
-  help->setObjectName(QStringLiteral("Help1"));
-  QAction *help2 = AddItem(help, "Help2", QStringLiteral("Help"), 4);
-  help2->setShortcut(QKeySequence::HelpContents);
-  connect(help2, &QAction::triggered, this, &TThreadPickerForm::Help2Click);
-  AddSeparator(help, "N3");
-  connect(AddItem(help, "About1", QStringLiteral("About"), 5), &QAction::triggered, this,
-          &TThreadPickerForm::About1Click);
-
-  BuildPopupMenus();
-  BuildShortcuts(file);
-}
-
-void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
-  ThreadPickerControls &c = *ui_;
-  QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
-  edit->setObjectName(QStringLiteral("Edit1"));
-  connect(AddItem(edit, "Copy1", QStringLiteral("Copy"), 1), &QAction::triggered, this,
-          &TThreadPickerForm::Copy1Click);
-  connect(AddItem(edit, "PasteImage1", QStringLiteral("Paste Image"), 2), &QAction::triggered, this,
-          &TThreadPickerForm::PasteImage1Click);
-  AddSeparator(edit, "N2");
-
-  c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose Floss Range"));
-  const char *const rangeItems[] = {"DMCFloss1", "DMCMonochromeFloss1", "AnchorFloss1"};
-  for (int tag = 0; tag < BuiltInRangeCount; ++tag) {
-    QAction *item =
-        AddItem(c.Range1, rangeItems[tag], QString::fromLatin1(BuiltInRanges[tag].Title), -1);
-    item->setData(tag);
-    connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
-  }
-  // The items made from the settings join the group at each opening.
-  c.RangeGroup = MakeRadioGroup(this, "RangeGroup", c.Range1->actions());
-  // Made again from the settings file each time it opens, before it shows.
-  connect(c.Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
-
-  QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", QStringLiteral("Match By"));
-  c.MatchByRGB = AddItem(matchBy, "MatchByRGB", QStringLiteral("RGB Distance"), -1);
-  c.MatchByPerceived =
-      AddItem(matchBy, "MatchByPerceived", QStringLiteral("Perceived Difference (CIEDE2000)"), -1);
-  MakeRadioGroup(this, "MatchByGroup", {c.MatchByRGB, c.MatchByPerceived});
-  for (QAction *item : {c.MatchByRGB, c.MatchByPerceived})
-    connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
-
-  AddSeparator(edit, "N6");
-  connect(AddItem(edit, "MyThreads1", QStringLiteral("My Threads\u2026"), -1), &QAction::triggered,
-          this, &TThreadPickerForm::MyThreads1Click);
-  c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", QStringLiteral("Only Threads I Own"), -1);
-  c.OnlyOwnedThreads->setCheckable(true);
-  connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
-  // The disabled item's hint says why it is disabled.
-  edit->setToolTipsVisible(true);
-}
-
-void TThreadPickerForm::BuildPopupMenus() {
-  ThreadPickerControls &c = *ui_;
-  auto *view = new QMenu(this);
-  view->setObjectName(QStringLiteral("PopupMenu1"));
-  connect(AddItem(view, "Copy2", QStringLiteral("Copy"), 1), &QAction::triggered, this,
-          &TThreadPickerForm::Copy1Click);
-  connect(AddItem(view, "PasteImage2", QStringLiteral("Paste Image"), 2), &QAction::triggered, this,
-          &TThreadPickerForm::PasteImage1Click);
-  AddSeparator(view, "N4");
-  connect(AddItem(view, "Open2", QStringLiteral("Open"), 3), &QAction::triggered, this,
-          &TThreadPickerForm::Open1Click);
-  AddSeparator(view, "N5");
-  QMenu *sampleSize =
-      AddMenu(view, "SampleSize1", "SampleSize1Item", QStringLiteral("Sample Size"));
-  PictureControls &v = c.Picture;
-  v.SamplePoint = AddItem(sampleSize, "SamplePoint", QStringLiteral("Point"), -1);
-  v.Sample3x3 = AddItem(sampleSize, "Sample3x3", QStringLiteral("3 by 3 Average"), -1);
-  v.Sample5x5 = AddItem(sampleSize, "Sample5x5", QStringLiteral("5 by 5 Average"), -1);
-  MakeRadioGroup(this, "SampleSizeGroup", {v.SamplePoint, v.Sample3x3, v.Sample5x5});
-  for (QAction *item : {v.SamplePoint, v.Sample3x3, v.Sample5x5})
-    connect(item, &QAction::triggered, this, &TThreadPickerForm::SampleSizeClick);
-  TViewImage *image = v.Image1;
-  image->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(image, &QWidget::customContextMenuRequested, this,
-          [view, image](const QPoint &at) { view->popup(image->mapToGlobal(at)); });
-
-  auto *values = new QMenu(this);
-  values->setObjectName(QStringLiteral("PopupMenu2"));
-  c.Result.PopupMenu2 = values;
-  connect(AddItem(values, "Copy3", QStringLiteral("Copy"), 1), &QAction::triggered, this,
-          &TThreadPickerForm::Copy3Click);
-}
-
-void TThreadPickerForm::BuildShortcuts(QMenu *firstMenu) {
-  // Keys a Linux user expects. A line edit with the focus keeps Ctrl+C and
-  // Ctrl+V for its own text: it claims them before the window's shortcuts do.
-  const std::pair<const char *, QKeySequence> keys[] = {
-      {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {"Copy1", QKeySequence(Qt::CTRL | Qt::Key_C)},
-      {"PasteImage1", QKeySequence(Qt::CTRL | Qt::Key_V)},
-  };
-  for (const auto &[name, key] : keys) {
-    findChild<QAction *>(QString::fromLatin1(name))->setShortcut(key);
-  }
-  // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
-  auto *menuKey = new QAction(this);
-  menuKey->setObjectName(QStringLiteral("MenuBarKey"));
-  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
-  addAction(menuKey);
-  connect(menuKey, &QAction::triggered, this,
-          [this, firstMenu] { menuBar()->setActiveAction(firstMenu->menuAction()); });
 }
 
 // The tool strip just right of the left column, and the view below the strip.
