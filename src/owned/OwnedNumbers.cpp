@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "data/ListFiles.h"
+#include "data/NumberLookup.h"
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
 
@@ -102,30 +102,16 @@ NumbersFile ReadNumbersFile(const std::string &path) {
 
 MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
                                   const DynamicArray<DMCColourData> &threads) {
-  // The first thread of each number, as written and in lower case.
-  std::unordered_map<std::string_view, std::size_t> exact;
-  std::unordered_map<std::string, std::size_t> anyCase;
-  for (std::size_t i = 0; i < threads.size(); ++i) {
-    const std::string &number = threads[i].Number;
-    if (number.empty()) continue;
-    exact.try_emplace(number, i);
-    anyCase.try_emplace(LowerCp1252(number), i);
-  }
-
+  const ThreadNumberLookup lookup(threads);
   MatchedNumbers matched;
   std::unordered_set<std::string> seen;
   for (const std::string &number : numbers) {
-    auto found = exact.find(number);
-    std::size_t thread = 0;
-    if (found != exact.end()) {
-      thread = found->second;
-    } else if (const auto folded = anyCase.find(LowerCp1252(number)); folded != anyCase.end()) {
-      thread = folded->second;
-    } else {
+    const std::optional<std::size_t> thread = lookup.Find(number);
+    if (!thread) {
       if (seen.insert(number).second) matched.Unknown.push_back(number);
       continue;
     }
-    const std::string &spelling = threads[thread].Number;
+    const std::string &spelling = threads[*thread].Number;
     if (seen.insert(spelling).second) matched.Known.push_back(spelling);
   }
   return matched;

@@ -1,0 +1,121 @@
+// User colours on the generated DMC range (about 490 threads, 119,000 pairs in
+// 115,000 blends): what a change of one thread's colour costs, with that thread
+// alone, 40 or every thread coloured by the user (the argument); what the
+// tables of a range cost once a load; and reading a table of readings in
+// L*a*b* for every thread. Under other load, CPU time is the figure to read.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "colours/Measurements.h"
+#include "colours/UserColourLists.h"
+#include "colours/UserColours.h"
+#include "data/ListFiles.h"
+
+using namespace huefinder;
+
+namespace {
+
+struct DmcLists {
+  DynamicArray<DMCColourData> Threads, Blends;
+  std::int32_t Black = NoThread;  // 310, the thread whose colour changes
+};
+
+const DmcLists &Dmc() {
+  static const DmcLists lists = [] {
+    DmcLists l;
+    const std::string stem = std::string(HUEFINDER_BINARY_DIR) + "/DMCCottonFloss";
+    l.Threads = ReadListFile(ThreadListPath(stem), ListFileKind::Threads).Records;
+    l.Blends = ReadListFile(BlendListPath(stem), ListFileKind::Blends).Records;
+    const auto found = std::find_if(l.Threads.begin(), l.Threads.end(),
+                                    [](const DMCColourData &t) { return t.Number == "310"; });
+    if (found != l.Threads.end() && !l.Blends.empty())
+      l.Black = static_cast<std::int32_t>(found - l.Threads.begin());
+    return l;
+  }();
+  return lists;
+}
+
+// A colour of the user's for a thread: a little off its listed one.
+ColourValue Nudged(const DMCColourData &t, std::int32_t by) {
+  return MakeColour(std::clamp(t.Red + by, 0, 255), std::clamp(t.Green - by, 0, 255),
+                    std::clamp(t.Blue + by, 0, 255));
+}
+
+// Lists made before are given again, as a window following the changes
+// would; `fresh` makes new ones each time.
+void ChangeOneThread(benchmark::State &state, bool fresh) {
+  const DmcLists &dmc = Dmc();
+  if (dmc.Black == NoThread) {
+    state.SkipWithError("no generated DMCCottonFloss lists (with thread 310) beside the build");
+    return;
+  }
+  const UserColourTables tables(dmc.Threads, dmc.Blends);
+  UserColours colours(dmc.Threads);
+  colours.Set(dmc.Black, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Black)], 20));
+  const auto others = static_cast<std::size_t>(state.range(0)) - 1;
+  for (std::size_t i = 0, n = 0; n < others && i < dmc.Threads.size(); ++i) {
+    if (static_cast<std::int32_t>(i) == dmc.Black) continue;
+    colours.Set(static_cast<std::int32_t>(i), Nudged(dmc.Threads[i], 7));
+    ++n;
+  }
+  EffectiveLists lists = tables.Apply(colours);
+  std::int32_t by = 0;
+  for (auto _ : state) {
+    by = (by + 1) % 40;
+    colours.Set(dmc.Black, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Black)], by));
+    if (fresh) {
+      lists = tables.Apply(colours);
+    } else {
+      tables.ApplyInto(colours.PerThread(), lists);
+    }
+    benchmark::DoNotOptimize(lists);
+  }
+  state.counters["blends"] = static_cast<double>(lists.Blends.size());
+  state.counters["user_coloured"] = colours.Count();
+}
+
+void BM_UserColoursChangeOneThread(benchmark::State &state) { ChangeOneThread(state, false); }
+void BM_UserColoursChangeOneThreadFresh(benchmark::State &state) { ChangeOneThread(state, true); }
+
+void BM_UserColoursTables(benchmark::State &state) {
+  const DmcLists &dmc = Dmc();
+  std::int32_t pairs = 0;
+  for (auto _ : state) {
+    UserColourTables tables(dmc.Threads, dmc.Blends);
+    pairs = tables.PairCount();
+    benchmark::DoNotOptimize(tables);
+  }
+  state.counters["pairs"] = pairs;
+}
+
+void BM_UserColoursImportLab(benchmark::State &state) {
+  const DmcLists &dmc = Dmc();
+  std::string text = "number,L*,a*,b*\n";
+  for (std::size_t i = 0; i < dmc.Threads.size(); ++i)
+    text += dmc.Threads[i].Number + "," + std::to_string(20 + i % 70) + "." +
+            std::to_string(i % 10) + "," + std::to_string(static_cast<int>(i % 90) - 45) +
+            ",12.5\n";
+  std::size_t read = 0;
+  for (auto _ : state) {
+    MeasurementImport import = ParseMeasurements(text, dmc.Threads);
+    read = import.Entries.size();
+    benchmark::DoNotOptimize(import);
+  }
+  state.counters["readings"] = static_cast<double>(read);
+}
+
+}  // namespace
+
+// The median of the repetitions is the figure to hold against 30 ms.
+BENCHMARK(BM_UserColoursChangeOneThread)
+    ->Arg(1)
+    ->Arg(40)
+    ->Arg(489)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserColoursChangeOneThreadFresh)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserColoursTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserColoursImportLab)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,384 @@
+#include "colours/Measurements.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+#include "data/NumberLookup.h"
+
+namespace huefinder {
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// What a column of the header holds.
+enum class Role { Ignored, Number, Red, Green, Blue, Hex, L, A, LabB, EitherB };
+
+Role RoleNamed(const std::string &name) {
+  if (name == "number" || name == "thread") return Role::Number;
+  if (name == "r" || name == "red") return Role::Red;
+  if (name == "g" || name == "green") return Role::Green;
+  if (name == "blue") return Role::Blue;
+  if (name == "b") return Role::EitherB;  // blue, or the b of L, a, b
+  if (name == "hex") return Role::Hex;
+  if (name == "l" || name == "l*") return Role::L;
+  if (name == "a" || name == "a*") return Role::A;
+  if (name == "b*") return Role::LabB;
+  return Role::Ignored;
+}
+
+constexpr std::size_t RoleCount = 10;
+constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
+
+// The column of each role.
+struct Columns {
+  std::array<std::size_t, RoleCount> Of;
+  std::size_t Count = 0;  // columns the header has
+  Columns() { Of.fill(NoColumn); }
+  std::size_t &operator[](Role role) { return Of[static_cast<std::size_t>(role)]; }
+  bool Has(Role role) const { return Of[static_cast<std::size_t>(role)] != NoColumn; }
+};
+
+// A line taken apart into fields; Fault says what is wrong when it could not be.
+struct Fields {
+  std::vector<std::string> Values;
+  const char *Fault = nullptr;
+};
+
+// Splits at the separator. A field whose first non-blank is a quotation mark
+// is quoted: it runs to the next lone quotation mark, a doubled one standing
+// for one, and only blanks may follow it before the separator. It is taken
+// as it stands; any other field without the blanks around it.
+void SplitFields(std::string_view line, char separator, Fields &fields) {
+  fields.Values.clear();
+  fields.Fault = nullptr;
+  const std::size_t n = line.size();
+  auto blank = [&](std::size_t at) { return line[at] != separator && IsBlank(line[at]); };
+  std::size_t at = 0;
+  for (;;) {
+    std::string &field = fields.Values.emplace_back();
+    std::size_t j = at;
+    while (j < n && blank(j)) ++j;
+    if (j < n && line[j] == '"') {
+      for (++j;; ++j) {
+        if (j >= n) {
+          fields.Fault = "a quotation mark is not closed";
+          return;
+        }
+        if (line[j] != '"') {
+          field.push_back(line[j]);
+        } else if (j + 1 < n && line[j + 1] == '"') {
+          field.push_back('"');
+          ++j;
+        } else {
+          break;
+        }
+      }
+      for (++j; j < n && blank(j);) ++j;
+      if (j < n && line[j] != separator) {
+        fields.Fault = "text follows a closing quotation mark";
+        return;
+      }
+      at = j;
+    } else {
+      const std::size_t end = std::min(line.find(separator, at), n);
+      field.assign(TrimText(line.substr(at, end - at)));
+      at = end;
+    }
+    if (at >= n) return;
+    ++at;  // the separator
+  }
+}
+
+bool AllBlank(const std::vector<std::string> &values) {
+  for (const std::string &v : values)
+    if (!TrimText(v).empty()) return false;
+  return true;
+}
+
+// A whole number in 0..255. Fractions are refused, not rounded: a tool that
+// writes 0..1 would otherwise import as near black without a word.
+std::optional<std::int32_t> ReadComponent(std::string_view text) {
+  text = TrimText(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < 0 || value > 255) return std::nullopt;
+  return value;
+}
+
+std::optional<ColourValue> ReadHex(std::string_view text) {
+  text = TrimText(text);
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  if (text.size() != 6) return std::nullopt;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + 6, value, 16);
+  if (error != std::errc() || end != text.data() + 6) return std::nullopt;
+  return MakeColour(static_cast<std::int32_t>(value >> 16),
+                    static_cast<std::int32_t>((value >> 8) & 255),
+                    static_cast<std::int32_t>(value & 255));
+}
+
+// A decimal number with a point, whatever the locale.
+std::optional<double> ReadDecimal(std::string_view text) {
+  text = TrimText(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+// "#illuminant=D65" and the like; nothing for any other comment.
+struct Directive {
+  bool IsIlluminant = false;
+  std::optional<LabWhite> White;  // none for an unknown white
+  std::string Value;
+};
+
+Directive ReadComment(std::string_view line) {
+  Directive directive;
+  std::string_view body = TrimText(line);
+  body.remove_prefix(1);  // the "#"
+  const std::size_t equals = body.find('=');
+  if (equals == std::string_view::npos ||
+      AsciiLower(TrimText(body.substr(0, equals))) != "illuminant")
+    return directive;
+  directive.IsIlluminant = true;
+  directive.Value = std::string(TrimText(body.substr(equals + 1)));
+  const std::string value = AsciiLower(directive.Value);
+  if (value == "d50") directive.White = LabWhite::D50;
+  if (value == "d65") directive.White = LabWhite::D65;
+  return directive;
+}
+
+// The header's columns; a fault in *fault.
+Columns ReadHeader(const std::vector<std::string> &names, ColourColumns &form, std::string &fault) {
+  Columns columns;
+  columns.Count = names.size();
+  std::vector<std::size_t> eitherB;
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    const std::string name = AsciiLower(TrimText(names[c]));
+    const Role role = RoleNamed(name);
+    if (role == Role::Ignored) continue;
+    if (role == Role::EitherB) {
+      eitherB.push_back(c);
+      continue;
+    }
+    if (columns.Has(role)) {
+      fault = "the header names \"" + ShortenedText(TrimText(names[c]), 20) + "\" twice";
+      return columns;
+    }
+    columns[role] = c;
+  }
+  // A "b" is blue beside r and g, the b of L*a*b* beside L and a; with both
+  // forms there, the first b goes to the form that starts first.
+  const bool wantsBlue =
+      columns.Has(Role::Red) && columns.Has(Role::Green) && !columns.Has(Role::Blue);
+  const bool wantsLabB = columns.Has(Role::L) && columns.Has(Role::A) && !columns.Has(Role::LabB);
+  if (eitherB.size() == 1) {
+    if (wantsBlue)
+      columns[Role::Blue] = eitherB[0];
+    else if (wantsLabB)
+      columns[Role::LabB] = eitherB[0];
+  } else if (eitherB.size() == 2 && wantsBlue && wantsLabB) {
+    const bool rgbFirst = std::min(columns[Role::Red], columns[Role::Green]) <
+                          std::min(columns[Role::L], columns[Role::A]);
+    columns[Role::Blue] = eitherB[rgbFirst ? 0 : 1];
+    columns[Role::LabB] = eitherB[rgbFirst ? 1 : 0];
+  } else if (eitherB.size() >= 2) {
+    fault = "the header names \"b\" more often than it has R, G, B and L, a, b columns";
+    return columns;
+  }
+
+  if (!columns.Has(Role::Number)) {
+    fault = "the header names no thread column (\"number\" or \"thread\")";
+  } else if (columns.Has(Role::Red) && columns.Has(Role::Green) && columns.Has(Role::Blue)) {
+    form = ColourColumns::Rgb;
+  } else if (columns.Has(Role::Hex)) {
+    form = ColourColumns::Hex;
+  } else if (columns.Has(Role::L) && columns.Has(Role::A) && columns.Has(Role::LabB)) {
+    form = ColourColumns::Lab;
+  } else {
+    fault = "the header names no colour columns (R, G, B or hex or L, a, b)";
+  }
+  return columns;
+}
+
+// Reads one data line's colour into the reading; a fault in *fault.
+void ReadColour(const std::vector<std::string> &values, const std::vector<std::string> &names,
+                const Columns &columns, ColourColumns form, LabWhite white, Measurement &reading,
+                std::string &fault) {
+  auto bad = [&](std::size_t column, const char *what) {
+    fault = std::string(TrimText(names[column])) + " \"" +
+            ShortenedText(TrimText(values[column]), 20) + "\" is not " + what;
+  };
+  const auto &of = columns.Of;
+  auto at = [&](Role role) { return of[static_cast<std::size_t>(role)]; };
+  switch (form) {
+    case ColourColumns::Rgb: {
+      std::int32_t rgb[3] = {0, 0, 0};
+      const Role roles[3] = {Role::Red, Role::Green, Role::Blue};
+      for (int k = 0; k < 3; ++k) {
+        const std::optional<std::int32_t> value = ReadComponent(values[at(roles[k])]);
+        if (!value) return bad(at(roles[k]), "a whole number from 0 to 255");
+        rgb[k] = *value;
+      }
+      reading.Colour = MakeColour(rgb[0], rgb[1], rgb[2]);
+      return;
+    }
+    case ColourColumns::Hex: {
+      const std::optional<ColourValue> value = ReadHex(values[at(Role::Hex)]);
+      if (!value) return bad(at(Role::Hex), "a colour of six hex digits (#RRGGBB)");
+      reading.Colour = *value;
+      return;
+    }
+    case ColourColumns::Lab: {
+      const std::optional<double> l = ReadDecimal(values[at(Role::L)]);
+      if (!l || *l < 0 || *l > 100) return bad(at(Role::L), "a number from 0 to 100");
+      const std::optional<double> a = ReadDecimal(values[at(Role::A)]);
+      // Far beyond any colour: no reading of a real thread comes near.
+      if (!a || std::fabs(*a) > 500) return bad(at(Role::A), "a number from -500 to 500");
+      const std::optional<double> b = ReadDecimal(values[at(Role::LabB)]);
+      if (!b || std::fabs(*b) > 500) return bad(at(Role::LabB), "a number from -500 to 500");
+      const LabToScreen screen = LabToSrgb({*l, *a, *b}, white);
+      reading.Colour = MakeColour(screen.Colour.Red, screen.Colour.Green, screen.Colour.Blue);
+      reading.Clipped = screen.Clipped;
+      return;
+    }
+  }
+}
+
+MeasurementImport Refused(std::int32_t line, const std::string &fault) {
+  MeasurementImport refused;
+  refused.ErrorLine = line;
+  refused.Error = line > 0 ? "Line " + std::to_string(line) + ": " + fault : fault;
+  return refused;
+}
+
+std::string InLine(std::string_view line) { return " in \"" + ShortenedText(line) + "\""; }
+
+}  // namespace
+
+std::string ShortenedText(std::string_view text, std::size_t limit) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (out.size() >= limit) {
+      out += "...";
+      break;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 32 || c == 127) {
+      out += "\\x";
+      out.push_back(digits[c >> 4]);
+      out.push_back(digits[c & 15]);
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
+}
+
+MeasurementImport ParseMeasurements(std::string_view text,
+                                    const DynamicArray<DMCColourData> &threads) {
+  if (text.size() > MaxMeasurementsBytes) {
+    return Refused(0, "The text is too large for a table of thread colours (" +
+                          std::to_string(text.size()) + " bytes; at most " +
+                          std::to_string(MaxMeasurementsBytes) + ")");
+  }
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+
+  MeasurementImport import;
+  Fields fields;
+  std::vector<std::string> names;  // the header's
+  Columns columns;
+  char separator = ',';
+  bool headerRead = false;
+  std::int32_t number = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    // Lines end in CR LF, LF or CR, as SplitLines cuts them.
+    const std::size_t lineEnd = std::min(rest.find_first_of("\r\n"), rest.size());
+    const std::string_view line = rest.substr(0, lineEnd);
+    std::size_t skip = lineEnd;
+    if (skip < rest.size()) skip += rest.substr(skip, 2) == "\r\n" ? 2 : 1;
+    rest.remove_prefix(skip);
+    ++number;
+    if (line.size() > MaxMeasurementLineBytes) {
+      return Refused(
+          number, "the line is longer than " + std::to_string(MaxMeasurementLineBytes) + " bytes");
+    }
+    const std::string_view trimmed = TrimText(line);
+    if (!headerRead) {
+      if (trimmed.empty()) continue;
+      if (trimmed.front() == '#') {
+        const Directive directive = ReadComment(trimmed);
+        if (directive.IsIlluminant && !directive.White) {
+          return Refused(number, "the illuminant \"" + ShortenedText(directive.Value, 20) +
+                                     "\" is neither D50 nor D65");
+        }
+        if (directive.White) import.White = *directive.White;
+        continue;
+      }
+      separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
+      SplitFields(line, separator, fields);
+      if (fields.Fault) return Refused(number, fields.Fault + InLine(line));
+      names = fields.Values;
+      std::string fault;
+      columns = ReadHeader(names, import.Columns, fault);
+      if (!fault.empty()) return Refused(number, fault + InLine(line));
+      import.StorageLayout = line == UserColoursHeader;
+      headerRead = true;
+      continue;
+    }
+
+    if (trimmed.empty()) continue;
+    SplitFields(line, separator, fields);
+    if (fields.Fault) return Refused(number, fields.Fault + InLine(line));
+    if (fields.Values.size() != columns.Count) {
+      if (AllBlank(fields.Values)) continue;  // a spreadsheet's empty row
+      return Refused(number, std::to_string(fields.Values.size()) +
+                                 " columns where the header has " + std::to_string(columns.Count) +
+                                 InLine(line));
+    }
+    Measurement reading;
+    reading.Line = number;
+    reading.Number = fields.Values[columns.Of[static_cast<std::size_t>(Role::Number)]];
+    if (reading.Number.empty()) {
+      if (AllBlank(fields.Values)) continue;
+      return Refused(number, "no thread number" + InLine(line));
+    }
+    std::string fault;
+    ReadColour(fields.Values, names, columns, import.Columns, import.White, reading, fault);
+    if (!fault.empty()) return Refused(number, fault + InLine(line));
+    reading.Text = std::string(line);
+    import.Entries.push_back(std::move(reading));
+  }
+  if (!headerRead) return Refused(0, "The text has no header line naming its columns");
+
+  const ThreadNumberLookup lookup(threads);
+  std::unordered_set<std::string> unknown;
+  for (Measurement &reading : import.Entries) {
+    if (reading.Clipped) ++import.Clipped;
+    if (const std::optional<std::size_t> thread = lookup.Find(reading.Number)) {
+      reading.Thread = static_cast<std::int32_t>(*thread);
+    } else if (unknown.insert(reading.Number).second) {
+      import.Unknown.push_back(reading.Number);
+    }
+  }
+  return import;
+}
+
+}  // namespace huefinder

@@ -1,0 +1,77 @@
+// Readings of thread colours as a stitcher brings them: a table of thread
+// numbers and colours written by a colorimeter's software, a spreadsheet or
+// an earlier export, as CSV or tab-separated text.
+//
+// The first line that is neither blank nor a "#" comment is the header. It
+// names the columns, in any case and order, blanks around the names ignored:
+// the thread ("number" or "thread") and one colour form - R, G, B (also red,
+// green, blue), hex ("#RRGGBB", red first, "#" optional) or L, a, b (also
+// L*, a*, b*). Other columns are ignored. When several forms are there, R, G,
+// B is taken, then hex, then L*a*b*, so an export, which writes both R, G, B
+// and L*a*b*, reads back exactly. L*a*b* is relative to D50 unless a comment
+// "#illuminant=D65" comes before the header. A field may be quoted ("...").
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "colours/LabColours.h"
+#include "data/Stitchstructures.h"
+#include "match/Search.h"
+
+namespace huefinder {
+
+// A table of readings is small: larger text, or a longer line, is no table.
+inline constexpr std::size_t MaxMeasurementsBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t MaxMeasurementLineBytes = 4096;
+
+// The header of an export, which is also the form each range's colours are
+// kept in.
+inline constexpr std::string_view UserColoursHeader = "number,R,G,B,L,a,b";
+
+enum class ColourColumns { Rgb, Hex, Lab };
+
+struct Measurement {
+  std::int32_t Line = 0;           // its line in the text, from 1
+  std::string Number;              // as written, without the blanks and quotes around it
+  std::int32_t Thread = NoThread;  // the thread it names (ThreadNumberLookup's rule)
+  ColourValue Colour = 0;
+  bool Clipped = false;  // L*a*b* beyond the screen's colours, taken to the nearest it has
+  std::string Text;      // the whole line as it was
+
+  bool Known() const { return Thread != NoThread; }
+};
+
+struct MeasurementImport {
+  // Empty when the text was read. Otherwise the first fault ("Line 7: ...")
+  // and no readings: one bad line refuses the whole import, as a table with
+  // a fault in it may hold more that no check can see (shifted columns, a
+  // wrong illuminant), and a partial import would hide that.
+  std::string Error;
+  std::int32_t ErrorLine = 0;  // the fault's line; 0 when it is the whole text's
+
+  ColourColumns Columns = ColourColumns::Rgb;  // the form read
+  LabWhite White = LabWhite::D50;
+  bool StorageLayout = false;        // the header is UserColoursHeader, comma-separated
+  std::vector<Measurement> Entries;  // every reading, in text order
+  std::int32_t Clipped = 0;          // readings beyond the screen's colours
+  // The numbers that name no thread of the range, once each, as first written.
+  std::vector<std::string> Unknown;
+
+  bool Ok() const { return Error.empty(); }
+};
+
+// Reads a table of readings of the range whose threads are given. The text is
+// Windows-1252, decoded already (a UTF-8 byte-order mark left at its start is
+// skipped). Never throws.
+MeasurementImport ParseMeasurements(std::string_view text,
+                                    const DynamicArray<DMCColourData> &threads);
+
+// A line shortened for a message: control characters escaped ("\t",
+// "\x01"), cut after about `limit` characters with "..." added.
+std::string ShortenedText(std::string_view text, std::size_t limit = 40);
+
+}  // namespace huefinder
