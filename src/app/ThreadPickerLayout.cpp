@@ -163,8 +163,10 @@ void BuildNearestArea(QWidget *p, ThreadPickerControls &c) {
 void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
   r.Label7 = MakeHeading(p, "Label7", BlendsHeading(false), 8, 328);
   r.TweedPallette = Place(new QListWidget(p), "TweedPallette", 8, 348, 130, 356);
-  r.TweedPallette->setItemDelegate(
-      new TOwnerDrawDelegate(ItemHeight, std::move(drawBlend), r.TweedPallette));
+  // The chosen line is framed, as the desktop draws a focus frame over an
+  // owner-drawn line; the swatch keeps its colour inside the frame.
+  r.TweedPallette->setItemDelegate(new TOwnerDrawDelegate(
+      ItemHeight, std::move(drawBlend), r.TweedPallette, CurrentItemMark::FocusFrame));
   r.TweedPallette->setUniformItemSizes(true);
   r.TweedPallette->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

@@ -13,10 +13,12 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QtMath>
 
 #include "GuiTestSupport.h"
 #include "picture/gui/Cursors.h"
 #include "app/DesktopEntry.h"
+#include "qt/Convert.h"
 #include "qt/Glyphs.h"
 
 using namespace guitest;
@@ -272,6 +274,66 @@ class DesktopTest : public QObject {
     const QCursor cursor = huefinder::CursorById(huefinder::DropperCursorId);
     QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
     QCOMPARE(cursor.pixmap().size(), QSize(32, 32) * ratio);
+  }
+
+  // The chosen blend carries a frame over its swatch, as the thread chooser's
+  // open list does; the swatch still shows inside it, and other lines have none.
+  void chosenBlendIsFramed() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    EnterComponents(w, "200", "100", "100");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *blends = Find<QListWidget>(w, "TweedPallette");
+    QVERIFY(blends->count() >= 3);
+    for (const int chosen : {1, 2}) {
+      blends->setCurrentRow(chosen);
+      const QImage shown = blends->viewport()->grab().toImage();
+      const qreal ratio = shown.devicePixelRatio();
+      QCOMPARE(ratio, w.devicePixelRatioF());
+      // The device pixel at the middle of a logical one.
+      const auto at = [&](int x, int y) {
+        return QColor(shown.pixel(qFloor((x + 0.5) * ratio), qFloor((y + 0.5) * ratio)));
+      };
+      // Whether some device pixel of the two logical pixels at an edge, from
+      // (x, y) one logical pixel inwards along (dx, dy), is not the swatch's.
+      const auto framed = [&](int x, int y, int dx, int dy, const QColor &swatch) {
+        const QRect span = QRect(QPoint(qFloor(std::min(x, x + dx) * ratio),
+                                        qFloor(std::min(y, y + dy) * ratio)),
+                                 QPoint(qCeil((std::max(x, x + dx) + 1) * ratio) - 1,
+                                        qCeil((std::max(y, y + dy) + 1) * ratio) - 1))
+                               .intersected(shown.rect());
+        for (int py = span.top(); py <= span.bottom(); ++py) {
+          for (int px = span.left(); px <= span.right(); ++px) {
+            if (QColor(shown.pixel(px, py)) != swatch) return true;
+          }
+        }
+        return false;
+      };
+      for (int row = 0; row < 3; ++row) {
+        const QRect line = blends->visualItemRect(blends->item(row));
+        const QColor swatch =
+            huefinder::ToQColor(w.Blends()[w.BlendRanking()[row].Index].Colour);
+        const QPoint middle = line.center();
+        const QString where = QStringLiteral("line %1 of %2 chosen: ").arg(row).arg(chosen);
+        if (row == chosen) {
+          QVERIFY2(framed(middle.x(), line.top(), 0, 1, swatch), qPrintable(where + "top"));
+          QVERIFY2(framed(middle.x(), line.bottom(), 0, -1, swatch), qPrintable(where + "bottom"));
+          QVERIFY2(framed(line.left(), middle.y(), 1, 0, swatch), qPrintable(where + "left"));
+          QVERIFY2(framed(line.right(), middle.y(), -1, 0, swatch), qPrintable(where + "right"));
+        } else {
+          for (const QPoint &edge : {QPoint(middle.x(), line.top()),
+                                     QPoint(middle.x(), line.bottom()),
+                                     QPoint(line.left(), middle.y()),
+                                     QPoint(line.right(), middle.y())}) {
+            QVERIFY2(at(edge.x(), edge.y()) == swatch, qPrintable(where + "a frame"));
+          }
+        }
+        // Inside the frame, past the text, the line's own colour.
+        QCOMPARE(at(line.right() - 4, middle.y()), swatch);
+        QCOMPARE(at(line.right() - 4, line.top() + 3), swatch);
+      }
+    }
   }
 
   void cursorsKeepTheirHotSpotOnTheDrawing_data() {
