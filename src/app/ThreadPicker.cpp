@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include "help/HelpAddress.h"
 #include "help/gui/HelpWindow.h"
 #include "owned/gui/OwnedThreads.h"
+#include "picture/gui/PictureClipboard.h"
 #include "picture/gui/PicturePanel.h"
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
@@ -352,6 +354,14 @@ void TThreadPickerForm::ShowOwnedState() {
 // ---- small commands ----
 
 bool TThreadPickerForm::eventFilter(QObject *watched, QEvent *event) {
+  // The paste key in an edit pastes text there; a picture alone, which the
+  // edit cannot take, becomes the working picture as Paste Image makes it.
+  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched) &&
+      static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) &&
+      ClipboardOffersOnlyPicture()) {
+    PasteImage1Click();
+    return true;
+  }
   if (watched == centralWidget() && event->type() == QEvent::Resize && ui_->ScrollBox1) {
     // The left column is docked to the left edge over the full height.
     ui_->ScrollBox1->setGeometry(0, 0, ui_->ScrollBox1->width(), centralWidget()->height());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QPainter>
 #include <QSignalSpy>
@@ -123,6 +124,47 @@ class DesktopTest : public QObject {
 
     QCOMPARE(copies.count(), 0);
     QCOMPARE(pastes.count(), 0);
+  }
+
+  // With only a picture on the clipboard, the paste key in an edit pastes the
+  // picture, as the Paste Image button does; with text there, the edit pastes
+  // the text and the picture stays.
+  void pasteKeyInAnEditTakesAPictureTheEditCannot_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("withText");
+    for (const char *edit : {"RedEdit", "GreenEdit", "BlueEdit", "Edit2"}) {
+      QTest::addRow("%s, picture only", edit) << QString::fromLatin1(edit) << false;
+    }
+    QTest::newRow("RedEdit, text and picture") << QStringLiteral("RedEdit") << true;
+    QTest::newRow("Edit2, text and picture") << QStringLiteral("Edit2") << true;
+  }
+  void pasteKeyInAnEditTakesAPictureTheEditCannot() {
+    QFETCH(QString, edit);
+    QFETCH(bool, withText);
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    if (edit != QStringLiteral("Edit2")) Find<QPushButton>(w, "Button2")->click();
+    Activate(w);
+    auto *field = Find<QLineEdit>(w, edit.toLatin1().constData());
+    field->setFocus();
+    const QString before = field->text();
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    auto *offered = new QMimeData;
+    offered->setImageData(picture);
+    if (withText) offered->setText(QStringLiteral("31"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    if (withText) {
+      QCOMPARE(field->text(), before + QStringLiteral("31"));
+      QVERIFY(w.PictureBitmap().isNull());
+    } else {
+      QCOMPARE(field->text(), before);
+      QCOMPARE(w.PictureBitmap().size(), QSize(6, 4));
+      QCOMPARE(w.PictureBitmap().pixel(5, 3), qRgb(10, 200, 30));
+    }
+    QVERIFY(recorder.Boxes.empty());
   }
 
   // F10 opens the first menu; the arrow keys reach the others, and the

@@ -22,6 +22,11 @@ ClipboardPicture TakeClipboardPicture() {
   return taken;
 }
 
+bool ClipboardOffersOnlyPicture() {
+  const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
+  return offered && offered->hasImage() && !offered->hasText();
+}
+
 bool PutPictureOnClipboard(const QImage &picture) {
   if (picture.isNull()) return false;
   QClipboard *clipboard = QGuiApplication::clipboard();

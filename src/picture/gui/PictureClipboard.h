@@ -17,6 +17,10 @@ struct ClipboardPicture {
 
 ClipboardPicture TakeClipboardPicture();
 
+// The clipboard offers a picture and no text: nothing that a text box could
+// paste.
+bool ClipboardOffersOnlyPicture();
+
 // Puts a copy of the picture on the clipboard, in place of whatever was there.
 // False when it could not.
 bool PutPictureOnClipboard(const QImage &picture);
