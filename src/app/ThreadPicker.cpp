@@ -266,8 +266,10 @@ void TThreadPickerForm::Range1Click() {
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(ProgramDirPath()));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
-    // Settings texts are UTF-8, unlike the list files' texts.
-    QAction *item = menu->addAction(QString::fromStdString(range.Title));
+    // Settings texts are UTF-8, unlike the list files' texts. An '&' of the
+    // title is shown, not taken as a mnemonic.
+    QAction *item = menu->addAction(
+        QString::fromStdString(range.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
     item->setData(tag++);
     item->setCheckable(true);
     ui_->RangeGroup->addAction(item);

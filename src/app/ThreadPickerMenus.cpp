@@ -54,23 +54,23 @@ void TThreadPickerForm::BuildMenus() {
   QMenuBar *bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
 
-  QMenu *file = bar->addMenu(QStringLiteral("File"));
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  connect(AddItem(file, "Open1", QStringLiteral("Open"), 3), &QAction::triggered, this,
+  connect(AddItem(file, "Open1", QStringLiteral("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
   AddSeparator(file, "N1");
-  connect(AddItem(file, "Exit1", QStringLiteral("Exit"), 0), &QAction::triggered, this,
+  connect(AddItem(file, "Exit1", QStringLiteral("E&xit"), 0), &QAction::triggered, this,
           &TThreadPickerForm::Exit1Click);
 
   BuildEditMenu(bar);
 
-  QMenu *help = bar->addMenu(QStringLiteral("Help"));
+  QMenu *help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  QAction *help2 = AddItem(help, "Help2", QStringLiteral("Help"), 4);
+  QAction *help2 = AddItem(help, "Help2", QStringLiteral("&Help"), 4);
   help2->setShortcut(QKeySequence::HelpContents);
   connect(help2, &QAction::triggered, this, &TThreadPickerForm::Help2Click);
   AddSeparator(help, "N3");
-  connect(AddItem(help, "About1", QStringLiteral("About"), 5), &QAction::triggered, this,
+  connect(AddItem(help, "About1", QStringLiteral("&About"), 5), &QAction::triggered, this,
           &TThreadPickerForm::About1Click);
 
   BuildPopupMenus();
@@ -79,19 +79,24 @@ void TThreadPickerForm::BuildMenus() {
 
 void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   ThreadPickerControls &c = *ui_;
-  QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
-  connect(AddItem(edit, "Copy1", QStringLiteral("Copy"), 1), &QAction::triggered, this,
+  connect(AddItem(edit, "Copy1", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy1Click);
-  connect(AddItem(edit, "PasteImage1", QStringLiteral("Paste Image"), 2), &QAction::triggered, this,
+  connect(AddItem(edit, "PasteImage1", QStringLiteral("&Paste Image"), 2), &QAction::triggered, this,
           &TThreadPickerForm::PasteImage1Click);
   AddSeparator(edit, "N2");
 
-  c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose Floss Range"));
-  const char *const rangeItems[] = {"DMCFloss1", "DMCMonochromeFloss1", "AnchorFloss1"};
+  c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose &Floss Range"));
+  // Each built-in range's name, with its mnemonic letter marked.
+  const struct {
+    const char *Name;
+    int Mnemonic;
+  } rangeItems[] = {{"DMCFloss1", 0}, {"DMCMonochromeFloss1", 4}, {"AnchorFloss1", 0}};
   for (int tag = 0; tag < BuiltInRangeCount; ++tag) {
-    QAction *item =
-        AddItem(c.Range1, rangeItems[tag], QString::fromLatin1(BuiltInRanges[tag].Title), -1);
+    const QString caption = QString::fromLatin1(BuiltInRanges[tag].Title)
+                                .insert(rangeItems[tag].Mnemonic, QLatin1Char('&'));
+    QAction *item = AddItem(c.Range1, rangeItems[tag].Name, caption, -1);
     item->setData(tag);
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
@@ -100,18 +105,18 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   // Made again from the settings file each time it opens, before it shows.
   connect(c.Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
 
-  QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", QStringLiteral("Match By"));
-  c.MatchByRGB = AddItem(matchBy, "MatchByRGB", QStringLiteral("RGB Distance"), -1);
+  QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", QStringLiteral("&Match By"));
+  c.MatchByRGB = AddItem(matchBy, "MatchByRGB", QStringLiteral("&RGB Distance"), -1);
   c.MatchByPerceived =
-      AddItem(matchBy, "MatchByPerceived", QStringLiteral("Perceived Difference (CIEDE2000)"), -1);
+      AddItem(matchBy, "MatchByPerceived", QStringLiteral("&Perceived Difference (CIEDE2000)"), -1);
   MakeRadioGroup(this, "MatchByGroup", {c.MatchByRGB, c.MatchByPerceived});
   for (QAction *item : {c.MatchByRGB, c.MatchByPerceived})
     connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
 
   AddSeparator(edit, "N6");
-  connect(AddItem(edit, "MyThreads1", QStringLiteral("My Threads\u2026"), -1), &QAction::triggered,
+  connect(AddItem(edit, "MyThreads1", QStringLiteral("My &Threads\u2026"), -1), &QAction::triggered,
           this, &TThreadPickerForm::MyThreads1Click);
-  c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", QStringLiteral("Only Threads I Own"), -1);
+  c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", QStringLiteral("Only Threads I &Own"), -1);
   c.OnlyOwnedThreads->setCheckable(true);
   connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
   // The disabled item's hint says why it is disabled.
@@ -122,20 +127,20 @@ void TThreadPickerForm::BuildPopupMenus() {
   ThreadPickerControls &c = *ui_;
   auto *view = new QMenu(this);
   view->setObjectName(QStringLiteral("PopupMenu1"));
-  connect(AddItem(view, "Copy2", QStringLiteral("Copy"), 1), &QAction::triggered, this,
+  connect(AddItem(view, "Copy2", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy1Click);
-  connect(AddItem(view, "PasteImage2", QStringLiteral("Paste Image"), 2), &QAction::triggered, this,
+  connect(AddItem(view, "PasteImage2", QStringLiteral("&Paste Image"), 2), &QAction::triggered, this,
           &TThreadPickerForm::PasteImage1Click);
   AddSeparator(view, "N4");
-  connect(AddItem(view, "Open2", QStringLiteral("Open"), 3), &QAction::triggered, this,
+  connect(AddItem(view, "Open2", QStringLiteral("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
   AddSeparator(view, "N5");
   QMenu *sampleSize =
-      AddMenu(view, "SampleSize1", "SampleSize1Item", QStringLiteral("Sample Size"));
+      AddMenu(view, "SampleSize1", "SampleSize1Item", QStringLiteral("&Sample Size"));
   PictureControls &v = c.Picture;
-  v.SamplePoint = AddItem(sampleSize, "SamplePoint", QStringLiteral("Point"), -1);
-  v.Sample3x3 = AddItem(sampleSize, "Sample3x3", QStringLiteral("3 by 3 Average"), -1);
-  v.Sample5x5 = AddItem(sampleSize, "Sample5x5", QStringLiteral("5 by 5 Average"), -1);
+  v.SamplePoint = AddItem(sampleSize, "SamplePoint", QStringLiteral("&Point"), -1);
+  v.Sample3x3 = AddItem(sampleSize, "Sample3x3", QStringLiteral("&3 by 3 Average"), -1);
+  v.Sample5x5 = AddItem(sampleSize, "Sample5x5", QStringLiteral("&5 by 5 Average"), -1);
   MakeRadioGroup(this, "SampleSizeGroup", {v.SamplePoint, v.Sample3x3, v.Sample5x5});
   for (QAction *item : {v.SamplePoint, v.Sample3x3, v.Sample5x5})
     connect(item, &QAction::triggered, this, &TThreadPickerForm::SampleSizeClick);
@@ -147,7 +152,7 @@ void TThreadPickerForm::BuildPopupMenus() {
   auto *values = new QMenu(this);
   values->setObjectName(QStringLiteral("PopupMenu2"));
   c.Result.PopupMenu2 = values;
-  connect(AddItem(values, "Copy3", QStringLiteral("Copy"), 1), &QAction::triggered, this,
+  connect(AddItem(values, "Copy3", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy3Click);
 }
 

@@ -126,6 +126,17 @@ inline void EnterComponents(huefinder::TThreadPickerForm &w, const char *red, co
   Find<QLineEdit>(w, "BlueEdit")->setText(QString::fromLatin1(blue));
 }
 
+// A caption as the menu shows it: without the '&' that marks its mnemonic
+// ("E&xit" reads "Exit"; "&&" reads "&").
+inline QString Readable(const QString &caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
 inline QString Text(const QObject &window, const char *name) {
   return Find<QLabel>(window, name)->text();
 }

@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtMath>
+
+#include <algorithm>
 
 #include "GuiTestSupport.h"
 #include "picture/gui/Cursors.h"
@@ -194,8 +198,48 @@ class DesktopTest : public QObject {
     keys.sort();
     QCOMPARE(keys, QStringList({"Copy1=Ctrl+C", "Exit1=Ctrl+Q", "Help2=F1", "MenuBarKey=F10",
                                 "Open1=Ctrl+O", "PasteImage1=Ctrl+V"}));
-    // Captions carry no accelerator mark.
-    for (QAction *action : actions) QVERIFY(!action->text().contains(QLatin1Char('&')));
+  }
+
+  // Every menu and every item has a mnemonic, none twice in one menu, and the
+  // caption reads as before without its mark.
+  void menusAndTheirItemsHaveMnemonics() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    QList<QPair<QString, QList<QAction *>>> menus = {{"MainMenu1", w.menuBar()->actions()}};
+    for (const char *name : {"File1", "Edit1", "Help1", "Range1", "MatchBy1", "PopupMenu1",
+                             "SampleSize1", "PopupMenu2"}) {
+      menus.append({QString::fromLatin1(name), Find<QMenu>(w, name)->actions()});
+    }
+    for (const auto &[menu, items] : menus) {
+      QSet<int> keys;
+      for (const QAction *item : items) {
+        if (item->isSeparator()) continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(menu + QLatin1Char(' ') + item->text()));
+        keys.insert(mnemonic[0].toCombined());
+      }
+      const auto named = std::count_if(items.begin(), items.end(),
+                                       [](const QAction *item) { return !item->isSeparator(); });
+      QVERIFY2(keys.size() == named, qPrintable(menu + QStringLiteral(": a letter used twice")));
+    }
+    QCOMPARE(Readable(Find<QAction>(w, "Exit1")->text()), QStringLiteral("Exit"));
+  }
+
+  // Alt and a menu's letter open it even while an edit has the focus, and the
+  // edit takes no letter.
+  void altAndAMenusLetterOpenItFromAnEdit() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    Find<QPushButton>(w, "Button2")->click();  // the component edits
+    Activate(w);
+    auto *red = Find<QLineEdit>(w, "RedEdit");
+    red->setFocus();
+    red->setText(QStringLiteral("200"));
+    QTest::keyClick(red, Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(Find<QMenu>(w, "Edit1")));
+    QCOMPARE(red->text(), QStringLiteral("200"));
+    QCOMPARE(Text(w, "Original"), QStringLiteral("R:200 G:0 B:0"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   }
 
   void ctrlQEndsTheProgramsWindow() {

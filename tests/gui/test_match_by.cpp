@@ -39,8 +39,8 @@ class MatchByTest : public QObject {
     QCOMPARE(w.Measure(), MatchMeasure::RgbDistance);
     QAction *rgb = Item(w, "MatchByRGB");
     QAction *perceived = Item(w, "MatchByPerceived");
-    QCOMPARE(rgb->text(), QStringLiteral("RGB Distance"));
-    QCOMPARE(perceived->text(), QStringLiteral("Perceived Difference (CIEDE2000)"));
+    QCOMPARE(Readable(rgb->text()), QStringLiteral("RGB Distance"));
+    QCOMPARE(Readable(perceived->text()), QStringLiteral("Perceived Difference (CIEDE2000)"));
     QVERIFY(rgb->isChecked());
     QVERIFY(!perceived->isChecked());
     QVERIFY(rgb->actionGroup() && rgb->actionGroup() == perceived->actionGroup());

@@ -236,11 +236,11 @@ class StartupTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
     auto *found = w.findChild<QMenu *>(menu);
     QVERIFY(found);
-    QCOMPARE(found->title(), title);
+    QCOMPARE(Readable(found->title()), title);
     QStringList actual;
     for (const QAction *action : found->actions()) {
       actual << action->objectName() + QLatin1Char(':') +
-                    (action->isSeparator() ? QString() : action->text());
+                    (action->isSeparator() ? QString() : Readable(action->text()));
     }
     QCOMPARE(actual, items);
   }
