@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "app/About.h"
 #include "app/Application.h"
@@ -78,6 +79,10 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   owned_ = std::make_unique<TOwnedThreads>();
   BuildControls();
   BuildMenus();
+  // Menus (the edits' own too) and hints open as windows of their own, in the
+  // program's font, which is sized in points: they take the window's pixels.
+  QApplication::setFont(windowFont, "QMenu");
+  QToolTip::setFont(windowFont);
   result_ = new TResultDisplay(ui_->Result, lists_, this);
   picture_ = new TPicturePanel(ui_->Picture, this);
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);

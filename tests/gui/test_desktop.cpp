@@ -16,9 +16,12 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QToolTip>
+#include <QFontInfo>
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 
 #include "GuiTestSupport.h"
 #include "picture/gui/Cursors.h"
@@ -420,6 +423,57 @@ class DesktopTest : public QObject {
         QCOMPARE(at(line.right() - 4, line.top() + 3), swatch);
       }
     }
+  }
+
+  // ---- the layout at any font resolution ----
+  // ctest runs these a third time with QT_FONT_DPI=120, which Qt 6 turns into
+  // a ratio of 1.25.
+
+  // The window's text is in pixels, as its places are: each caption fits its
+  // place and keeps clear of the swatches, the list and the chooser, in
+  // either measure; the menus and hints the window opens are in the same
+  // pixels.
+  void captionsKeepToTheirPlacesAtAnyFontResolution() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    EnterComponents(w, "200", "100", "100");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *column = Find(w, "Panel1");
+    QList<QWidget *> solid;
+    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "TweedPallette",
+                             "ComboBox1", "RedEdit", "GreenEdit", "BlueEdit", "BitBtn1",
+                             "BitBtn2", "Button2"}) {
+      solid << Find(w, name);
+    }
+    for (const char *measure : {"MatchByRGB", "MatchByPerceived"}) {
+      Find<QAction>(w, measure)->trigger();
+      for (QLabel *label : column->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(column) || label->text().isEmpty() || label->wordWrap()) continue;
+        const QString name = label->objectName() + QStringLiteral(" \"") + label->text() + '"';
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(name + QStringLiteral(" is wider than its place")));
+        QVERIFY2(label->fontMetrics().height() <= label->height(),
+                 qPrintable(name + QStringLiteral(" is taller than its place")));
+        for (const QWidget *other : solid) {
+          if (!other->isVisibleTo(column)) continue;
+          QVERIFY2(!label->geometry().intersects(other->geometry()),
+                   qPrintable(name + QStringLiteral(" lies over ") + other->objectName()));
+        }
+      }
+    }
+    const int pixels = QFontInfo(w.font()).pixelSize();
+    QCOMPARE(pixels, 11);
+    QCOMPARE(QFontInfo(Find<QLabel>(w, "Label7")->font()).pixelSize(), pixels);
+    QVERIFY(Find<QLabel>(w, "Label7")->font().bold());
+    for (QMenu *menu : w.findChildren<QMenu *>()) {
+      QVERIFY2(QFontInfo(menu->font()).pixelSize() == pixels, qPrintable(menu->objectName()));
+    }
+    // And the menu an edit opens on a right click.
+    const std::unique_ptr<QMenu> editMenu(Find<QLineEdit>(w, "RedEdit")->createStandardContextMenu());
+    editMenu->ensurePolished();
+    QCOMPARE(QFontInfo(editMenu->font()).pixelSize(), pixels);
+    QCOMPARE(QFontInfo(QToolTip::font()).pixelSize(), pixels);
   }
 
   void cursorsKeepTheirHotSpotOnTheDrawing_data() {
