@@ -1,6 +1,7 @@
 // Pictures in and out of the window: opening each kind of file (and damaged,
 // sideways, colour-managed, transparent and oversized ones), the open dialog,
 // a dropped file, and paste and copy through the clipboard.
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <optional>
 
 #include "../core/EmfWriter.h"
@@ -746,7 +748,7 @@ class PictureFilesTest : public QObject {
     huefinder::SetPictureDecoder(slow.Decoder());
     huefinder::SetPictureProgressDelay(50);
     PaintCounter paints(Find<QWidget>(w, "Image1"));
-    bool busyWhileWaiting = false, repainted = false, boxShown = false, modal = false;
+    bool busyWhileWaiting = false, repainted = false, boxShown = false, held = false;
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -758,7 +760,11 @@ class PictureFilesTest : public QObject {
       QProgressDialog *progress = ProgressOf(w);
       if (progress && progress->isVisible() && paints.Count > 1) {
         boxShown = true;
-        modal = progress->windowModality() == Qt::ApplicationModal;
+        // The window takes no clicks and no keys while the box shows.
+        QTest::mouseClick(Find<QPushButton>(w, "Button2"), Qt::LeftButton);
+        QTest::keyClick(Find<QLineEdit>(w, "Edit2"), Qt::Key_5);
+        held = w.ActiveEntryMode() == huefinder::EntryMode::ThreadEntry &&
+               Find<QLineEdit>(w, "Edit2")->text().isEmpty();
         QVERIFY(progress->labelText().contains(QStringLiteral("slow.png")));
         watch.stop();
         progress->findChild<QPushButton *>()->click();
@@ -773,12 +779,73 @@ class PictureFilesTest : public QObject {
     QVERIFY(busyWhileWaiting);
     QVERIFY(repainted);
     QVERIFY(boxShown);
-    QVERIFY(modal);
+    QVERIFY(held);
     QTRY_VERIFY(slow.SawCancel);
     QCOMPARE(w.PictureBitmap(), picture);
     QVERIFY(boxes.Boxes.empty());
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!ProgressOf(w));
+  }
+
+  // The window closed while a picture decodes, by its close box, File > Exit
+  // or the quit key: the decoding stops, the window closes and no picture
+  // comes after.
+  void closingTheWindowWhileAPictureDecodesClosesIt_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << QStringLiteral("close box");
+    QTest::newRow("File > Exit") << QStringLiteral("Exit1");
+    QTest::newRow("Ctrl+Q") << QStringLiteral("Ctrl+Q");
+  }
+  void closingTheWindowWhileAPictureDecodesClosesIt() {
+    QFETCH(QString, how);
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    SlowDecoder slow;
+    slow.Result = QImage(7, 5, QImage::Format_RGB32);
+    slow.Result.fill(Yellow);
+    huefinder::SetPictureDecoder(slow.Decoder());
+    huefinder::SetPictureProgressDelay(50);
+    bool asked = false, unblocked = false;
+    int ticksAfter = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QProgressDialog *progress = ProgressOf(w);
+      if (asked) {
+        // A decode left running ends after a while, as a big picture's would.
+        if (++ticksAfter == 30) slow.Release = true;
+        return;
+      }
+      if (!progress || !progress->isVisible()) return;
+      asked = true;
+      // Nothing modal stands between the desktop's close request and the window.
+      unblocked = QApplication::activeModalWidget() == nullptr;
+      if (how == QStringLiteral("close box")) {
+        w.windowHandle()->close();
+      } else if (how == QStringLiteral("Exit1")) {
+        Find<QAction>(w, "Exit1")->trigger();
+      } else {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : progress, Qt::Key_Q, Qt::ControlModifier);
+      }
+    });
+    watch.start();
+    w.OpenPicture(QStringLiteral("/nowhere/big.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(ticksAfter >= 30, 5000);
+    watch.stop();
+    huefinder::SetPictureDecoder({});
+    huefinder::SetPictureProgressDelay(-1);
+
+    QVERIFY(asked);
+    QVERIFY(unblocked);
+    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(slow.SawCancel);
+    QVERIFY(w.PictureBitmap().isNull());
+    QVERIFY(!ProgressOf(w));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(boxes.Boxes.empty());
   }
 
   // A decode that ends by itself takes the picture and closes the box; a

@@ -1,7 +1,8 @@
 // Opening a picture file without stopping the window: the file is decoded on
 // a worker thread while the window shows a busy cursor and goes on
 // repainting. A decode that takes longer than a moment shows a progress box
-// with Cancel; Cancel stops the decoding and leaves everything as it was.
+// with Cancel; Cancel stops the decoding and leaves everything as it was, and
+// closing the window stops it too.
 #pragma once
 
 #include <atomic>
@@ -16,8 +17,10 @@ class QWidget;
 namespace huefinder {
 
 // Decodes as OpenPictureFile does. While it runs, the user's input to the
-// program waits; the box, when it comes, is modal to the whole program. A
-// second open while one runs opens nothing (its result is Cancelled).
+// program waits; once the box comes, it alone takes input. A request to close
+// the owner meanwhile (its close box, its close(), the quit key) stops the
+// decoding and then closes the owner; the result is Cancelled. A second open
+// while one runs opens nothing (its result is Cancelled).
 OpenedPicture LoadPicture(QWidget *owner, const QString &path, double dotsPerInch);
 
 // How long a decode runs before the progress box shows.
