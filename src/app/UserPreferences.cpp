@@ -1,5 +1,13 @@
 #include "app/UserPreferences.h"
 
+#include <cstdio>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "data/RegularFile.h"
+
 namespace huefinder {
 namespace {
 
@@ -7,14 +15,67 @@ const QString MeasureKey = QStringLiteral("Matching/MatchBy");
 const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
 const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
 
+void Note(const QString &text) {
+  std::fprintf(stderr, "huefinder: %s\n", text.toLocal8Bit().constData());
+}
+
+// Why the file cannot serve as the settings file, or empty when it can: a
+// regular file, or nothing yet (made at the first choice). QSettings would
+// wait for ever on a FIFO's writer and replace a link to nothing with a file.
+QString Unusable(const QString &path) {
+  const OpenedFile opened = OpenRegularFile(QFile::encodeName(path).toStdString());
+  switch (opened.Status) {
+    case OpenStatus::Opened:
+      return {};
+    case OpenStatus::Missing:
+      return QFileInfo(path).isSymLink() ? QStringLiteral("it is a link to nothing") : QString();
+    case OpenStatus::NotRegular:
+    case OpenStatus::Failed:
+      break;
+  }
+  return QString::fromLocal8Bit(opened.Reason.c_str());
+}
+
 }  // namespace
 
-TUserPreferences::TUserPreferences()
-    : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Huefinder"),
-                QStringLiteral("Huefinder")) {}
+QString TUserPreferences::FilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Huefinder/Huefinder.conf");
+}
+
+TUserPreferences::TUserPreferences() {
+  const QString path = FilePath();
+  const QString why = Unusable(path);
+  if (why.isEmpty()) {
+    settings_ = std::make_unique<QSettings>(path, QSettings::NativeFormat);
+  } else {
+    Note(QStringLiteral("the settings file %1 is not read (%2): the choices start from the "
+                        "defaults and are kept for this run only")
+             .arg(path, why));
+  }
+}
+
+TUserPreferences::~TUserPreferences() = default;
+
+QVariant TUserPreferences::Read(const QString &key) const {
+  if (kept_.contains(key)) return kept_.value(key);
+  return settings_ ? settings_->value(key) : QVariant();
+}
+
+void TUserPreferences::Write(const QString &key, const QVariant &value) {
+  kept_.insert(key, value);
+  if (!settings_) return;
+  settings_->setValue(key, value);
+  settings_->sync();
+  if (settings_->status() == QSettings::NoError || failureTold_) return;
+  failureTold_ = true;
+  Note(QStringLiteral("the settings file %1 could not be written: the choices are kept for this "
+                      "run only")
+           .arg(settings_->fileName()));
+}
 
 MatchMeasure TUserPreferences::Measure() const {
-  const QString name = settings_.value(MeasureKey).toString();
+  const QString name = Read(MeasureKey).toString();
   return MeasureNamed(name.toStdString()).value_or(MatchMeasure::RgbDistance);
 }
 
@@ -23,26 +84,19 @@ void TUserPreferences::SetMeasure(MatchMeasure measure) {
 }
 
 bool TUserPreferences::OnlyOwnedThreads() const {
-  return settings_.value(OnlyOwnedKey).toString() == QStringLiteral("true");
+  return Read(OnlyOwnedKey).toString() == QStringLiteral("true");
 }
 
-void TUserPreferences::SetOnlyOwnedThreads(bool only) {
-  Write(OnlyOwnedKey, only);
-}
+void TUserPreferences::SetOnlyOwnedThreads(bool only) { Write(OnlyOwnedKey, only); }
 
 SampleSize TUserPreferences::EyedropperSample() const {
   bool number = false;
-  const int side = settings_.value(SampleKey).toInt(&number);
+  const int side = Read(SampleKey).toInt(&number);
   return (number ? SampleSizeOfSide(side) : std::nullopt).value_or(SampleSize::Point);
 }
 
 void TUserPreferences::SetEyedropperSample(SampleSize size) {
   Write(SampleKey, static_cast<int>(size));
-}
-
-void TUserPreferences::Write(const QString &key, const QVariant &value) {
-  settings_.setValue(key, value);
-  settings_.sync();
 }
 
 }  // namespace huefinder

@@ -3,7 +3,11 @@
 // Strandmix.ini and the program directory are never written.
 #pragma once
 
+#include <memory>
+
 #include <QSettings>
+#include <QString>
+#include <QVariantMap>
 
 #include "match/Search.h"
 #include "picture/Eyedropper.h"
@@ -12,9 +16,18 @@ namespace huefinder {
 
 class TUserPreferences {
  public:
-  // The settings of this user. Tests point QSettings::setPath (user scope)
-  // at a directory of their own first.
+  // The settings of this user, in the configuration directory that
+  // XDG_CONFIG_HOME names (~/.config without it). Only a regular file is read;
+  // in place of anything else the choices are the defaults and are kept for
+  // this run only, and the thing there is left alone (a note says so on
+  // standard error).
   TUserPreferences();
+  ~TUserPreferences();
+  TUserPreferences(const TUserPreferences &) = delete;
+  TUserPreferences &operator=(const TUserPreferences &) = delete;
+
+  // The settings file of this user, whether it is there or not.
+  static QString FilePath();
 
   // How "nearest" is measured; RGB distance until the user chooses.
   MatchMeasure Measure() const;
@@ -29,11 +42,16 @@ class TUserPreferences {
   void SetEyedropperSample(SampleSize size);
 
  private:
-  // A choice that cannot be written is simply not remembered: written at
-  // once, so that nothing waits for the program's end.
+  QVariant Read(const QString &key) const;
+  // Written at once, so that nothing waits for the program's end. A choice
+  // that cannot be written is kept for this run; the first failure is told
+  // on standard error, later ones are not.
   void Write(const QString &key, const QVariant &value);
 
-  mutable QSettings settings_;
+  // Null when the settings file is not one to read or write.
+  std::unique_ptr<QSettings> settings_;
+  QVariantMap kept_;  // the choices of this run, when they cannot be stored
+  bool failureTold_ = false;
 };
 
 }  // namespace huefinder

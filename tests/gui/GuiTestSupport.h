@@ -2,6 +2,9 @@
 // and reading controls by their names.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 
 #include <QColor>
@@ -14,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "qt/OwnerDraw.h"
@@ -31,6 +35,7 @@ class TestSettings {
  public:
   TestSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
   }
   // The file the window's choices go to.
@@ -57,6 +62,49 @@ class ClearedSettings {
     settings.clear();
     settings.sync();
   }
+};
+
+// The user's configuration directory is another one while this lives.
+class ConfigHome {
+ public:
+  explicit ConfigHome(const QString &dir) : saved_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir));
+  }
+  ~ConfigHome() { qputenv("XDG_CONFIG_HOME", saved_); }
+  ConfigHome(const ConfigHome &) = delete;
+  ConfigHome &operator=(const ConfigHome &) = delete;
+
+ private:
+  QByteArray saved_;
+};
+
+// What the program writes to standard error while this lives.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() {
+    if (!file_.open()) qFatal("cannot make a file for standard error");
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    ::dup2(file_.handle(), 2);
+  }
+  ~StandardErrorCapture() {
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+  StandardErrorCapture(const StandardErrorCapture &) = delete;
+  StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
+
+  QString Text() {
+    std::fflush(stderr);
+    QFile written(file_.fileName());
+    return written.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(written.readAll())
+                                             : QString();
+  }
+
+ private:
+  QTemporaryFile file_;
+  int saved_ = -1;
 };
 
 inline QString FixtureDir(const char *name) {

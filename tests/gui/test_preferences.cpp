@@ -1,6 +1,13 @@
 // The user's remembered choices: what each stored text reads as, and that a
 // choice written by one run is read by the next. Settings live in the test
 // program's own directory (GuiTestSupport.h).
+#include <sys/stat.h>
+
+#include <optional>
+
+#include <QFileInfo>
+
+#include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
 #include "app/UserPreferences.h"
 
@@ -78,6 +85,86 @@ class PreferencesTest : public QObject {
       QCOMPARE(TUserPreferences().Measure(), MatchMeasure::RgbDistance);
     }
     QCOMPARE(UserSettings().fileName(), RunSettings.FilePath());
+    QCOMPARE(TUserPreferences::FilePath(), RunSettings.FilePath());
+  }
+
+  // Only a regular file is read as the settings file. In place of anything
+  // else the choices start from the defaults and last for the run, what is
+  // there stays as it was, and a note on standard error says so.
+  void settingsFileThatIsNotARegularFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"FIFO", "folder", "link to nothing", "link to a device"}) {
+      QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+  }
+  void settingsFileThatIsNotARegularFileIsLeftAlone() {
+    QFETCH(QString, kind);
+    QTemporaryDir config;
+    const ConfigHome home(config.path());
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Huefinder")));
+    const QString path = config.filePath(QStringLiteral("Huefinder/Huefinder.conf"));
+    const QString gone = config.filePath(QStringLiteral("gone.conf"));
+    // Read as a file, these would not be the defaults.
+    const std::string stored = "[Matching]\nMatchBy=de2000\n[Picture]\nSampleSize=5\n";
+    std::optional<huefinder::tests::FifoFeeder> fifo;
+    if (kind == QStringLiteral("FIFO")) {
+      fifo.emplace(QFile::encodeName(path).toStdString(), stored);
+    } else if (kind == QStringLiteral("folder")) {
+      QVERIFY(QDir().mkdir(path));
+    } else if (kind == QStringLiteral("link to nothing")) {
+      QVERIFY(QFile::link(gone, path));
+    } else {
+      QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    }
+    const auto kindOnDisk = [&path] {
+      struct stat st {};
+      if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+      return static_cast<int>(st.st_mode & S_IFMT);
+    };
+    const int before = kindOnDisk();
+
+    StandardErrorCapture errors;
+    {
+      TUserPreferences preferences;
+      QCOMPARE(preferences.Measure(), MatchMeasure::RgbDistance);
+      QCOMPARE(preferences.EyedropperSample(), SampleSize::Point);
+      preferences.SetMeasure(MatchMeasure::PerceivedDifference);
+      preferences.SetEyedropperSample(SampleSize::ThreeByThree);
+      QCOMPARE(preferences.Measure(), MatchMeasure::PerceivedDifference);
+      QCOMPARE(preferences.EyedropperSample(), SampleSize::ThreeByThree);
+    }
+    QCOMPARE(kindOnDisk(), before);
+    QVERIFY(!QFileInfo::exists(gone));
+    if (kind == QStringLiteral("folder")) QVERIFY(QDir(path).isEmpty());
+    // Nothing else was made beside it: no lock, no half-written copy.
+    QCOMPARE(QDir(config.filePath(QStringLiteral("Huefinder")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Huefinder.conf")});
+    const QString told = errors.Text();
+    QVERIFY2(told.contains(path), qPrintable(told));
+    QCOMPARE(told.count(QLatin1Char('\n')), 1);
+  }
+
+  // A choice that cannot be written is kept for the run, and the failure is
+  // told once however many choices follow.
+  void aSettingsFileThatCannotBeWrittenIsToldOnce() {
+    QTemporaryDir config;
+    const ConfigHome home(config.path());
+    // A file where the folder of the settings should be.
+    QVERIFY(WriteBytes(config.filePath(QStringLiteral("Huefinder")), "a file"));
+    StandardErrorCapture errors;
+    TUserPreferences preferences;
+    QCOMPARE(errors.Text(), QString());  // no settings yet is no fault
+    preferences.SetMeasure(MatchMeasure::PerceivedDifference);
+    preferences.SetEyedropperSample(SampleSize::FiveByFive);
+    preferences.SetOnlyOwnedThreads(true);
+    QCOMPARE(preferences.Measure(), MatchMeasure::PerceivedDifference);
+    QCOMPARE(preferences.EyedropperSample(), SampleSize::FiveByFive);
+    QVERIFY(preferences.OnlyOwnedThreads());
+    const QString told = errors.Text();
+    QCOMPARE(told.count(QStringLiteral("could not be written")), 1);
+    QVERIFY2(told.contains(config.filePath(QStringLiteral("Huefinder/Huefinder.conf"))),
+             qPrintable(told));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -92,6 +93,30 @@ class StartupTest : public QObject {
     QCOMPARE(w.RangeFiles().size(), std::size_t{3});
     QCOMPARE(w.CurrentRange(), 0);
     QCOMPARE(w.Threads().size(), std::size_t{4});
+  }
+
+  // A FIFO as the user's settings file would keep the window from ever
+  // appearing: the window comes with the defaults, and a choice neither
+  // waits on the FIFO nor puts a file in its place.
+  void userSettingsFileThatIsAFifoGivesTheDefaults() {
+    QTemporaryDir config;
+    const ConfigHome home(config.path());
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Huefinder")));
+    const QString path = config.filePath(QStringLiteral("Huefinder/Huefinder.conf"));
+    huefinder::tests::FifoFeeder fifo(QFile::encodeName(path).toStdString(),
+                                      "[Matching]\nMatchBy=de2000\n[Picture]\nSampleSize=5\n");
+    StandardErrorCapture errors;
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.Measure(), huefinder::MatchMeasure::RgbDistance);
+    QCOMPARE(w.EyedropperSample(), huefinder::SampleSize::Point);
+    Find<QAction>(w, "MatchByPerceived")->trigger();
+    QCOMPARE(w.Measure(), huefinder::MatchMeasure::PerceivedDifference);
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile() && !QFileInfo(path).isDir());
+    QVERIFY(recorder.Boxes.empty());
+    QVERIFY(errors.Text().contains(path));
   }
 
   void titleLineAndExtraRangesComeFromTheFiles() {
