@@ -4,7 +4,13 @@
 
 namespace huefinder {
 
-THuefinderApplication::THuefinderApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+void PrepareScreenScaling() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+// The scaling is set before QApplication reads the screens.
+THuefinderApplication::THuefinderApplication(int &argc, char **argv)
+    : QApplication((PrepareScreenScaling(), argc), argv) {}
 
 bool THuefinderApplication::notify(QObject *receiver, QEvent *event) {
   try {

@@ -9,6 +9,13 @@
 
 namespace huefinder {
 
+// The window is laid out in whole pixels, so it is drawn at a whole ratio of
+// device pixels: a fractional one (Qt's choice for a font resolution such as
+// QT_FONT_DPI=120, which it reads as 1.25) drops lines of frames next to
+// their neighbours. The rest goes to the fonts sized in points. To be called
+// before the application object is made, as THuefinderApplication does.
+void PrepareScreenScaling();
+
 class THuefinderApplication : public QApplication {
  public:
   THuefinderApplication(int &argc, char **argv);

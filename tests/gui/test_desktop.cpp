@@ -25,6 +25,7 @@
 
 #include "GuiTestSupport.h"
 #include "picture/gui/Cursors.h"
+#include "app/Application.h"
 #include "app/DesktopEntry.h"
 #include "qt/Convert.h"
 #include "qt/Glyphs.h"
@@ -56,6 +57,10 @@ bool HasOpaquePixel(const QImage &image) {
 
 class DesktopTest : public QObject {
   Q_OBJECT
+
+ public:
+  // Before the application object, as the program's own does.
+  static void initMain() { huefinder::PrepareScreenScaling(); }
 
  private slots:
   void windowCarriesTheProgramIcon() {
@@ -474,6 +479,39 @@ class DesktopTest : public QObject {
     editMenu->ensurePolished();
     QCOMPARE(QFontInfo(editMenu->font()).pixelSize(), pixels);
     QCOMPARE(QFontInfo(QToolTip::font()).pixelSize(), pixels);
+  }
+
+  // The window is drawn at a whole ratio, so that every line covers whole
+  // device pixels: at a larger font resolution too, each swatch shows its
+  // black border on all four sides, as the window draws it.
+  void swatchBordersShowWholeAtAnyFontResolution() {
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    EnterComponents(w, "200", "100", "100");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage shown = w.grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"}) {
+      auto *swatch = Find<huefinder::TShape>(w, name);
+      const QRect place(swatch->mapTo(&w, QPoint(0, 0)), swatch->size());
+      // Whether a device pixel of the logical pixel (x, y) is black.
+      const auto black = [&](int x, int y) {
+        for (int py = qFloor(y * ratio); py < qCeil((y + 1) * ratio); ++py) {
+          for (int px = qFloor(x * ratio); px < qCeil((x + 1) * ratio); ++px) {
+            if (QColor(shown.pixel(px, py)) == QColor(Qt::black)) return true;
+          }
+        }
+        return false;
+      };
+      const QPoint middle = place.center();
+      const QString where = QString::fromLatin1(name) + QLatin1Char(' ');
+      QVERIFY2(black(middle.x(), place.top()), qPrintable(where + "top"));
+      QVERIFY2(black(middle.x(), place.bottom()), qPrintable(where + "bottom"));
+      QVERIFY2(black(place.left(), middle.y()), qPrintable(where + "left"));
+      QVERIFY2(black(place.right(), middle.y()), qPrintable(where + "right"));
+    }
+    QCOMPARE(ratio, qreal(qRound(ratio)));
   }
 
   void cursorsKeepTheirHotSpotOnTheDrawing_data() {
