@@ -382,7 +382,8 @@ class SearchWindowTest : public QObject {
     const QRect line0 = list->visualItemRect(list->item(0));
     QVERIFY(list->item(0)->isSelected());
     const QImage shot = list->viewport()->grab().toImage();
-    QCOMPARE(shot.pixelColor(line0.right() - 2, line0.top() + 1), QColor(100, 22, 30));
+    // Inside the frame that marks it, the swatch as on any other line.
+    QCOMPARE(shot.pixelColor(line0.right() - 3, line0.top() + 3), QColor(100, 22, 30));
     QCOMPARE(line0.height(), 16);
   }
 
