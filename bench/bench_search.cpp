@@ -13,6 +13,7 @@
 #include "data/ListFiles.h"
 #include "match/Search.h"
 #include "reference/LcmsRanking.h"
+#include "reference/LiteralSearch.h"
 
 using namespace huefinder;
 
@@ -74,7 +75,7 @@ void RunSearch(benchmark::State &state, Searcher search) {
 
 void BM_SearchLiteral(benchmark::State &state) {
   RunSearch(state, [](const DmcRange &dmc, ColourValue colour, std::int32_t chosen) {
-    return FindMatchesLiteral(dmc.Threads, dmc.Blends, colour, chosen);
+    return reference::FindMatchesLiteral(dmc.Threads, dmc.Blends, colour, chosen);
   });
 }
 

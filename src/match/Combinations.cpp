@@ -1,9 +1,9 @@
 // Reading a blend's name into its two-thread combinations.
+#include "match/Combinations.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-
-#include "match/Search.h"
 
 namespace huefinder {
 

@@ -15,6 +15,7 @@
 #include "match/ColourDifference.h"
 #include "match/Search.h"
 #include "reference/LcmsRanking.h"
+#include "reference/LiteralSearch.h"
 
 using namespace huefinder;
 namespace fs = std::filesystem;
@@ -233,7 +234,7 @@ void ExpectSameAsFullScan(const DynamicArray<DMCColourData> &threads,
                           ColourValue colour, std::int32_t chosen) {
   const SearchResult fast =
       FindMatches(threads, table, colour, chosen, MatchMeasure::PerceivedDifference);
-  const SearchResult scan = FindMatchesPerceivedLiteral(threads, blends, colour, chosen);
+  const SearchResult scan = reference::FindMatchesPerceivedLiteral(threads, blends, colour, chosen);
   SCOPED_TRACE("colour " + std::to_string(colour) + " chosen " + std::to_string(chosen));
   ASSERT_EQ(fast.Nearest, scan.Nearest);
   ASSERT_EQ(fast.NearestDeltaE, scan.NearestDeltaE);

@@ -12,6 +12,7 @@
 #include "ThreadFixtures.h"
 #include "data/ListFiles.h"
 #include "match/Search.h"
+#include "reference/LiteralSearch.h"
 
 using namespace huefinder;
 
@@ -46,7 +47,7 @@ struct Both {
 Both Search(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends,
             ColourValue colour, std::int32_t chosen) {
   return {FindMatches(threads, BlendTable(blends), colour, chosen),
-          FindMatchesLiteral(threads, blends, colour, chosen)};
+          reference::FindMatchesLiteral(threads, blends, colour, chosen)};
 }
 
 void ExpectSameResult(const SearchResult &fast, const SearchResult &literal) {
@@ -395,7 +396,7 @@ void ExpectFastEqualsLiteral(const Range &range, std::mt19937 &rng, int colours)
     // thread's own colour, but any colour is a fair test of the ranking.
     const std::int32_t chosen = n % 2 == 0 ? NoThread : thread(rng);
     const SearchResult fast = FindMatches(range.Threads, table, colour, chosen);
-    const SearchResult literal = FindMatchesLiteral(range.Threads, range.Blends, colour, chosen);
+    const SearchResult literal = reference::FindMatchesLiteral(range.Threads, range.Blends, colour, chosen);
     SCOPED_TRACE("colour " + std::to_string(colour) + " chosen " + std::to_string(chosen));
     ExpectSameResult(fast, literal);
     if (::testing::Test::HasFailure()) return;
