@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ResultChecks.h"
 #include "ThreadFixtures.h"
 #include "data/ListFiles.h"
 #include "match/Search.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
-
-std::vector<std::int32_t> Indexes(const DynamicArray<nearestcolour> &ranking) {
-  std::vector<std::int32_t> out;
-  for (const auto &e : ranking) out.push_back(e.Index);
-  return out;
-}
 
 std::vector<std::int32_t> Errors(const DynamicArray<nearestcolour> &ranking) {
   std::vector<std::int32_t> out;
@@ -48,16 +43,6 @@ Both Search(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCCo
             ColourValue colour, std::int32_t chosen) {
   return {FindMatches(threads, BlendTable(blends), colour, chosen),
           reference::FindMatchesLiteral(threads, blends, colour, chosen)};
-}
-
-void ExpectSameResult(const SearchResult &fast, const SearchResult &literal) {
-  EXPECT_EQ(fast.Nearest, literal.Nearest);
-  EXPECT_EQ(fast.NearestRms, literal.NearestRms);
-  ASSERT_EQ(fast.Ranking.size(), literal.Ranking.size());
-  for (std::size_t k = 0; k < fast.Ranking.size(); ++k) {
-    ASSERT_EQ(fast.Ranking[k].Error, literal.Ranking[k].Error) << "entry " << k;
-    ASSERT_EQ(fast.Ranking[k].Index, literal.Ranking[k].Index) << "entry " << k;
-  }
 }
 
 }  // namespace
