@@ -87,7 +87,7 @@ class PerceivedIndex {
   // in cell order, then the cells' and groups' boxes.
   Extent ConvertColours(const std::int32_t *red, const std::int32_t *green,
                         const std::int32_t *blue, std::size_t n);
-  // The first slot of each cell key, and one past the last key's.
+  // Where each cell key's slots start, and one entry more for the end.
   std::vector<std::int32_t> SortIntoSlots(const Grid &grid);
   void MakeBoxes(const std::vector<std::int32_t> &start);
 
