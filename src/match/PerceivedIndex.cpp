@@ -146,25 +146,28 @@ PerceivedIndex::PerceivedIndex(const std::int32_t *red, const std::int32_t *gree
 PerceivedIndex::Extent PerceivedIndex::ConvertColours(const std::int32_t *red,
                                                       const std::int32_t *green,
                                                       const std::int32_t *blue, std::size_t n) {
-  Extent extent;
   lab_.resize(n);
+  // Locals rather than the struct's fields, so that they stay in registers.
+  Extent e;
+  double aMin = e.AMin, bMin = e.BMin, aMax = e.AMax, bMax = e.BMax, lMax = e.LMax;
   for (std::size_t i = 0; i < n; ++i) {
     const LabColour lab =
         SrgbToLab({ClampComponent(red[i]), ClampComponent(green[i]), ClampComponent(blue[i])});
     lab_[i] = lab;
-    extent.AMin = std::min(extent.AMin, lab.a);
-    extent.AMax = std::max(extent.AMax, lab.a);
-    extent.BMin = std::min(extent.BMin, lab.b);
-    extent.BMax = std::max(extent.BMax, lab.b);
-    extent.LMax = std::max(extent.LMax, lab.L);
+    aMin = std::min(aMin, lab.a);
+    aMax = std::max(aMax, lab.a);
+    bMin = std::min(bMin, lab.b);
+    bMax = std::max(bMax, lab.b);
+    lMax = std::max(lMax, lab.L);
   }
-  return extent;
+  return {aMin, bMin, aMax, bMax, lMax};
 }
 
 std::vector<std::int32_t> PerceivedIndex::SortIntoSlots(const Grid &grid) {
   const std::size_t n = lab_.size();
   std::vector<std::int32_t> key(n);
-  for (std::size_t i = 0; i < n; ++i) key[i] = grid.KeyOf(lab_[i]);
+  const Grid local = grid;  // a copy the loop can keep in registers
+  for (std::size_t i = 0; i < n; ++i) key[i] = local.KeyOf(lab_[i]);
 
   // A counting sort, which keeps list order within a cell.
   std::vector<std::int32_t> start(static_cast<std::size_t>(grid.Keys) + 1, 0);
