@@ -262,7 +262,8 @@ void TThreadPickerForm::ConnectControls() {
   connect(c.Button2, &QPushButton::clicked, this, &TThreadPickerForm::Button2Click);
   connect(c.Edit2, &QLineEdit::textChanged, this, &TThreadPickerForm::Edit2Change);
   // Their paste key, for a picture on the clipboard.
-  for (QLineEdit *edit : {c.RedEdit, c.GreenEdit, c.BlueEdit, c.Edit2}) edit->installEventFilter(this);
+  for (QLineEdit *edit : {c.RedEdit, c.GreenEdit, c.BlueEdit, c.Edit2})
+    edit->installEventFilter(this);
 
   const ResultControls &r = c.Result;
   // A new line by mouse or keys; a click on the selected line shows it afresh too.

@@ -83,8 +83,8 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   edit->setObjectName(QStringLiteral("Edit1"));
   connect(AddItem(edit, "Copy1", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy1Click);
-  connect(AddItem(edit, "PasteImage1", QStringLiteral("&Paste Image"), 2), &QAction::triggered, this,
-          &TThreadPickerForm::PasteImage1Click);
+  connect(AddItem(edit, "PasteImage1", QStringLiteral("&Paste Image"), 2), &QAction::triggered,
+          this, &TThreadPickerForm::PasteImage1Click);
   AddSeparator(edit, "N2");
 
   c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose &Floss Range"));
@@ -129,8 +129,8 @@ void TThreadPickerForm::BuildPopupMenus() {
   view->setObjectName(QStringLiteral("PopupMenu1"));
   connect(AddItem(view, "Copy2", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy1Click);
-  connect(AddItem(view, "PasteImage2", QStringLiteral("&Paste Image"), 2), &QAction::triggered, this,
-          &TThreadPickerForm::PasteImage1Click);
+  connect(AddItem(view, "PasteImage2", QStringLiteral("&Paste Image"), 2), &QAction::triggered,
+          this, &TThreadPickerForm::PasteImage1Click);
   AddSeparator(view, "N4");
   connect(AddItem(view, "Open2", QStringLiteral("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
