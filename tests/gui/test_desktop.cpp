@@ -233,6 +233,22 @@ class DesktopTest : public QObject {
     QCOMPARE(Readable(Find<QAction>(w, "Exit1")->text()), QStringLiteral("Exit"));
   }
 
+  // A range's title from the settings shows its '&' and takes no letter.
+  void anAmpersandOfARangeTitleIsShown() {
+    const FixtureCopy dir("search");
+    QVERIFY(WriteBytes(dir.FilePath("Strandmix.ini"),
+                       "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=NoBlends\n"
+                       "RangeTitle3=J&P Coats\nCurrentRange=0\n"));
+    BoxRecorder recorder;
+    TThreadPickerForm w(dir.Path());
+    auto *menu = Find<QMenu>(w, "Range1");
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 4);
+    const QString caption = menu->actions().at(3)->text();
+    QCOMPARE(Readable(caption), QStringLiteral("J&P Coats"));
+    QVERIFY(QKeySequence::mnemonic(caption).isEmpty());
+  }
+
   // Alt and a menu's letter open it even while an edit has the focus, and the
   // edit takes no letter.
   void altAndAMenusLetterOpenItFromAnEdit() {
