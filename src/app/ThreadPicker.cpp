@@ -21,6 +21,7 @@
 #include "app/About.h"
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
+#include "app/PictureTools.h"
 #include "app/ResultDisplay.h"
 #include "app/ThreadPickerControls.h"
 #include "app/UserPreferences.h"
@@ -79,6 +80,8 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   result_ = new TResultDisplay(ui_->Result, lists_, this);
   picture_ = new TPicturePanel(ui_->Picture, this);
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
+  tools_ = new TPictureTools(ui_->Tools, picture_, *preferences_, this);
+  connect(tools_, &TPictureTools::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   if (const QScreen *screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -120,6 +123,7 @@ void TThreadPickerForm::FormCreate() {
 
   picture_->Start();
   PlacePictureArea();
+  tools_->Start();
 }
 
 void TThreadPickerForm::FormDestroy() {

@@ -6,6 +6,9 @@ namespace {
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
 const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
 const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
+const QString NavigatorGeometryKey = QStringLiteral("Navigator/Geometry");
+const QString NavigatorShownKey = QStringLiteral("Navigator/Shown");
+const QString RecentKey = QStringLiteral("Picture/RecentPictures");
 
 }  // namespace
 
@@ -39,6 +42,26 @@ SampleSize TUserPreferences::EyedropperSample() const {
 void TUserPreferences::SetEyedropperSample(SampleSize size) {
   Write(SampleKey, static_cast<int>(size));
 }
+
+QByteArray TUserPreferences::NavigatorGeometry() const {
+  return settings_.value(NavigatorGeometryKey).toByteArray();
+}
+
+void TUserPreferences::SetNavigatorGeometry(const QByteArray &geometry) {
+  Write(NavigatorGeometryKey, geometry);
+}
+
+bool TUserPreferences::NavigatorShown() const {
+  return settings_.value(NavigatorShownKey).toString() == QStringLiteral("true");
+}
+
+void TUserPreferences::SetNavigatorShown(bool shown) { Write(NavigatorShownKey, shown); }
+
+QStringList TUserPreferences::RecentPictures() const {
+  return settings_.value(RecentKey).toStringList();
+}
+
+void TUserPreferences::SetRecentPictures(const QStringList &paths) { Write(RecentKey, paths); }
 
 void TUserPreferences::Write(const QString &key, const QVariant &value) {
   settings_.setValue(key, value);

@@ -3,7 +3,9 @@
 // Strandmix.ini and the program directory are never written.
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
+#include <QStringList>
 
 #include "match/Search.h"
 #include "picture/Eyedropper.h"
@@ -27,6 +29,17 @@ class TUserPreferences {
   // The square the eyedropper averages; one pixel until the user chooses.
   SampleSize EyedropperSample() const;
   void SetEyedropperSample(SampleSize size);
+
+  // Edit > Navigator: its size and place (QWidget::saveGeometry's form,
+  // empty until first kept) and whether it is shown (not at first).
+  QByteArray NavigatorGeometry() const;
+  void SetNavigatorGeometry(const QByteArray &geometry);
+  bool NavigatorShown() const;
+  void SetNavigatorShown(bool shown);
+
+  // File > Open Recent: the pictures opened last, newest first, as stored.
+  QStringList RecentPictures() const;
+  void SetRecentPictures(const QStringList &paths);
 
  private:
   // A choice that cannot be written is simply not remembered: written at

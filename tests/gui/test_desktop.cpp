@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -149,9 +150,18 @@ class DesktopTest : public QObject {
     }
     keys.sort();
     QCOMPARE(keys, QStringList({"Copy1=Ctrl+C", "Exit1=Ctrl+Q", "Help2=F1", "MenuBarKey=F10",
-                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V"}));
-    // Captions carry no accelerator mark.
-    for (QAction *action : actions) QVERIFY(!action->text().contains(QLatin1Char('&')));
+                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V",
+                                "PickScreen1=Ctrl+Shift+P"}));
+    // No two items of a menu share a mnemonic ("&&" is a plain ampersand).
+    for (const char *menu : {"File1", "Edit1", "Help1", "OpenRecent1", "PopupMenu1"}) {
+      QStringList marks;
+      for (const QAction *action : Find<QMenu>(w, menu)->actions()) {
+        const QString text = QString(action->text()).replace(QStringLiteral("&&"), QString());
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size()) marks << text.at(at + 1).toLower();
+      }
+      QCOMPARE(QSet<QString>(marks.begin(), marks.end()).size(), marks.size());
+    }
   }
 
   void ctrlQEndsTheProgramsWindow() {
