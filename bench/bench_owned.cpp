@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ListFiles.h"
+#include "DmcRange.h"
 #include "match/Search.h"
 #include "owned/OwnedSearch.h"
 
@@ -21,41 +21,11 @@ using namespace huefinder;
 
 namespace {
 
-struct OwnedRange {
-  DynamicArray<DMCColourData> Threads, Blends;
-  std::vector<ColourValue> Colours;  // the colours BM_Search takes, in its order
-  std::int32_t Chosen = NoThread;    // 310
-  ColourValue ChosenColour = 0;
-  bool Loaded = false;
-};
-
-const OwnedRange &Dmc() {
-  static const OwnedRange range = [] {
-    OwnedRange r;
-    const std::string stem = std::string(HUEFINDER_BINARY_DIR) + "/DMCCottonFloss";
-    ListFileContents threads = ReadListFile(ThreadListPath(stem), ListFileKind::Threads);
-    ListFileContents blends = ReadListFile(BlendListPath(stem), ListFileKind::Blends);
-    if (threads.Status != ListFileStatus::Loaded || blends.Status != ListFileStatus::Loaded) return r;
-    r.Threads = std::move(threads.Records);
-    r.Blends = std::move(blends.Records);
-    std::mt19937 rng(2020);
-    std::uniform_int_distribution<std::int32_t> byte(0, 255);
-    for (int i = 0; i < 64; ++i) r.Colours.push_back(MakeColour(byte(rng), byte(rng), byte(rng)));
-    for (std::size_t i = 0; i < r.Threads.size(); ++i) {
-      const DMCColourData &t = r.Threads[i];
-      if (t.Number != "310") continue;
-      r.Chosen = static_cast<std::int32_t>(i);
-      r.ChosenColour = MakeColour(std::clamp(t.Red, 0, 255), std::clamp(t.Green, 0, 255),
-                                  std::clamp(t.Blue, 0, 255));
-      r.Loaded = true;
-    }
-    return r;
-  }();
-  return range;
-}
+using bench::Dmc;
+using bench::DmcRange;
 
 // A box of n threads, the same for every run.
-std::set<std::string> OwnedSet(const OwnedRange &dmc, std::int64_t n) {
+std::set<std::string> OwnedSet(const DmcRange &dmc, std::int64_t n) {
   std::vector<std::string> numbers;
   for (const DMCColourData &t : dmc.Threads)
     if (!t.Number.empty()) numbers.push_back(t.Number);
@@ -66,7 +36,7 @@ std::set<std::string> OwnedSet(const OwnedRange &dmc, std::int64_t n) {
 }
 
 void RunOwnedSearch(benchmark::State &state, MatchMeasure measure) {
-  const OwnedRange &dmc = Dmc();
+  const DmcRange &dmc = Dmc();
   if (!dmc.Loaded) {
     state.SkipWithError("no generated DMCCottonFloss lists (with thread 310) beside the build");
     return;
@@ -93,7 +63,7 @@ void BM_SearchOwnedPerceived(benchmark::State &state) {
 
 // Once a range: every blend name read into thread pairs.
 void BM_OwnedReadBlendPairs(benchmark::State &state) {
-  const OwnedRange &dmc = Dmc();
+  const DmcRange &dmc = Dmc();
   for (auto _ : state) {
     BlendPairs pairs(dmc.Threads, dmc.Blends);
     benchmark::DoNotOptimize(pairs);
@@ -102,7 +72,7 @@ void BM_OwnedReadBlendPairs(benchmark::State &state) {
 
 // At each change of the owned threads: the qualifying blends and their table.
 void BM_OwnedMakeTables(benchmark::State &state) {
-  const OwnedRange &dmc = Dmc();
+  const DmcRange &dmc = Dmc();
   const BlendPairs pairs(dmc.Threads, dmc.Blends);
   OwnedSelection matcher;
   matcher.Reset(dmc.Threads, dmc.Blends);

@@ -6,52 +6,25 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "data/ListFiles.h"
+#include "DmcRange.h"
 #include "match/Search.h"
 #include "reference/LcmsRanking.h"
+#include "reference/LiteralSearch.h"
 
 using namespace huefinder;
 
 namespace {
 
-struct DmcRange {
-  DynamicArray<DMCColourData> Threads;
-  DynamicArray<DMCColourData> Blends;
-  BlendTable Table;
-  std::vector<ColourValue> Colours;  // component mode: a spread of colours
-  std::int32_t Chosen = NoThread;    // thread mode: 310
-  ColourValue ChosenColour = 0;
-  bool Loaded = false;
-};
+using bench::Dmc;
+using bench::DmcRange;
 
-const DmcRange &Dmc() {
-  static const DmcRange range = [] {
-    DmcRange r;
-    const std::string stem = std::string(HUEFINDER_BINARY_DIR) + "/DMCCottonFloss";
-    ListFileContents threads = ReadListFile(ThreadListPath(stem), ListFileKind::Threads);
-    ListFileContents blends = ReadListFile(BlendListPath(stem), ListFileKind::Blends);
-    if (threads.Status != ListFileStatus::Loaded || blends.Status != ListFileStatus::Loaded)
-      return r;
-    r.Threads = std::move(threads.Records);
-    r.Blends = std::move(blends.Records);
-    r.Table = BlendTable(r.Blends);
-    std::mt19937 rng(2020);
-    std::uniform_int_distribution<std::int32_t> byte(0, 255);
-    for (int i = 0; i < 64; ++i) r.Colours.push_back(MakeColour(byte(rng), byte(rng), byte(rng)));
-    const auto found = std::find_if(r.Threads.begin(), r.Threads.end(),
-                                    [](const DMCColourData &t) { return t.Number == "310"; });
-    if (found == r.Threads.end()) return r;
-    r.Chosen = static_cast<std::int32_t>(found - r.Threads.begin());
-    r.ChosenColour = MakeColour(std::clamp(found->Red, 0, 255), std::clamp(found->Green, 0, 255),
-                                std::clamp(found->Blue, 0, 255));
-    r.Loaded = true;
-    return r;
-  }();
-  return range;
+// The blends laid out for the search, made once.
+const BlendTable &Table() {
+  static const BlendTable table(Dmc().Blends);
+  return table;
 }
 
 template <typename Searcher>
@@ -74,22 +47,22 @@ void RunSearch(benchmark::State &state, Searcher search) {
 
 void BM_SearchLiteral(benchmark::State &state) {
   RunSearch(state, [](const DmcRange &dmc, ColourValue colour, std::int32_t chosen) {
-    return FindMatchesLiteral(dmc.Threads, dmc.Blends, colour, chosen);
+    return reference::FindMatchesLiteral(dmc.Threads, dmc.Blends, colour, chosen);
   });
 }
 
 void BM_Search(benchmark::State &state) {
-  RunSearch(state, [](const DmcRange &dmc, ColourValue colour, std::int32_t chosen) {
-    return FindMatches(dmc.Threads, dmc.Table, colour, chosen);
+  const BlendTable &table = Table();
+  RunSearch(state, [&table](const DmcRange &dmc, ColourValue colour, std::int32_t chosen) {
+    return FindMatches(dmc.Threads, table, colour, chosen);
   });
 }
 
 void BM_SearchPerceived(benchmark::State &state) {
-  const DmcRange &dmc = Dmc();
-  dmc.Table.Perceived();  // made at the first search after a load; timed below
-  RunSearch(state, [](const DmcRange &range, ColourValue colour, std::int32_t chosen) {
-    return FindMatches(range.Threads, range.Table, colour, chosen,
-                       MatchMeasure::PerceivedDifference);
+  const BlendTable &table = Table();
+  table.Perceived();  // made at the first search after a load; timed below
+  RunSearch(state, [&table](const DmcRange &range, ColourValue colour, std::int32_t chosen) {
+    return FindMatches(range.Threads, table, colour, chosen, MatchMeasure::PerceivedDifference);
   });
 }
 
@@ -101,14 +74,14 @@ void BM_PerceivedBruteForce(benchmark::State &state) {
     state.SkipWithError("no generated DMCCottonFloss lists (with thread 310) beside the build");
     return;
   }
-  const PerceivedIndex &index = dmc.Table.Perceived();
+  const PerceivedIndex &index = Table().Perceived();
   std::vector<LabColour> blendLab;
   for (std::int32_t j = 0; j < index.Count(); ++j) blendLab.push_back(index.Lab(j));
   std::vector<LabColour> threadLab;
   for (const DMCColourData &t : dmc.Threads) threadLab.push_back(RecordLab(t));
   std::vector<bool> excluded(blendLab.size(), false);
   const std::string &chosenNumber = dmc.Threads[static_cast<std::size_t>(dmc.Chosen)].Number;
-  for (std::int32_t j : dmc.Table.NumbersContaining(chosenNumber))
+  for (std::int32_t j : Table().NumbersContaining(chosenNumber))
     excluded[static_cast<std::size_t>(j)] = true;
   RunSearch(state, [&](const DmcRange &, ColourValue colour, std::int32_t chosen) {
     const LabColour target = SrgbToLab(SplitColour(colour));

@@ -11,31 +11,13 @@
 #include "colours/Measurements.h"
 #include "colours/UserColourLists.h"
 #include "colours/UserColours.h"
-#include "data/ListFiles.h"
+#include "DmcRange.h"
 
 using namespace huefinder;
+using huefinder::bench::Dmc;
+using huefinder::bench::DmcRange;
 
 namespace {
-
-struct DmcLists {
-  DynamicArray<DMCColourData> Threads, Blends;
-  std::int32_t Black = NoThread;  // 310, the thread whose colour changes
-};
-
-const DmcLists &Dmc() {
-  static const DmcLists lists = [] {
-    DmcLists l;
-    const std::string stem = std::string(HUEFINDER_BINARY_DIR) + "/DMCCottonFloss";
-    l.Threads = ReadListFile(ThreadListPath(stem), ListFileKind::Threads).Records;
-    l.Blends = ReadListFile(BlendListPath(stem), ListFileKind::Blends).Records;
-    const auto found = std::find_if(l.Threads.begin(), l.Threads.end(),
-                                    [](const DMCColourData &t) { return t.Number == "310"; });
-    if (found != l.Threads.end() && !l.Blends.empty())
-      l.Black = static_cast<std::int32_t>(found - l.Threads.begin());
-    return l;
-  }();
-  return lists;
-}
 
 // A colour of the user's for a thread: a little off its listed one.
 ColourValue Nudged(const DMCColourData &t, std::int32_t by) {
@@ -46,17 +28,17 @@ ColourValue Nudged(const DMCColourData &t, std::int32_t by) {
 // Lists made before are given again, as a window following the changes
 // would; `fresh` makes new ones each time.
 void ChangeOneThread(benchmark::State &state, bool fresh) {
-  const DmcLists &dmc = Dmc();
-  if (dmc.Black == NoThread) {
+  const DmcRange &dmc = Dmc();
+  if (!dmc.Loaded) {
     state.SkipWithError("no generated DMCCottonFloss lists (with thread 310) beside the build");
     return;
   }
   const UserColourTables tables(dmc.Threads, dmc.Blends);
   UserColours colours(dmc.Threads);
-  colours.Set(dmc.Black, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Black)], 20));
+  colours.Set(dmc.Chosen, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Chosen)], 20));
   const auto others = static_cast<std::size_t>(state.range(0)) - 1;
   for (std::size_t i = 0, n = 0; n < others && i < dmc.Threads.size(); ++i) {
-    if (static_cast<std::int32_t>(i) == dmc.Black) continue;
+    if (static_cast<std::int32_t>(i) == dmc.Chosen) continue;
     colours.Set(static_cast<std::int32_t>(i), Nudged(dmc.Threads[i], 7));
     ++n;
   }
@@ -64,7 +46,7 @@ void ChangeOneThread(benchmark::State &state, bool fresh) {
   std::int32_t by = 0;
   for (auto _ : state) {
     by = (by + 1) % 40;
-    colours.Set(dmc.Black, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Black)], by));
+    colours.Set(dmc.Chosen, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Chosen)], by));
     if (fresh) {
       lists = tables.Apply(colours);
     } else {
@@ -80,7 +62,7 @@ void BM_UserColoursChangeOneThread(benchmark::State &state) { ChangeOneThread(st
 void BM_UserColoursChangeOneThreadFresh(benchmark::State &state) { ChangeOneThread(state, true); }
 
 void BM_UserColoursTables(benchmark::State &state) {
-  const DmcLists &dmc = Dmc();
+  const DmcRange &dmc = Dmc();
   std::int32_t pairs = 0;
   for (auto _ : state) {
     UserColourTables tables(dmc.Threads, dmc.Blends);
@@ -91,7 +73,7 @@ void BM_UserColoursTables(benchmark::State &state) {
 }
 
 void BM_UserColoursImportLab(benchmark::State &state) {
-  const DmcLists &dmc = Dmc();
+  const DmcRange &dmc = Dmc();
   std::string text = "number,L*,a*,b*\n";
   for (std::size_t i = 0; i < dmc.Threads.size(); ++i)
     text += dmc.Threads[i].Number + "," + std::to_string(20 + i % 70) + "." +

@@ -19,6 +19,16 @@ nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t inde
           {"hex", HexText(record.Colour)}};
 }
 
+// A thread found as nearest, with its errors; null when none was found.
+nlohmann::ordered_json FoundThreadJson(const DynamicArray<DMCColourData> &threads,
+                                       std::int32_t index, std::int64_t rms, double deltaE) {
+  if (index == NoThread) return nullptr;
+  nlohmann::ordered_json found = RecordJson(threads[static_cast<std::size_t>(index)], index);
+  found["rms"] = rms;
+  found["de2000"] = deltaE;
+  return found;
+}
+
 nlohmann::ordered_json RangeJson(const RangeName &range) {
   return {{"index", range.Index}, {"stem", range.Stem}, {"title", range.Title}};
 }
@@ -73,15 +83,7 @@ nlohmann::ordered_json ReportJson(const Report &r) {
                    {"green", s.Target.Green},
                    {"blue", s.Target.Blue},
                    {"value", s.Colour}};
-  if (s.Nearest == NoThread) {
-    out["nearest"] = nullptr;
-  } else {
-    nlohmann::ordered_json nearest =
-        RecordJson((*r.Threads)[static_cast<std::size_t>(s.Nearest)], s.Nearest);
-    nearest["rms"] = s.NearestRms;
-    nearest["de2000"] = s.NearestDeltaE;
-    out["nearest"] = std::move(nearest);
-  }
+  out["nearest"] = FoundThreadJson(*r.Threads, s.Nearest, s.NearestRms, s.NearestDeltaE);
   nlohmann::ordered_json blends = nlohmann::ordered_json::array();
   for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
     const nearestcolour &entry = s.Ranking[k];
@@ -191,15 +193,7 @@ void PrintChartJson(std::ostream &out, const Chart &chart) {
     nlohmann::ordered_json entry;
     entry["thread"] =
         RecordJson((*chart.FromThreads)[static_cast<std::size_t>(e.Thread)], e.Thread);
-    if (e.Match == NoThread) {
-      entry["match"] = nullptr;
-    } else {
-      nlohmann::ordered_json match =
-          RecordJson((*chart.ToThreads)[static_cast<std::size_t>(e.Match)], e.Match);
-      match["rms"] = e.Rms;
-      match["de2000"] = e.DeltaE;
-      entry["match"] = std::move(match);
-    }
+    entry["match"] = FoundThreadJson(*chart.ToThreads, e.Match, e.Rms, e.DeltaE);
     entries.push_back(std::move(entry));
   }
   json["chart"] = std::move(entries);

@@ -158,74 +158,79 @@ void WritePicture(const char *path, const unsigned char *pixels, int stride, int
   if (!ok) Fail(std::string("cannot write the picture: ") + std::strerror(errno));
 }
 
-int Run(int argc, char **argv) {
+// What the command line gives.
+struct Arguments {
+  const char *Input = nullptr;
+  double Dpi = 0;
+  const char *Output = nullptr;
+  std::uint64_t MemoryLimit = UINT64_MAX;
+};
+
+Arguments ReadArguments(int argc, char **argv) {
   if (argc != 4 && argc != 5) {
     Fail("usage: huefinder-emf INPUT DOTS-PER-INCH OUTPUT [MEMORY-LIMIT-IN-BYTES]");
   }
+  Arguments args;
+  args.Input = argv[1];
+  args.Output = argv[3];
   char *end = nullptr;
-  const double dpi = std::strtod(argv[2], &end);
-  if (end == argv[2] || *end != '\0' || !(dpi >= 1 && dpi <= 10000)) {
+  args.Dpi = std::strtod(argv[2], &end);
+  if (end == argv[2] || *end != '\0' || !(args.Dpi >= 1 && args.Dpi <= 10000)) {
     Fail("the screen resolution must be a number of dots per inch from 1 to 10000");
   }
-  std::uint64_t memoryLimit = UINT64_MAX;
   if (argc == 5) {
     errno = 0;
     const unsigned long long limit = std::strtoull(argv[4], &end, 10);
     if (end == argv[4] || *end != '\0' || errno != 0 || argv[4][0] == '-') {
       Fail("the memory limit must be a number of bytes");
     }
-    memoryLimit = limit;
+    args.MemoryLimit = limit;
   }
+  return args;
+}
 
+// The metafile's bytes, cut to the length its header gives and without the
+// idle mapping records; check is what CheckMetafile found.
+std::string ReadMetafile(const char *path, huefinder::MetafileCheck &check) {
   std::string reason;
-  std::optional<std::string> read = huefinder::ReadFileBytes(argv[1], &reason);
+  std::optional<std::string> read = huefinder::ReadFileBytes(path, &reason);
   if (!read) Fail("cannot read the file: " + reason);
   std::string &bytes = *read;
-  const huefinder::MetafileCheck check = huefinder::CheckMetafile(bytes);
+  check = huefinder::CheckMetafile(bytes);
   if (!check.Ok) Fail(check.Reason);
   bytes.resize(check.Length);
   if (auto plain = huefinder::WithoutIdleMapping(bytes)) bytes = std::move(*plain);
+  return std::move(bytes);
+}
 
-  huefinder::MetafileFrame frame = check.Frame;
-  const PixelSize stated = huefinder::MetafilePixelSize(frame, dpi);
-  const bool empty = stated.Width < 1 || stated.Height < 1;
-  std::unique_ptr<Drawing> drawing;
-  if (!empty) {
-    drawing = std::make_unique<Drawing>(ToSvg(bytes));
-    // A header whose bounds, mapped through the file's own first mapping,
-    // fit where the file draws far better than as they stand, was written in
-    // logical units: drawn by the mapped header, the picture is the drawing.
-    if (drawing->Ink()) {
-      if (const auto mapped = huefinder::HeaderMappedToDevice(bytes)) {
-        RsvgRectangle ink = *drawing->Ink();
-        ink.x += check.Bounds.Left;
-        ink.y += check.Bounds.Top;
-        const double asMapped = Overlap(ink, mapped->Bounds);
-        if (asMapped >= 0.5 && asMapped > Overlap(ink, check.Bounds)) {
-          bytes = huefinder::WithHeaderBox(std::move(bytes), *mapped);
-          drawing = std::make_unique<Drawing>(ToSvg(bytes));
-          frame = mapped->Frame;
-        }
+// The drawing of a metafile that states a size, and the frame it is drawn in.
+std::unique_ptr<Drawing> DrawingOf(std::string &bytes, const huefinder::MetafileCheck &check,
+                                   huefinder::MetafileFrame &frame) {
+  auto drawing = std::make_unique<Drawing>(ToSvg(bytes));
+  // A header whose bounds, mapped through the file's own first mapping, fit
+  // where the file draws far better than as they stand, was written in
+  // logical units: drawn by the mapped header, the picture is the drawing.
+  if (drawing->Ink()) {
+    if (const auto mapped = huefinder::HeaderMappedToDevice(bytes)) {
+      RsvgRectangle ink = *drawing->Ink();
+      ink.x += check.Bounds.Left;
+      ink.y += check.Bounds.Top;
+      const double asMapped = Overlap(ink, mapped->Bounds);
+      if (asMapped >= 0.5 && asMapped > Overlap(ink, check.Bounds)) {
+        bytes = huefinder::WithHeaderBox(std::move(bytes), *mapped);
+        drawing = std::make_unique<Drawing>(ToSvg(bytes));
+        frame = mapped->Frame;
       }
     }
-    // Everything it draws lies outside its frame: a white picture would
-    // hide that.
-    if (drawing->Ink() && !drawing->InkInside()) Fail("the metafile draws nothing inside its frame");
   }
+  // Everything it draws lies outside its frame: a white picture would hide
+  // that.
+  if (drawing->Ink() && !drawing->InkInside()) Fail("the metafile draws nothing inside its frame");
+  return drawing;
+}
 
-  const PixelSize natural = empty ? stated : huefinder::MetafilePixelSize(frame, dpi);
-  if (!empty && (natural.Width > MaxSide || natural.Height > MaxSide)) {
-    Fail("the picture is too large to draw (" + std::to_string(natural.Width) + " x " +
-         std::to_string(natural.Height) + " pixels)");
-  }
-  const int width = empty ? EmptyPictureSide : static_cast<int>(natural.Width);
-  const int height = empty ? EmptyPictureSide : static_cast<int>(natural.Height);
-  if (const auto tooLarge = huefinder::PictureTooLarge(static_cast<std::uint64_t>(width),
-                                                       static_cast<std::uint64_t>(height), 4,
-                                                       memoryLimit)) {
-    Fail(*tooLarge);
-  }
-
+// The drawing over white at width x height pixels, opaque, written to path.
+void Render(const Drawing *drawing, int width, int height, const char *path) {
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     Fail("not enough memory for a picture of " + std::to_string(width) + " x " +
@@ -245,8 +250,34 @@ int Run(int argc, char **argv) {
     auto *row = reinterpret_cast<std::uint32_t *>(pixels + static_cast<std::size_t>(y) * stride);
     for (int x = 0; x < width; ++x) row[x] |= 0xff000000u;
   }
-  WritePicture(argv[3], pixels, stride, width, height);
+  WritePicture(path, pixels, stride, width, height);
   cairo_surface_destroy(surface);
+}
+
+int Run(int argc, char **argv) {
+  const Arguments args = ReadArguments(argc, argv);
+  huefinder::MetafileCheck check;
+  std::string bytes = ReadMetafile(args.Input, check);
+
+  huefinder::MetafileFrame frame = check.Frame;
+  const PixelSize stated = huefinder::MetafilePixelSize(frame, args.Dpi);
+  const bool empty = stated.Width < 1 || stated.Height < 1;
+  std::unique_ptr<Drawing> drawing;
+  if (!empty) drawing = DrawingOf(bytes, check, frame);
+
+  const PixelSize natural = empty ? stated : huefinder::MetafilePixelSize(frame, args.Dpi);
+  if (!empty && (natural.Width > MaxSide || natural.Height > MaxSide)) {
+    Fail("the picture is too large to draw (" + std::to_string(natural.Width) + " x " +
+         std::to_string(natural.Height) + " pixels)");
+  }
+  const int width = empty ? EmptyPictureSide : static_cast<int>(natural.Width);
+  const int height = empty ? EmptyPictureSide : static_cast<int>(natural.Height);
+  if (const auto tooLarge = huefinder::PictureTooLarge(static_cast<std::uint64_t>(width),
+                                                       static_cast<std::uint64_t>(height), 4,
+                                                       args.MemoryLimit)) {
+    Fail(*tooLarge);
+  }
+  Render(drawing.get(), width, height, args.Output);
   return 0;
 }
 

@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <iostream>
 #include <iterator>
@@ -165,11 +164,174 @@ int Written() {
 
 enum class Format { Text, Json, Csv };
 
-// One search: a colour and, in thread mode, the chosen thread.
-using Searcher = std::function<SearchResult(ColourValue, std::int32_t)>;
+// What the command line asks for.
+struct Options {
+  std::string Dir;
+  std::optional<std::int32_t> Range;
+  std::size_t Limit = 10;
+  bool Json = false;
+  bool Csv = false;
+  std::string Metric = "rgb";
+  std::optional<std::string> ThreadNumber;
+  std::optional<std::string> Input;
+  std::optional<std::int32_t> ChartRange;
+  std::optional<std::string> OwnedFile;
+  std::vector<std::string> Components;
 
-// Every colour of the list against one loaded range, in input order.
-void WriteBatch(const ColourList &list, Report report, const Searcher &search, Format format) {
+  MatchMeasure Measure() const { return MeasureNamed(Metric).value_or(MatchMeasure::RgbDistance); }
+  Format OutputFormat() const {
+    return Json ? Format::Json : (Csv ? Format::Csv : Format::Text);
+  }
+};
+
+void DeclareOptions(CLI::App &app, Options &o) {
+  app.add_option(
+      "--dir", o.Dir,
+      "program directory holding the ranges and Strandmix.ini "
+      "(default: beside this program, or its installed data directory ../share/huefinder)");
+  app.add_option("--range", o.Range,
+                 "index of the floss range (default: CurrentRange of the settings)");
+  app.add_option("--limit", o.Limit, "number of blends to print, 0..100 (default 10)")
+      ->check(CLI::Range(0, MaxRankedBlends));
+  app.add_option("--metric", o.Metric,
+                 "how nearness is measured: rgb (red-green-blue distance, the default) or "
+                 "de2000 (perceived difference, CIEDE2000)")
+      ->check(CLI::IsMember({"rgb", "de2000"}));
+  app.add_flag("--json", o.Json, "print JSON (one object a line for --input)");
+  app.add_flag("--csv", o.Csv, "print CSV with a header line");
+  app.add_option("--thread", o.ThreadNumber,
+                 "search for alternatives to the thread of this number (thread mode)");
+  app.add_option("--input", o.Input,
+                 "search for every colour of FILE (- for standard input): one a line, "
+                 "\"R G B\" or \"R,G,B\"; # comment lines and blank lines are skipped");
+  app.add_option("--chart", o.ChartRange,
+                 "for every thread of the range, the nearest thread of range RANGE_INDEX");
+  app.add_option("--owned", o.OwnedFile,
+                 "match with the threads FILE numbers alone, as Only Threads I Own does: one "
+                 "number a line, or separated by commas, semicolons or blanks, or a thread list "
+                 "read from its first column; with --chart, threads of the range converted to. "
+                 "Numbers of no thread of the range are listed on standard error");
+  app.add_option("components", o.Components,
+                 "red, green and blue, each read as a component edit");
+}
+
+// The options, or the exit code when the program is done: help was asked for
+// or the command line is wrong.
+std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
+  CLI::App app{"Finds the nearest thread and the best two-thread blends of a floss range."};
+  DeclareOptions(app, o);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp &e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError &e) {
+    return UsageError(e.what());
+  }
+
+  const int sources = (o.ThreadNumber ? 1 : 0) + (o.Input ? 1 : 0) + (o.ChartRange ? 1 : 0) +
+                      (o.Components.empty() ? 0 : 1);
+  if (sources > 1) return UsageError("give one of R G B, --thread, --input and --chart");
+  if (sources == 0 || (!o.Components.empty() && o.Components.size() != 3))
+    return UsageError(
+        "expected three components R G B, --thread NUMBER, --input FILE or "
+        "--chart RANGE_INDEX");
+  if (o.Json && o.Csv) return UsageError("give --json or --csv, not both");
+  return std::nullopt;
+}
+
+// The files the command line names, read before any range is loaded.
+struct NamedFiles {
+  std::optional<ColourList> Colours;      // of --input
+  std::vector<std::string> OwnedNumbers;  // of --owned
+};
+
+std::optional<int> ReadNamedFiles(const Options &o, NamedFiles &files) {
+  if (o.Input) {
+    std::string error;
+    files.Colours = ReadInput(*o.Input, error);
+    if (!files.Colours) return UsageError(error);
+  }
+  if (o.OwnedFile) {
+    const NumbersFile file = ReadNumbersFile(*o.OwnedFile);
+    if (file.Status != NumbersFile::State::Read)
+      return UsageError("cannot read --owned " + *o.OwnedFile + ": " +
+                        (file.Status == NumbersFile::State::Missing ? std::string("no such file")
+                                                                    : file.Reason));
+    files.OwnedNumbers = file.Numbers;
+  }
+  return std::nullopt;
+}
+
+// The range to search loaded into state, or the exit code of the failure.
+std::optional<int> LoadChosenRange(const Options &o, const char *argv0, RangeState &state,
+                                   ThreadSettings &settings) {
+  // Found as the window finds its own: beside the tool, or its data directory.
+  const std::string dir = WithoutTrailingSeparator(
+      o.Dir.empty() ? ProgramDirectoryFor(ExecutableDirectory(argv0)) : o.Dir);
+  settings = DeclareRanges(dir, state);
+  if (o.Range) {
+    if (!InRange(state, *o.Range)) return UsageError(NotARange("--range", *o.Range, state));
+    state.CurrentRange = *o.Range;
+  }
+  if (o.ChartRange && !InRange(state, *o.ChartRange))
+    return UsageError(NotARange("--chart", *o.ChartRange, state));
+  if (!Load(state)) return ExitLoadFailed;
+  return std::nullopt;
+}
+
+// --chart: each thread of the loaded range and its nearest in the other.
+int WriteChart(const Options &o, const NamedFiles &files, const RangeState &state,
+               const ThreadSettings &settings) {
+  RangeState other = state;
+  other.CurrentRange = *o.ChartRange;
+  if (!Load(other)) return ExitLoadFailed;
+  Chart chart;
+  chart.Measure = o.Measure();
+  chart.From = NameOf(state, settings);
+  chart.To = NameOf(other, settings);
+  chart.FromThreads = &state.Threads;
+  chart.ToThreads = &other.Threads;
+  if (o.OwnedFile) {
+    const std::set<std::string> owned =
+        OwnedIn(files.OwnedNumbers, other.Threads, *o.OwnedFile, chart.To.Title);
+    chart.Entries = OwnedConversionChart(state.Threads, other.Threads,
+                                         OwnedFlags(other.Threads, owned), chart.Measure);
+  } else {
+    chart.Entries = ConversionChart(state.Threads, other.Threads, chart.Measure);
+  }
+  if (o.OutputFormat() == Format::Json)
+    PrintChartJson(std::cout, chart);
+  else
+    PrintChartCsv(std::cout, chart);
+  return Written();
+}
+
+// The search of the loaded range; among the owned threads alone with --owned.
+class RangeSearch {
+ public:
+  RangeSearch(const Options &o, const NamedFiles &files, const RangeState &state,
+              const std::string &rangeTitle)
+      : threads_(state.Threads), table_(state.Blends), measure_(o.Measure()), owned_(o.OwnedFile) {
+    if (!owned_) return;
+    selection_.Reset(state.Threads, state.Blends);
+    selection_.SetOwned(OwnedIn(files.OwnedNumbers, state.Threads, *o.OwnedFile, rangeTitle));
+  }
+
+  SearchResult operator()(ColourValue colour, std::int32_t chosen) {
+    return owned_ ? selection_.Find(colour, chosen, measure_)
+                  : FindMatches(threads_, table_, colour, chosen, measure_);
+  }
+
+ private:
+  const DynamicArray<DMCColourData> &threads_;
+  const BlendTable table_;
+  const MatchMeasure measure_;
+  const bool owned_;
+  OwnedSelection selection_;
+};
+
+// --input: every colour of the list, in input order.
+void WriteList(const ColourList &list, Report report, RangeSearch &search, Format format) {
   if (format == Format::Csv) PrintCsvHeader(std::cout);
   bool first = true;
   for (const ListedColour &c : list.Colours) {
@@ -187,163 +349,26 @@ void WriteBatch(const ColourList &list, Report report, const Searcher &search, F
   }
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  CLI::App app{"Finds the nearest thread and the best two-thread blends of a floss range."};
-  std::string dir;
-  std::optional<std::int32_t> range;
-  std::size_t limit = 10;
-  bool json = false;
-  bool csv = false;
-  std::string metric = "rgb";
-  std::optional<std::string> threadNumber;
-  std::optional<std::string> input;
-  std::optional<std::int32_t> chartRange;
-  std::optional<std::string> ownedFile;
-  std::vector<std::string> components;
-
-  app.add_option(
-      "--dir", dir,
-      "program directory holding the ranges and Strandmix.ini "
-      "(default: beside this program, or its installed data directory ../share/huefinder)");
-  app.add_option("--range", range,
-                 "index of the floss range (default: CurrentRange of the settings)");
-  app.add_option("--limit", limit, "number of blends to print, 0..100 (default 10)")
-      ->check(CLI::Range(0, MaxRankedBlends));
-  app.add_option("--metric", metric,
-                 "how nearness is measured: rgb (red-green-blue distance, the default) or "
-                 "de2000 (perceived difference, CIEDE2000)")
-      ->check(CLI::IsMember({"rgb", "de2000"}));
-  app.add_flag("--json", json, "print JSON (one object a line for --input)");
-  app.add_flag("--csv", csv, "print CSV with a header line");
-  app.add_option("--thread", threadNumber,
-                 "search for alternatives to the thread of this number (thread mode)");
-  app.add_option("--input", input,
-                 "search for every colour of FILE (- for standard input): one a line, "
-                 "\"R G B\" or \"R,G,B\"; # comment lines and blank lines are skipped");
-  app.add_option("--chart", chartRange,
-                 "for every thread of the range, the nearest thread of range RANGE_INDEX");
-  app.add_option("--owned", ownedFile,
-                 "match with the threads FILE numbers alone, as Only Threads I Own does: one "
-                 "number a line, or separated by commas, semicolons or blanks, or a thread list "
-                 "read from its first column; with --chart, threads of the range converted to. "
-                 "Numbers of no thread of the range are listed on standard error");
-  app.add_option("components", components, "red, green and blue, each read as a component edit");
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp &e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError &e) {
-    return UsageError(e.what());
-  }
-
-  const int sources = (threadNumber ? 1 : 0) + (input ? 1 : 0) + (chartRange ? 1 : 0) +
-                      (components.empty() ? 0 : 1);
-  if (sources > 1) return UsageError("give one of R G B, --thread, --input and --chart");
-  if (sources == 0 || (!components.empty() && components.size() != 3))
-    return UsageError(
-        "expected three components R G B, --thread NUMBER, --input FILE or "
-        "--chart RANGE_INDEX");
-  if (json && csv) return UsageError("give --json or --csv, not both");
-  const MatchMeasure measure = MeasureNamed(metric).value_or(MatchMeasure::RgbDistance);
-  const Format format = json ? Format::Json : (csv ? Format::Csv : Format::Text);
-
-  std::optional<ColourList> colours;
-  if (input) {
-    std::string error;
-    colours = ReadInput(*input, error);
-    if (!colours) return UsageError(error);
-  }
-
-  std::vector<std::string> ownedNumbers;
-  if (ownedFile) {
-    const NumbersFile file = ReadNumbersFile(*ownedFile);
-    if (file.Status != NumbersFile::State::Read)
-      return UsageError("cannot read --owned " + *ownedFile + ": " +
-                        (file.Status == NumbersFile::State::Missing ? std::string("no such file")
-                                                                    : file.Reason));
-    ownedNumbers = file.Numbers;
-  }
-
-  // Found as the window finds its own: beside the tool, or its data directory.
-  if (dir.empty()) dir = ProgramDirectoryFor(ExecutableDirectory(argv[0]));
-  dir = WithoutTrailingSeparator(dir);
-  RangeState state;
-  const ThreadSettings settings = DeclareRanges(dir, state);
-  if (range) {
-    if (!InRange(state, *range)) return UsageError(NotARange("--range", *range, state));
-    state.CurrentRange = *range;
-  }
-  if (chartRange && !InRange(state, *chartRange))
-    return UsageError(NotARange("--chart", *chartRange, state));
-
-  if (!Load(state)) return ExitLoadFailed;
-
-  if (chartRange) {
-    RangeState other = state;
-    other.CurrentRange = *chartRange;
-    if (!Load(other)) return ExitLoadFailed;
-    Chart chart;
-    chart.Measure = measure;
-    chart.From = NameOf(state, settings);
-    chart.To = NameOf(other, settings);
-    chart.FromThreads = &state.Threads;
-    chart.ToThreads = &other.Threads;
-    chart.Entries =
-        ownedFile ? OwnedConversionChart(
-                        state.Threads, other.Threads,
-                        OwnedFlags(other.Threads, OwnedIn(ownedNumbers, other.Threads, *ownedFile,
-                                                          chart.To.Title)),
-                        measure)
-                  : ConversionChart(state.Threads, other.Threads, measure);
-    if (format == Format::Json)
-      PrintChartJson(std::cout, chart);
-    else
-      PrintChartCsv(std::cout, chart);
-    return Written();
-  }
-
-  Report report;
-  report.Range = NameOf(state, settings);
-  report.Threads = &state.Threads;
-  report.Blends = &state.Blends;
-  report.Limit = limit;
-  report.Result.Measure = measure;
-  const BlendTable table(state.Blends);
-  OwnedSelection owned;
-  if (ownedFile) {
-    owned.Reset(state.Threads, state.Blends);
-    owned.SetOwned(OwnedIn(ownedNumbers, state.Threads, *ownedFile, report.Range.Title));
-  }
-  const Searcher search = [&](ColourValue colour, std::int32_t chosen) {
-    return ownedFile ? owned.Find(colour, chosen, measure)
-                     : FindMatches(state.Threads, table, colour, chosen, measure);
-  };
-
-  if (colours) {
-    WriteBatch(*colours, report, search, format);
-    return Written();
-  }
-
+// R G B or --thread: one search.
+int WriteOne(const Options &o, const RangeState &state, Report report, RangeSearch &search) {
   ColourValue colour = 0;
   std::int32_t chosen = NoThread;
-  if (threadNumber) {
-    const std::string wanted = Utf8ToCp1252(*threadNumber);
+  if (o.ThreadNumber) {
+    const std::string wanted = Utf8ToCp1252(*o.ThreadNumber);
     const auto found = std::find_if(state.Threads.begin(), state.Threads.end(),
                                     [&](const DMCColourData &t) { return t.Number == wanted; });
     if (found == state.Threads.end())
-      return UsageError("no thread numbered \"" + *threadNumber + "\" in this range");
+      return UsageError("no thread numbered \"" + *o.ThreadNumber + "\" in this range");
     chosen = static_cast<std::int32_t>(found - state.Threads.begin());
     colour = MakeColour(ClampComponent(found->Red), ClampComponent(found->Green),
                         ClampComponent(found->Blue));
   } else {
-    colour = MakeColour(ComponentFromText(components[0]), ComponentFromText(components[1]),
-                        ComponentFromText(components[2]));
+    colour = MakeColour(ComponentFromText(o.Components[0]), ComponentFromText(o.Components[1]),
+                        ComponentFromText(o.Components[2]));
   }
 
   report.Result = search(colour, chosen);
+  const Format format = o.OutputFormat();
   if (format == Format::Json) {
     PrintJson(std::cout, report, false);
   } else if (format == Format::Csv) {
@@ -354,4 +379,36 @@ int main(int argc, char **argv) {
     PrintText(std::cout, report);
   }
   return Written();
+}
+
+// The list or the one colour, searched in the loaded range.
+int WriteSearches(const Options &o, const NamedFiles &files, const RangeState &state,
+                  const ThreadSettings &settings) {
+  Report report;
+  report.Range = NameOf(state, settings);
+  report.Threads = &state.Threads;
+  report.Blends = &state.Blends;
+  report.Limit = o.Limit;
+  report.Result.Measure = o.Measure();
+  RangeSearch search(o, files, state, report.Range.Title);
+  if (files.Colours) {
+    WriteList(*files.Colours, report, search, o.OutputFormat());
+    return Written();
+  }
+  return WriteOne(o, state, report, search);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  Options options;
+  if (const std::optional<int> done = ParseOptions(argc, argv, options)) return *done;
+  NamedFiles files;
+  if (const std::optional<int> failed = ReadNamedFiles(options, files)) return *failed;
+  RangeState state;
+  ThreadSettings settings;
+  if (const std::optional<int> failed = LoadChosenRange(options, argv[0], state, settings))
+    return *failed;
+  if (options.ChartRange) return WriteChart(options, files, state, settings);
+  return WriteSearches(options, files, state, settings);
 }

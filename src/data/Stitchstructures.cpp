@@ -41,6 +41,28 @@ std::string_view TrimText(std::string_view text) {
   return text;
 }
 
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    fields.push_back(text.substr(0, comma));
+    if (comma == std::string_view::npos) return fields;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text, bool (*isSeparator)(char)) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && isSeparator(text[at])) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !isSeparator(text[at])) ++at;
+    if (at > start) fields.push_back(text.substr(start, at - start));
+  }
+  return fields;
+}
+
 std::string AsciiLower(std::string_view text) {
   std::string lower(text);
   for (char &c : lower) {

@@ -59,6 +59,12 @@ std::string_view AfterDelimiter(std::string_view text, std::string_view delimite
 std::string_view LeftChars(std::string_view text, std::int32_t count);
 // Drops leading and trailing bytes of code 32 or below.
 std::string_view TrimText(std::string_view text);
+// The text between each two commas, as written: "a, ,b" gives "a", " " and
+// "b"; a text without a comma is one field.
+std::vector<std::string_view> SplitAtCommas(std::string_view text);
+// The runs of bytes that are no separator, in order: separators side by side
+// or at either end give no empty field.
+std::vector<std::string_view> SplitFields(std::string_view text, bool (*isSeparator)(char));
 // ASCII letters in lower case, every other byte as it is: the same whatever
 // the locale, for names that are ASCII in practice (file extensions, INI keys).
 std::string AsciiLower(std::string_view text);

@@ -23,21 +23,10 @@ bool Blank(char c) { return c == ' ' || c == '\t'; }
 std::optional<rgbcolour> ParseColour(std::string_view line) {
   std::vector<std::string_view> fields;
   if (line.find(',') != std::string_view::npos) {
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t comma = line.find(',', start);
-      fields.push_back(TrimText(line.substr(start, comma - start)));
-      if (comma == std::string_view::npos) break;
-      start = comma + 1;
-    }
+    fields = SplitAtCommas(line);
+    for (std::string_view &field : fields) field = TrimText(field);
   } else {
-    std::size_t i = 0;
-    while (i < line.size()) {
-      while (i < line.size() && Blank(line[i])) ++i;
-      const std::size_t start = i;
-      while (i < line.size() && !Blank(line[i])) ++i;
-      if (i > start) fields.push_back(line.substr(start, i - start));
-    }
+    fields = SplitFields(line, Blank);
   }
   if (fields.size() != 3) return std::nullopt;
   const auto red = Component(fields[0]);

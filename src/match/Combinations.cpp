@@ -1,9 +1,9 @@
 // Reading a blend's name into its two-thread combinations.
+#include "match/Combinations.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-
-#include "match/Search.h"
 
 namespace huefinder {
 
@@ -37,10 +37,31 @@ class ForwardFinder {
   std::size_t found_ = None;
 };
 
-template <typename Search>
-ForwardFinder<Search> FinderOf(Search search) {
-  return ForwardFinder<Search>(search);
-}
+// The searches of a name's text that the reading repeats.
+struct NextNonBlank {
+  std::string_view Text;
+  std::size_t operator()(std::size_t from) const {
+    for (std::size_t i = from; i < Text.size(); ++i)
+      if (!IsBlank(Text[i])) return i;
+    return None;
+  }
+};
+
+struct NextSpace {
+  std::string_view Text;
+  std::size_t operator()(std::size_t from) const { return Text.find(' ', from); }
+};
+
+struct NextNonSpace {
+  std::string_view Text;
+  std::size_t operator()(std::size_t from) const { return Text.find_first_not_of(' ', from); }
+};
+
+struct NextText {
+  std::string_view Text;
+  std::string_view What;
+  std::size_t operator()(std::size_t from) const { return Text.find(What, from); }
+};
 
 // The lowest index in Threads of a thread number. Most names hold a pair or
 // two, looked up by a plain scan; a name of many pairs gets a table, made once.
@@ -69,6 +90,75 @@ class ThreadIndex {
   const DynamicArray<DMCColourData> &threads_;
   std::unordered_map<std::string_view, std::int32_t> table_;
   int scans_ = 0;
+};
+
+// The passes of the reading below over the text t of a name: the name up to
+// its last non-blank, which ends at `end`, then the added space. The trimmed
+// rest of a pass is t[a, end); a == end when it is empty.
+class PassReader {
+ public:
+  PassReader(std::string_view t, std::size_t end)
+      : t_(t),
+        end_(end),
+        high_(NextNonBlank{t}),
+        space_(NextSpace{t}),
+        nonSpace_(NextNonSpace{t}),
+        plus_(NextText{t, "+ "}),
+        andSpace_(NextText{t, "and "}) {}
+
+  // The trimmed rest of the first pass, when the rest starts at `start`.
+  std::size_t FirstRest(std::size_t start) {
+    const std::size_t h = high_.From(std::min(start, end_));
+    return h != None && h < end_ ? h : end_;
+  }
+
+  // Reads the texts of one combination from the trimmed rest at a; the
+  // trimmed rest of the next pass.
+  std::size_t Read(std::size_t a, tweedcolour &c) {
+    // first: before the trimmed rest's first space (the added one does not count).
+    const std::size_t s1 = space_.From(a);
+    if (s1 < end_) c.FirstText.assign(t_.substr(a, TrimmedEnd(a, s1) - a));
+
+    // After the first "+ " that lies within the trimmed rest.
+    const std::size_t p = a < end_ ? plus_.From(a) : None;
+    const std::size_t q = p != None && p + 2 <= end_ ? p + 2 : a;
+
+    // second: the next word of t[q, ...), which ends in the added space.
+    std::size_t u = q;  // where the rest goes on after second
+    const std::size_t r = nonSpace_.From(q);
+    if (r != None) {
+      const std::size_t wordEnd = space_.From(r);
+      const std::size_t b1 = high_.From(r);
+      if (b1 < wordEnd) {
+        const std::size_t b2 = TrimmedEnd(b1, wordEnd);
+        c.SecondText.assign(t_.substr(b1, b2 - b1));
+        u = b2;
+      }
+    }
+
+    // ("and " cannot be there without "and", so only "and " is looked for.)
+    std::size_t v = u;
+    if (const std::size_t k = andSpace_.From(u); k != None) v = k + 4;
+    // Only blanks lie between q and the word's end when second is empty, so
+    // the search for the next non-blank may start past them.
+    const std::size_t next = high_.From(r == None ? v : std::max(v, r));
+    return next != None && next < end_ ? next : end_;
+  }
+
+ private:
+  // The end of [from, to) without its trailing blanks.
+  std::size_t TrimmedEnd(std::size_t from, std::size_t to) const {
+    while (to > from && IsBlank(t_[to - 1])) --to;
+    return to;
+  }
+
+  std::string_view t_;
+  std::size_t end_;
+  ForwardFinder<NextNonBlank> high_;
+  ForwardFinder<NextSpace> space_;
+  ForwardFinder<NextNonSpace> nonSpace_;
+  ForwardFinder<NextText> plus_;
+  ForwardFinder<NextText> andSpace_;
 };
 
 }  // namespace
@@ -107,62 +197,17 @@ DynamicArray<tweedcolour> BuildCombinations(std::string_view name,
   text.push_back(' ');
   const std::string_view t = text;
 
-  auto high = FinderOf([t](std::size_t from) {
-    for (std::size_t i = from; i < t.size(); ++i)
-      if (!IsBlank(t[i])) return i;
-    return None;
-  });
-  auto space = FinderOf([t](std::size_t from) { return t.find(' ', from); });
-  auto nonSpace = FinderOf([t](std::size_t from) { return t.find_first_not_of(' ', from); });
-  auto plus = FinderOf([t](std::size_t from) { return t.find("+ ", from); });
-  auto andSpace = FinderOf([t](std::size_t from) { return t.find("and ", from); });
-  // The end of [from, to) without its trailing blanks.
-  auto trimmedEnd = [t](std::size_t from, std::size_t to) {
-    while (to > from && IsBlank(t[to - 1])) --to;
-    return to;
-  };
-  ThreadIndex index(threads);
   // Names of many pairs are the long ones: room for one combination a pair.
   std::size_t pairs = 0;
   for (std::size_t at = t.find("+ ", start); at != None; at = t.find("+ ", at + 2)) ++pairs;
   combinations.reserve(pairs + 1);
 
-  // The trimmed rest is t[a, end); a == end when it is empty.
-  std::size_t a = std::min(start, end);
-  if (const std::size_t h = high.From(a); h != None && h < end) a = h; else a = end;
+  PassReader reader(t, end);
+  ThreadIndex index(threads);
+  std::size_t a = reader.FirstRest(start);
   do {
     tweedcolour &c = combinations.emplace_back();
-
-    // first: before the trimmed rest's first space (the added one does not count).
-    const std::size_t s1 = space.From(a);
-    if (s1 < end) c.FirstText.assign(t.substr(a, trimmedEnd(a, s1) - a));
-
-    // After the first "+ " that lies within the trimmed rest.
-    const std::size_t p = a < end ? plus.From(a) : None;
-    const std::size_t q = p != None && p + 2 <= end ? p + 2 : a;
-
-    // second: the next word of t[q, ...), which ends in the added space.
-    std::size_t u = q;  // where the rest goes on after second
-    const std::size_t r = nonSpace.From(q);
-    std::size_t wordEnd = r;
-    if (r != None) {
-      wordEnd = space.From(r);
-      const std::size_t b1 = high.From(r);
-      if (b1 < wordEnd) {
-        const std::size_t b2 = trimmedEnd(b1, wordEnd);
-        c.SecondText.assign(t.substr(b1, b2 - b1));
-        u = b2;
-      }
-    }
-
-    // ("and " cannot be there without "and", so only "and " is looked for.)
-    std::size_t v = u;
-    if (const std::size_t k = andSpace.From(u); k != None) v = k + 4;
-    // Only blanks lie between q and the word's end when second is empty, so
-    // the search for the next non-blank may start past them.
-    const std::size_t next = high.From(r == None ? v : std::max(v, r));
-    a = next != None && next < end ? next : end;
-
+    a = reader.Read(a, c);
     c.Text = c.FirstText + " + " + c.SecondText;
     c.First = index.Of(c.FirstText);
     c.Second = index.Of(c.SecondText);

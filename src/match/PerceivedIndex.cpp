@@ -1,392 +1,155 @@
+// The grid over the blends' L*a*b* values, and the search that walks it
+// nearest box first. The bounds it skips by are in PerceivedBounds.h.
 #include "match/PerceivedIndex.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <numbers>
 #include <queue>
+#include <utility>
+
+#include "match/PerceivedBounds.h"
 
 namespace huefinder {
 
-// Why blends can be skipped without computing their difference
-// ------------------------------------------------------------
-// In the notation of Sharma, Wu and Dalal (2005), for the target 1 and a
-// blend 2: C = sqrt(a^2 + b^2), C-bar their mean, w(c) = c^7 / (c^7 + 25^7),
-// G = (1 - sqrt(w(C-bar))) / 2 (one G for the pair), a' = (1 + G) a, P' =
-// (a', b) with chroma C' and hue h'; C-bar' and h-bar' their means.
-//
-//   dE^2 = (dL/SL)^2 + Q,  Q = x^2 + y^2 + RT x y,  x = dC'/SC,  y = dH'/SH.
-//
-// (1) The cross term never makes Q negative. RT = -sin(2 dTheta) RC with
-//     RC = 2 sqrt(w(C-bar')) and dTheta = 30 deg exp(-((h-bar' - 275 deg) /
-//     25 deg)^2) in [0, 30 deg], so -2k <= RT <= 0 with k = sqrt(w(C-bar')) S
-//     and S = |sin(2 dTheta)| <= sin(60 deg) < 1. As 2|x y| <= x^2 + y^2,
-//     Q >= x^2 + y^2 - 2k|x y| >= (1 - k)(x^2 + y^2) >= 0: dE >= |dL|/SL.
-// (2) T = 1 - 0.17 cos(h - 30) + 0.24 cos 2h + 0.32 cos(3h + 6) - 0.20
-//     cos(4h - 63) lies in [0.36, 1.58]: sampled every 0.001 deg its extremes
-//     are 0.36206 and 1.57247, and |dT/dh| <= 0.17 + 0.48 + 0.96 + 0.80 =
-//     2.41 per radian moves it by less than 2e-5 between samples. So SH =
-//     1 + 0.015 C-bar' T lies in [1 + 0.0054 C-bar', 1 + 0.0237 C-bar'] and
-//     never exceeds SC = 1 + 0.045 C-bar'.
-// (3) dC'^2 + dH'^2 = C1'^2 + C2'^2 - 2 C1' C2' cos(dh') = |P2' - P1'|^2
-//     (when a chroma is 0, dH' is 0 and dC' is that distance), which is
-//     (1 + G)^2 da^2 + db^2 >= da^2 + db^2.
-// (4) G falls as C-bar grows; C-bar' <= (1 + G) C-bar = F(C-bar); and F
-//     grows: with s = sqrt(w(C-bar)), F' = 1 + G + C-bar G' = 1.5 - 2.25 s +
-//     1.75 s^3, whose least value on [0, 1] (0.518, at s = 0.655) is positive.
-//     So for a blend chroma in [Cmin, Cmax], with M = (C1 + Cmax) / 2 and
-//     m = (C1 + Cmin) / 2: G(M) <= G <= G(m), C-bar' <= F(M), SC <= SCmax =
-//     1 + 0.045 F(M), SH <= SHmax = 1 + 0.0237 F(M), k <= sqrt(w(F(M))) S,
-//     C1' lies between its values at G(M) and G(m), and C2' in [Cmin,
-//     (1 + G(m)) Cmax], which bounds |dC'| by some dCmax.
-// (5) dL/SL depends on L1 and L2 alone (SL on their mean), and |dL|/SL grows
-//     with |L2 - L1| on either side of L1: its derivative in L2 is
-//     (SL - (L2 - L1) SL'/2) / SL^2, where |SL'| <= 0.015 max (2 - v) sqrt(v)
-//     = 0.015 * 1.089 < 0.017 (v = u^2 / (20 + u^2), u = L-bar - 50), and
-//     |L2 - L1| <= 100, so (L2 - L1) SL'/2 < 0.85 < 1 <= SL. Over a range of
-//     lightness the least |dL|/SL is at the lightness nearest L1.
-// (6) The hue in S. The stretch a' = (1 + G) a turns a hue towards the a*
-//     axis by atan(t) - atan(t / (1 + G)) for t = |b / a|, at most
-//     2 atan(sqrt(1 + G)) - 90 deg (at t = sqrt(1 + G)), which grows with G:
-//     11.54 deg at G = 1/2. So if the unprimed hues of target and blend lie in
-//     arcs that, joined and widened by that turn for the largest G the pair
-//     can have, fit in one arc shorter than a half turn, both primed hues lie
-//     in it, and so does h-bar', the middle of the shorter arc between them
-//     (when a chroma is 0, h-bar' is the other hue). h-bar' is in [0, 360),
-//     so |h-bar' - 275| is at least the angle d from that arc to 275 deg, and
-//     S <= sin(60 deg exp(-(d/25)^2)).
-// (7) Signs. dH' has the sign of the turn from P1' to P2', a1' b2 - b1 a2' =
-//     (1 + G)(a1 b2 - b1 a2). When dC' and dH' differ in sign, RT x y >= 0
-//     and Q >= x^2 + y^2: k may be taken as 0.
-//
-// A box of blends (ranges of L*, a*, b* and chroma, hues in an arc), with
-// da, db the distances of a1, b1 from its ranges and D^2 = (1 + G(M))^2 da^2
-// + db^2: by (2)-(4), x^2 + y^2 >= dC'^2 / SCmax^2 + (|dP'|^2 - dC'^2) /
-// SHmax^2, which falls as dC'^2 grows, so with c^2 = min(dCmax^2, D^2)
-//
-//   dE^2 >= (|dL|/SL at the nearest lightness)^2
-//           + (1 - k) (c^2 / SCmax^2 + (D^2 - c^2) / SHmax^2),
-//
-// k from (4) and (6), or 0 when (7) holds for the whole box: the chroma
-// ranges of (4) part, and the turn, linear in (a2, b2), has one sign at all
-// four corners of the a*-b* box. A blend of the box is a box of its own:
-// the same bound at its own place, with the box's range of G, SCmax, SHmax
-// and k (which hold for it, as it lies in the box), costs no root.
-//
-// One blend: G, C', C-bar', SC, dC' and dH'^2 = |P2' - P1'|^2 - dC'^2 are
-// known exactly without any angle. h-bar' is the direction halfway between
-// P1' and P2' (the other one's when a chroma is 0); from its cosine and sine
-// the multiple-angle formulas give T exactly, and a table of S over the
-// cosine of its angle to 275 deg, rounded up, bounds S (opposite hues leave
-// T to (2) and S to the box). With x, y >= 0 the magnitudes and k from that
-// S, or 0 by (7), Q >= x^2 + y^2 - 2kxy, least at y = kx clamped to the range
-// y can have.
-//
-// The search visits boxes in the order of their bound and stops at the first
-// whose bound exceeds the difference of the worst blend kept so far. Bounds
-// are shaved by a relative 1e-9 before any test, far more than the rounding
-// of either computation, so no blend is skipped on a rounding error.
+using perceived::BoundOfBlend;
+using perceived::BoundOfBox;
+using perceived::BoxHues;
+using perceived::BoxTerms;
+using perceived::EmptyBox;
+using perceived::Grow;
+using perceived::LightnessTerm;
+using perceived::Shave;
+using perceived::SquaredBoundInBox;
+using perceived::Target;
+using perceived::TermsOf;
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double Degree = Pi / 180.0;
 
 // Cell sizes in L*, a* and b* units, and cells per group along each axis.
 constexpr double CellL = 4.0;
 constexpr double CellA = 6.0;
 constexpr double CellB = 6.0;
 constexpr std::int32_t GroupSpan = 3;
+constexpr std::int32_t CellsPerGroup = GroupSpan * GroupSpan * GroupSpan;
 
-constexpr double Shave = 1.0 - 1e-9;
-constexpr double TMin = 0.36;
-constexpr double TMax = 1.58;
-constexpr double BlueHue = 275.0 * Degree;
-
-// S for mean hues at least d whole degrees from 275 deg, d = 0..180. S falls
-// as d grows, so the entry of the whole degrees below an angle bounds it.
-const std::array<double, 181> &HueTermBounds() {
-  static const std::array<double, 181> table = [] {
-    std::array<double, 181> t{};
-    for (int d = 0; d <= 180; ++d) {
-      const double x = d / 25.0;
-      t[static_cast<std::size_t>(d)] = std::sin(60.0 * Degree * std::exp(-x * x)) * (1 + 1e-12);
-    }
-    return t;
-  }();
-  return table;
+std::int32_t CellsAlong(double extent, double size) {
+  return static_cast<std::int32_t>(extent / size) + 1;
 }
 
-// An angle in (-pi, pi].
-double Wrapped(double angle) {
-  while (angle > Pi) angle -= 2 * Pi;
-  while (angle <= -Pi) angle += 2 * Pi;
-  return angle;
+std::int32_t CellOf(double v, double size, std::int32_t cells) {
+  return std::clamp(static_cast<std::int32_t>(v / size), 0, cells - 1);
 }
 
-// The most that a' = (1 + G) a turns a hue, for G at most gMax, item (6),
-// with a little to spare for rounding.
-double StretchTurn(double gMax) { return 2.0 * std::atan(std::sqrt(1.0 + gMax)) - Pi / 2 + 1e-9; }
+// The best matches so far, as a heap with the worst on top.
+class Kept {
+ public:
+  explicit Kept(std::size_t wanted) : wanted_(wanted) { heap_.reserve(wanted); }
 
-// S for a pair whose unprimed hues lie in arcs x and y and whose G is at most
-// gMax, item (6).
-double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueArc &y, double gMax) {
-  const auto &table = HueTermBounds();
-  if (x.Any || y.Any) return table[0];
-  // Both arcs, joined and widened, as [lo, hi] from x's centre. As lo < 0 <
-  // hi and hi - lo is less than a half turn, it lies within (-pi, pi).
-  const double delta = Wrapped(y.Centre - x.Centre);
-  const double turn = StretchTurn(gMax);
-  const double lo = std::min(-x.HalfWidth, delta - y.HalfWidth) - turn;
-  const double hi = std::max(x.HalfWidth, delta + y.HalfWidth) + turn;
-  if (hi - lo >= Pi - Degree) return table[0];
-  const double blue = Wrapped(BlueHue - x.Centre);
-  if (blue >= lo && blue <= hi) return table[0];
-  const double d = std::min(std::fabs(Wrapped(blue - lo)), std::fabs(Wrapped(blue - hi)));
-  const auto whole = static_cast<std::size_t>(std::min(180.0, std::floor(d / Degree)));
-  return table[whole];
-}
-
-// The hue arc of the points of an a*-b* box, from its corners; Any when the
-// box holds the origin, where every hue is near.
-PerceivedIndex::HueArc BoxHues(double aMin, double aMax, double bMin, double bMax) {
-  PerceivedIndex::HueArc arc;
-  if (aMin <= 0 && aMax >= 0 && bMin <= 0 && bMax >= 0) return arc;
-  const double centre = std::atan2((bMin + bMax) / 2, (aMin + aMax) / 2);
-  double lo = 0, hi = 0;
-  for (double a : {aMin, aMax}) {
-    for (double b : {bMin, bMax}) {
-      const double off = Wrapped(std::atan2(b, a) - centre);
-      lo = std::min(lo, off);
-      hi = std::max(hi, off);
-    }
-  }
-  // A box without the origin spans less than a half turn seen from it.
-  if (hi - lo >= Pi) return arc;
-  arc.Centre = centre + (lo + hi) / 2;
-  arc.HalfWidth = (hi - lo) / 2;
-  arc.Any = false;
-  return arc;
-}
-
-struct Target {
-  explicit Target(const LabColour &lab)
-      : Lab(lab),
-        Chroma(std::sqrt(lab.a * lab.a + lab.b * lab.b)),
-        Hues{std::atan2(lab.b, lab.a), 0.0, false} {}
-  LabColour Lab;
-  double Chroma;
-  PerceivedIndex::HueArc Hues;  // a point: the stretch is added by HueTermBound
-};
-
-double Distance(double v, double lo, double hi) {
-  return v < lo ? lo - v : (v > hi ? v - hi : 0.0);
-}
-
-// |dL| / SL, item (5).
-double LightnessTerm(double l1, double l2) {
-  return std::fabs(l2 - l1) / de2000::LightnessScale((l1 + l2) / 2.0);
-}
-
-// What the bounds of a box's blends share, from items (4) and (6): the range
-// of G, SCmax and SHmax (as 1 / S^2), k and the target's primed chroma range.
-struct BoxTerms {
-  double GMin, GMax, InvScMax2, InvShMax2, K, Cp1Low, Cp1High, HueTerm;
-};
-
-BoxTerms TermsOf(const Target &t, const PerceivedIndex::Box &box) {
-  BoxTerms terms;
-  const double big = (t.Chroma + box.ChromaMax) / 2.0;
-  const double small = (t.Chroma + box.ChromaMin) / 2.0;
-  terms.GMin = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(big)));
-  terms.GMax = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight(small)));
-  terms.HueTerm = HueTermBound(t.Hues, box.Hues, terms.GMax);
-  const double f = (1.0 + terms.GMin) * big;
-  const double scMax = 1.0 + 0.045 * f;
-  const double shMax = 1.0 + 0.015 * TMax * f;
-  terms.InvScMax2 = 1.0 / (scMax * scMax);
-  terms.InvShMax2 = 1.0 / (shMax * shMax);
-  terms.K = std::sqrt(de2000::ChromaWeight(f)) * terms.HueTerm;
-  const double a2 = t.Lab.a * t.Lab.a;
-  const double b2 = t.Lab.b * t.Lab.b;
-  terms.Cp1Low = std::sqrt((1.0 + terms.GMin) * (1.0 + terms.GMin) * a2 + b2);
-  terms.Cp1High = std::sqrt((1.0 + terms.GMax) * (1.0 + terms.GMax) * a2 + b2);
-  return terms;
-}
-
-// The chroma and hue part of the bound, (1 - k)(c^2 / SCmax^2 + (D^2 - c^2) /
-// SHmax^2), for blends of the box at least da, db from the target in a* and
-// b*, of chroma in [chromaLow, chromaHigh]. With the sign rule of item (7),
-// k is 0: `turnLow` and `turnHigh` bound the turn a1 b2 - b1 a2 of those blends.
-double ChromaHueTerm(const BoxTerms &terms, double da, double db, double chromaLow,
-                     double chromaHigh, double turnLow, double turnHigh, double margin) {
-  const double pa = (1.0 + terms.GMin) * da;
-  const double d2 = pa * pa + db * db;
-  const double cp2High = (1.0 + terms.GMax) * chromaHigh;
-  const double dcMax = std::max(cp2High - terms.Cp1Low, terms.Cp1High - chromaLow);
-  const double c2 = std::min(dcMax * dcMax, d2);
-  const double part = c2 * terms.InvScMax2 + (d2 - c2) * terms.InvShMax2;
-  const double apart = 1e-9 * (terms.Cp1High + cp2High);
-  const bool more = chromaLow - terms.Cp1High > apart;  // dC' > 0 for all
-  const bool less = terms.Cp1Low - cp2High > apart;     // dC' < 0 for all
-  const bool unlike = (more && turnHigh < -margin) || (less && turnLow > margin);
-  return unlike ? part : (1.0 - terms.K) * part;
-}
-
-// The bound of a box, with its terms.
-double BoundOfBox(const Target &t, const PerceivedIndex::Box &box, const BoxTerms &terms) {
-  const double lTerm = LightnessTerm(t.Lab.L, std::clamp(t.Lab.L, box.LMin, box.LMax));
-  // The turn is linear in (a2, b2): the box's corners give its range.
-  const double turns[] = {
-      t.Lab.a * box.BMin - t.Lab.b * box.AMin, t.Lab.a * box.BMin - t.Lab.b * box.AMax,
-      t.Lab.a * box.BMax - t.Lab.b * box.AMin, t.Lab.a * box.BMax - t.Lab.b * box.AMax};
-  const double margin =
-      1e-9 * (std::fabs(t.Lab.a) + std::fabs(t.Lab.b)) *
-      (std::fabs(box.AMin) + std::fabs(box.AMax) + std::fabs(box.BMin) + std::fabs(box.BMax));
-  const double rest = ChromaHueTerm(
-      terms, Distance(t.Lab.a, box.AMin, box.AMax), Distance(t.Lab.b, box.BMin, box.BMax),
-      box.ChromaMin, box.ChromaMax, *std::min_element(std::begin(turns), std::end(turns)),
-      *std::max_element(std::begin(turns), std::end(turns)), margin);
-  return std::sqrt(lTerm * lTerm + rest) * Shave;
-}
-
-double BoundOfBox(const Target &t, const PerceivedIndex::Box &box) {
-  return BoundOfBox(t, box, TermsOf(t, box));
-}
-
-// The same for one blend of the box, at its own place: cheap, no roots.
-double SquaredBoundInBox(const Target &t, const BoxTerms &terms, const LabColour &lab,
-                         double chroma, double lTerm) {
-  const double turn = t.Lab.a * lab.b - t.Lab.b * lab.a;
-  const double margin =
-      1e-9 * (std::fabs(t.Lab.a) + std::fabs(t.Lab.b)) * (std::fabs(lab.a) + std::fabs(lab.b));
-  return (lTerm * lTerm + ChromaHueTerm(terms, std::fabs(lab.a - t.Lab.a),
-                                        std::fabs(lab.b - t.Lab.b), chroma, chroma, turn, turn,
-                                        margin)) *
-         (Shave * Shave);
-}
-
-// S for a mean hue whose cosine of the angle to 275 deg is c: S grows with c,
-// so the entry at or above c bounds it.
-constexpr int CosineSteps = 512;
-const std::array<double, CosineSteps + 1> &HueTermByCosine() {
-  static const std::array<double, CosineSteps + 1> table = [] {
-    std::array<double, CosineSteps + 1> t{};
-    for (int i = 0; i <= CosineSteps; ++i) {
-      const double c = std::clamp(-1.0 + 2.0 * i / CosineSteps, -1.0, 1.0);
-      const double x = std::acos(c) / (25.0 * Degree);
-      t[static_cast<std::size_t>(i)] = std::sin(60.0 * Degree * std::exp(-x * x)) * (1 + 1e-12);
-    }
-    return t;
-  }();
-  return table;
-}
-
-// T of a mean hue given by its cosine and sine, by the multiple-angle
-// formulas: no angle functions.
-double HueWeight(double c, double s) {
-  constexpr double Cos30 = 0.86602540378443864676, Sin30 = 0.5;
-  const double cos6 = std::cos(6.0 * Degree), sin6 = std::sin(6.0 * Degree);
-  const double cos63 = std::cos(63.0 * Degree), sin63 = std::sin(63.0 * Degree);
-  const double cos2 = c * c - s * s, sin2 = 2 * s * c;
-  const double cos3 = c * (4 * c * c - 3), sin3 = s * (3 - 4 * s * s);
-  const double cos4 = cos2 * cos2 - sin2 * sin2, sin4 = 2 * sin2 * cos2;
-  return 1.0 - 0.17 * (c * Cos30 + s * Sin30) + 0.24 * cos2 + 0.32 * (cos3 * cos6 - sin3 * sin6) -
-         0.20 * (cos4 * cos63 + sin4 * sin63);
-}
-
-// The bound of one blend; hueTerm is S for its box.
-double BoundOfBlend(const Target &t, const LabColour &lab, double chroma, double hueTerm) {
-  const double lTerm = LightnessTerm(t.Lab.L, lab.L);
-  const double g = 0.5 * (1.0 - std::sqrt(de2000::ChromaWeight((t.Chroma + chroma) / 2.0)));
-  const double a1 = (1.0 + g) * t.Lab.a;
-  const double a2 = (1.0 + g) * lab.a;
-  const double b1 = t.Lab.b;
-  const double b2 = lab.b;
-  const double cp1 = std::sqrt(a1 * a1 + b1 * b1);
-  const double cp2 = std::sqrt(a2 * a2 + b2 * b2);
-  const double dC = cp2 - cp1;
-  const double da = a2 - a1;
-  const double db = b2 - b1;
-  const double dH = std::sqrt(std::max(0.0, da * da + db * db - dC * dC));
-  const double meanC = (cp1 + cp2) / 2.0;
-
-  // The mean hue: the direction halfway between the two (the other one's
-  // when a chroma is 0). Opposite hues leave it open.
-  double ux = 0, uy = 0;
-  if (cp1 > 0) ux += a1 / cp1, uy += b1 / cp1;
-  if (cp2 > 0) ux += a2 / cp2, uy += b2 / cp2;
-  const double u = std::sqrt(ux * ux + uy * uy);
-  double tMin = TMin, tMax = TMax;
-  if (cp1 == 0 && cp2 == 0) {
-    tMin = tMax = HueWeight(1.0, 0.0);
-  } else if (u > 1e-6) {
-    const double c = ux / u, s = uy / u;
-    tMin = tMax = HueWeight(c, s);
-    const double toBlue = c * std::cos(BlueHue) + s * std::sin(BlueHue);
-    const auto at = static_cast<std::size_t>(
-        std::clamp(std::ceil((toBlue + 1.0) * (CosineSteps / 2.0)), 0.0, double(CosineSteps)));
-    hueTerm = std::min(hueTerm, HueTermByCosine()[at]);
+  // The difference a blend must not exceed to be kept: unbounded while fewer
+  // than wanted are kept.
+  double Limit() const {
+    return heap_.size() == wanted_ ? heap_.front().DeltaE
+                                   : std::numeric_limits<double>::infinity();
   }
 
-  // Item (7); signs too close to call count as alike.
-  const double turn = a1 * b2 - b1 * a2;
-  const bool unlike = (dC > 1e-9 * meanC && turn < -1e-9 * cp1 * cp2) ||
-                      (dC < -1e-9 * meanC && turn > 1e-9 * cp1 * cp2);
-  const double k = unlike ? 0.0 : std::sqrt(de2000::ChromaWeight(meanC)) * hueTerm;
-  const double x = std::fabs(dC) / (1.0 + 0.045 * meanC);
-  const double y =
-      std::clamp(k * x, dH / (1.0 + 0.015 * tMax * meanC), dH / (1.0 + 0.015 * tMin * meanC));
-  return std::sqrt(lTerm * lTerm + x * x + y * y - 2.0 * k * x * y) * Shave;
-}
+  // Keeps the match if it is among the best so far; the limit after it.
+  double Offer(const PerceivedMatch &match) {
+    if (heap_.size() < wanted_) {
+      heap_.push_back(match);
+      std::push_heap(heap_.begin(), heap_.end(), PerceivedBefore);
+    } else if (PerceivedBefore(match, heap_.front())) {
+      std::pop_heap(heap_.begin(), heap_.end(), PerceivedBefore);
+      heap_.back() = match;
+      std::push_heap(heap_.begin(), heap_.end(), PerceivedBefore);
+    }
+    return Limit();
+  }
 
-void Grow(PerceivedIndex::Box &box, const LabColour &lab, double chroma) {
-  box.LMin = std::min(box.LMin, lab.L);
-  box.LMax = std::max(box.LMax, lab.L);
-  box.AMin = std::min(box.AMin, lab.a);
-  box.AMax = std::max(box.AMax, lab.a);
-  box.BMin = std::min(box.BMin, lab.b);
-  box.BMax = std::max(box.BMax, lab.b);
-  box.ChromaMin = std::min(box.ChromaMin, chroma);
-  box.ChromaMax = std::max(box.ChromaMax, chroma);
-}
+  // The matches kept, best first.
+  std::vector<PerceivedMatch> Sorted() {
+    std::sort_heap(heap_.begin(), heap_.end(), PerceivedBefore);
+    return std::move(heap_);
+  }
 
-PerceivedIndex::Box EmptyBox() {
-  constexpr double Big = std::numeric_limits<double>::max();
-  return {Big, -Big, Big, -Big, Big, -Big, Big, 0.0, {}};
+ private:
+  std::size_t wanted_;
+  std::vector<PerceivedMatch> heap_;
+};
+
+// A box to visit: a group (Id >= 0) or a cell (~Id), with its bound.
+struct PendingBox {
+  double Bound;
+  std::int32_t Id;
+  bool operator>(const PendingBox &other) const { return Bound > other.Bound; }
+};
+
+// Boxes to visit, smallest bound first.
+using PendingBoxes = std::priority_queue<PendingBox, std::vector<PendingBox>, std::greater<>>;
+
+PendingBoxes PendingBoxesWithRoom(std::size_t room) {
+  std::vector<PendingBox> store;
+  store.reserve(room);
+  return PendingBoxes(std::greater<>(), std::move(store));
 }
 
 }  // namespace
 
-PerceivedIndex::Box PerceivedIndex::BoxOf(const std::vector<LabColour> &colours) {
-  Box box = EmptyBox();
-  for (const LabColour &c : colours) Grow(box, c, std::sqrt(c.a * c.a + c.b * c.b));
-  box.Hues = BoxHues(box.AMin, box.AMax, box.BMin, box.BMax);
-  return box;
-}
+// The least and largest a* and b*, and the largest L*, of the entries.
+struct PerceivedIndex::Extent {
+  double AMin = std::numeric_limits<double>::max();
+  double BMin = std::numeric_limits<double>::max();
+  double AMax = std::numeric_limits<double>::lowest();
+  double BMax = std::numeric_limits<double>::lowest();
+  double LMax = std::numeric_limits<double>::lowest();
+};
 
-double PerceivedIndex::BoxBound(const LabColour &target, const Box &box) {
-  return BoundOfBox(Target(target), box);
-}
+// Cells along each axis from the extent's low end (from 0 along L*), grouped
+// GroupSpan by GroupSpan by GroupSpan. A key orders cells by group first, so
+// that a group's cells lie together.
+struct PerceivedIndex::Grid {
+  explicit Grid(const Extent &extent)
+      : AMin(extent.AMin),
+        BMin(extent.BMin),
+        CellsL(CellsAlong(std::max(extent.LMax, 0.0), CellL)),
+        CellsA(CellsAlong(extent.AMax - extent.AMin, CellA)),
+        CellsB(CellsAlong(extent.BMax - extent.BMin, CellB)),
+        GroupsA((CellsA + GroupSpan - 1) / GroupSpan),
+        GroupsB((CellsB + GroupSpan - 1) / GroupSpan),
+        Keys((CellsL + GroupSpan - 1) / GroupSpan * GroupsA * GroupsB * CellsPerGroup) {}
 
-double PerceivedIndex::BlendBound(const LabColour &target, const LabColour &colour,
-                                  const Box &box) {
-  const Target t(target);
-  const BoxTerms terms = TermsOf(t, box);
-  const double chroma = std::sqrt(colour.a * colour.a + colour.b * colour.b);
-  const double inBox =
-      std::sqrt(SquaredBoundInBox(t, terms, colour, chroma, LightnessTerm(t.Lab.L, colour.L)));
-  return std::max(inBox, BoundOfBlend(t, colour, chroma, terms.HueTerm));
-}
+  std::int32_t KeyOf(const LabColour &lab) const {
+    const std::int32_t cl = CellOf(std::max(lab.L, 0.0), CellL, CellsL);
+    const std::int32_t ca = CellOf(lab.a - AMin, CellA, CellsA);
+    const std::int32_t cb = CellOf(lab.b - BMin, CellB, CellsB);
+    const std::int32_t group =
+        ((cl / GroupSpan) * GroupsA + ca / GroupSpan) * GroupsB + cb / GroupSpan;
+    const std::int32_t local =
+        ((cl % GroupSpan) * GroupSpan + ca % GroupSpan) * GroupSpan + cb % GroupSpan;
+    return group * CellsPerGroup + local;
+  }
+
+  double AMin, BMin;
+  std::int32_t CellsL, CellsA, CellsB;
+  std::int32_t GroupsA, GroupsB;
+  std::int32_t Keys;  // every cell of every group, empty or not
+};
 
 PerceivedIndex::PerceivedIndex(const std::int32_t *red, const std::int32_t *green,
                                const std::int32_t *blue, std::int32_t count) {
   if (count <= 0) return;
-  const auto n = static_cast<std::size_t>(count);
+  const Grid grid(ConvertColours(red, green, blue, static_cast<std::size_t>(count)));
+  MakeBoxes(SortIntoSlots(grid));
+}
+
+PerceivedIndex::Extent PerceivedIndex::ConvertColours(const std::int32_t *red,
+                                                      const std::int32_t *green,
+                                                      const std::int32_t *blue, std::size_t n) {
   lab_.resize(n);
-  double aMin = std::numeric_limits<double>::max(), bMin = aMin;
-  double aMax = std::numeric_limits<double>::lowest(), bMax = aMax, lMax = aMax;
+  // Locals rather than the struct's fields, so that they stay in registers.
+  Extent e;
+  double aMin = e.AMin, bMin = e.BMin, aMax = e.AMax, bMax = e.BMax, lMax = e.LMax;
   for (std::size_t i = 0; i < n; ++i) {
     const LabColour lab =
         SrgbToLab({ClampComponent(red[i]), ClampComponent(green[i]), ClampComponent(blue[i])});
@@ -397,53 +160,35 @@ PerceivedIndex::PerceivedIndex(const std::int32_t *red, const std::int32_t *gree
     bMax = std::max(bMax, lab.b);
     lMax = std::max(lMax, lab.L);
   }
+  return {aMin, bMin, aMax, bMax, lMax};
+}
 
-  const auto cellsAlong = [](double extent, double size) {
-    return static_cast<std::int32_t>(extent / size) + 1;
-  };
-  const std::int32_t nL = cellsAlong(std::max(lMax, 0.0), CellL);
-  const std::int32_t nA = cellsAlong(aMax - aMin, CellA);
-  const std::int32_t nB = cellsAlong(bMax - bMin, CellB);
-  const std::int32_t gA = (nA + GroupSpan - 1) / GroupSpan;
-  const std::int32_t gB = (nB + GroupSpan - 1) / GroupSpan;
-  const std::int32_t gL = (nL + GroupSpan - 1) / GroupSpan;
-  constexpr std::int32_t CellsPerGroup = GroupSpan * GroupSpan * GroupSpan;
-  const std::int32_t keys = gL * gA * gB * CellsPerGroup;
-
-  // A key orders cells by group first, so that a group's cells lie together.
+std::vector<std::int32_t> PerceivedIndex::SortIntoSlots(const Grid &grid) {
+  const std::size_t n = lab_.size();
   std::vector<std::int32_t> key(n);
-  const auto along = [](double v, double size, std::int32_t cells) {
-    return std::clamp(static_cast<std::int32_t>(v / size), 0, cells - 1);
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    const LabColour &lab = lab_[i];
-    const std::int32_t cl = along(std::max(lab.L, 0.0), CellL, nL);
-    const std::int32_t ca = along(lab.a - aMin, CellA, nA);
-    const std::int32_t cb = along(lab.b - bMin, CellB, nB);
-    const std::int32_t group = ((cl / GroupSpan) * gA + ca / GroupSpan) * gB + cb / GroupSpan;
-    const std::int32_t local =
-        ((cl % GroupSpan) * GroupSpan + ca % GroupSpan) * GroupSpan + cb % GroupSpan;
-    key[i] = group * CellsPerGroup + local;
-  }
+  const Grid local = grid;  // a copy the loop can keep in registers
+  for (std::size_t i = 0; i < n; ++i) key[i] = local.KeyOf(lab_[i]);
 
-  // Counting sort into slots; list order is kept within a cell.
-  std::vector<std::int32_t> start(static_cast<std::size_t>(keys) + 1, 0);
+  // A counting sort, which keeps list order within a cell.
+  std::vector<std::int32_t> start(static_cast<std::size_t>(grid.Keys) + 1, 0);
   for (std::size_t i = 0; i < n; ++i) ++start[static_cast<std::size_t>(key[i]) + 1];
   for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
   slotLab_.resize(n);
   slotChroma_.resize(n);
   slotIndex_.resize(n);
-  {
-    std::vector<std::int32_t> next(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < n; ++i) {
-      const auto slot = static_cast<std::size_t>(next[static_cast<std::size_t>(key[i])]++);
-      slotLab_[slot] = lab_[i];
-      slotChroma_[slot] = std::sqrt(lab_[i].a * lab_[i].a + lab_[i].b * lab_[i].b);
-      slotIndex_[slot] = static_cast<std::int32_t>(i);
-    }
+  std::vector<std::int32_t> next(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto slot = static_cast<std::size_t>(next[static_cast<std::size_t>(key[i])]++);
+    slotLab_[slot] = lab_[i];
+    slotChroma_[slot] = std::sqrt(lab_[i].a * lab_[i].a + lab_[i].b * lab_[i].b);
+    slotIndex_[slot] = static_cast<std::int32_t>(i);
   }
+  return start;
+}
 
+void PerceivedIndex::MakeBoxes(const std::vector<std::int32_t> &start) {
   // The boxes hold their members' own extremes, tighter than the grid lines.
+  const auto keys = static_cast<std::int32_t>(start.size()) - 1;
   std::int32_t lastGroup = -1;
   for (std::int32_t k = 0; k < keys; ++k) {
     const std::int32_t begin = start[static_cast<std::size_t>(k)];
@@ -452,7 +197,7 @@ PerceivedIndex::PerceivedIndex(const std::int32_t *red, const std::int32_t *gree
     Cell cell{EmptyBox(), begin, end};
     for (std::int32_t s = begin; s < end; ++s)
       Grow(cell.Bounds, slotLab_[static_cast<std::size_t>(s)],
-           slotChroma_[static_cast<std::size_t>(s)]);
+                      slotChroma_[static_cast<std::size_t>(s)]);
     cell.Bounds.Hues =
         BoxHues(cell.Bounds.AMin, cell.Bounds.AMax, cell.Bounds.BMin, cell.Bounds.BMax);
     const std::int32_t group = k / CellsPerGroup;
@@ -474,42 +219,18 @@ PerceivedIndex::PerceivedIndex(const std::int32_t *red, const std::int32_t *gree
 std::vector<PerceivedMatch> PerceivedIndex::Nearest(const LabColour &target, std::int32_t count,
                                                     const std::vector<std::uint8_t> *skipped,
                                                     PerceivedSearchCounts *counts) const {
-  std::vector<PerceivedMatch> best;  // a heap, the worst kept on top
-  if (count <= 0 || lab_.empty()) return best;
-  const auto wanted = static_cast<std::size_t>(count);
-  best.reserve(wanted);
+  if (count <= 0 || lab_.empty()) return {};
+  Kept best(static_cast<std::size_t>(count));
+  double limit = best.Limit();
   const Target t(target);
   PerceivedSearchCounts done;
 
-  // The difference that a blend must not exceed to be kept.
-  double limit = std::numeric_limits<double>::infinity();
-  const auto offer = [&](const PerceivedMatch &match) {
-    if (best.size() < wanted) {
-      best.push_back(match);
-      std::push_heap(best.begin(), best.end(), PerceivedBefore);
-    } else if (PerceivedBefore(match, best.front())) {
-      std::pop_heap(best.begin(), best.end(), PerceivedBefore);
-      best.back() = match;
-      std::push_heap(best.begin(), best.end(), PerceivedBefore);
-    }
-    if (best.size() == wanted) limit = best.front().DeltaE;
-  };
-
-  // Boxes to visit, smallest bound first: groups (Id >= 0) and cells (~Id).
-  struct Pending {
-    double Bound;
-    std::int32_t Id;
-    bool operator>(const Pending &other) const { return Bound > other.Bound; }
-  };
-  std::vector<Pending> store;
-  store.reserve(groups_.size() + 256);
-  std::priority_queue<Pending, std::vector<Pending>, std::greater<>> pending(std::greater<>(),
-                                                                             std::move(store));
+  PendingBoxes pending = PendingBoxesWithRoom(groups_.size() + 256);
   for (std::size_t g = 0; g < groups_.size(); ++g)
     pending.push({BoundOfBox(t, groups_[g].Bounds), static_cast<std::int32_t>(g)});
 
   while (!pending.empty()) {
-    const Pending next = pending.top();
+    const PendingBox next = pending.top();
     pending.pop();
     if (next.Bound > limit) break;
     if (next.Id >= 0) {
@@ -535,12 +256,11 @@ std::vector<PerceivedMatch> PerceivedIndex::Nearest(const LabColour &target, std
       if (SquaredBoundInBox(t, terms, lab, slotChroma_[slot], lTerm) > limit * limit) continue;
       if (BoundOfBlend(t, lab, slotChroma_[slot], terms.HueTerm) > limit) continue;
       ++done.Computed;
-      offer({DeltaE2000(target, lab), index});
+      limit = best.Offer({DeltaE2000(target, lab), index});
     }
   }
-  std::sort_heap(best.begin(), best.end(), PerceivedBefore);
   if (counts) *counts = done;
-  return best;
+  return best.Sorted();
 }
 
 }  // namespace huefinder

@@ -80,6 +80,16 @@ class PerceivedIndex {
     Box Bounds;
     std::int32_t FirstCell, EndCell;
   };
+  struct Extent;
+  struct Grid;
+
+  // The constructor's steps: the L*a*b* values in list order, then the slots
+  // in cell order, then the cells' and groups' boxes.
+  Extent ConvertColours(const std::int32_t *red, const std::int32_t *green,
+                        const std::int32_t *blue, std::size_t n);
+  // Where each cell key's slots start, and one entry more for the end.
+  std::vector<std::int32_t> SortIntoSlots(const Grid &grid);
+  void MakeBoxes(const std::vector<std::int32_t> &start);
 
   std::vector<LabColour> lab_;  // list order
   // Slots: the entries ordered by cell, cells ordered by group.

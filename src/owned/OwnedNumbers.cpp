@@ -25,20 +25,10 @@ bool IsWholeNumber(std::string_view text) {
   return !t.empty() && StrToIntDef(t, 0) == StrToIntDef(t, 1);
 }
 
-std::vector<std::string_view> Columns(std::string_view line) {
-  std::vector<std::string_view> columns;
-  for (;;) {
-    const std::size_t comma = line.find(',');
-    columns.push_back(line.substr(0, comma));
-    if (comma == std::string_view::npos) return columns;
-    line.remove_prefix(comma + 1);
-  }
-}
-
 }  // namespace
 
 bool IsThreadListLine(std::string_view line) {
-  const std::vector<std::string_view> columns = Columns(line);
+  const std::vector<std::string_view> columns = SplitAtCommas(line);
   if (columns.size() < 6) return false;
   const std::string_view name = TrimText(columns[1]);
   if (name.empty() || IsWholeNumber(name)) return false;
@@ -53,17 +43,12 @@ std::vector<std::string> ReadThreadNumbers(std::string_view text) {
     const std::string_view trimmed = TrimText(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     if (IsThreadListLine(line)) {
-      const std::string_view first = TrimText(Columns(line).front());
+      const std::string_view first = TrimText(SplitAtCommas(line).front());
       if (!first.empty()) numbers.emplace_back(first);
       continue;
     }
-    std::size_t at = 0;
-    while (at < trimmed.size()) {
-      while (at < trimmed.size() && IsSeparator(trimmed[at])) ++at;
-      const std::size_t start = at;
-      while (at < trimmed.size() && !IsSeparator(trimmed[at])) ++at;
-      if (at > start) numbers.emplace_back(trimmed.substr(start, at - start));
-    }
+    for (const std::string_view number : SplitFields(trimmed, IsSeparator))
+      numbers.emplace_back(number);
   }
   return numbers;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ResultChecks.h"
 #include "TempDirTest.h"
 #include "ThreadFixtures.h"
 #include "data/ListFiles.h"
@@ -527,9 +528,6 @@ TEST_F(OwnedExactness, OwningEveryThreadIsTheFullSearch) {
       for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
         const SearchResult got = matcher.Find(colour, chosen, measure);
         const SearchResult full = FindMatches(*Threads, table, colour, chosen, measure);
-        EXPECT_EQ(got.Nearest, full.Nearest);
-        ASSERT_EQ(got.Ranking.size(), full.Ranking.size());
-        for (std::size_t k = 0; k < got.Ranking.size(); ++k)
-          EXPECT_EQ(got.Ranking[k].Index, full.Ranking[k].Index) << "place " << k;
+        ExpectSameResult(got, full);
       }
 }

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "ResultChecks.h"
+#include "ThreadFixtures.h"
 #include "data/ListFiles.h"
 #include "match/ColourDifference.h"
 #include "match/Search.h"
 #include "reference/LcmsRanking.h"
+#include "reference/LiteralSearch.h"
 
 using namespace huefinder;
 namespace fs = std::filesystem;
@@ -24,21 +27,6 @@ namespace {
 // Two computations of CIEDE2000 may differ in rounding; differences closer
 // than this count as equal.
 constexpr double Tolerance = 1e-9;
-
-DMCColourData Record(std::string number, std::int32_t red, std::int32_t green, std::int32_t blue) {
-  DMCColourData r;
-  r.Number = std::move(number);
-  r.Red = red;
-  r.Green = green;
-  r.Blue = blue;
-  return r;
-}
-
-std::vector<std::int32_t> Indexes(const DynamicArray<nearestcolour> &ranking) {
-  std::vector<std::int32_t> out;
-  for (const auto &e : ranking) out.push_back(e.Index);
-  return out;
-}
 
 }  // namespace
 
@@ -233,17 +221,9 @@ void ExpectSameAsFullScan(const DynamicArray<DMCColourData> &threads,
                           ColourValue colour, std::int32_t chosen) {
   const SearchResult fast =
       FindMatches(threads, table, colour, chosen, MatchMeasure::PerceivedDifference);
-  const SearchResult scan = FindMatchesPerceivedLiteral(threads, blends, colour, chosen);
+  const SearchResult scan = reference::FindMatchesPerceivedLiteral(threads, blends, colour, chosen);
   SCOPED_TRACE("colour " + std::to_string(colour) + " chosen " + std::to_string(chosen));
-  ASSERT_EQ(fast.Nearest, scan.Nearest);
-  ASSERT_EQ(fast.NearestDeltaE, scan.NearestDeltaE);
-  ASSERT_EQ(fast.NearestRms, scan.NearestRms);
-  ASSERT_EQ(fast.Ranking.size(), scan.Ranking.size());
-  for (std::size_t k = 0; k < fast.Ranking.size(); ++k) {
-    ASSERT_EQ(fast.Ranking[k].Index, scan.Ranking[k].Index) << "entry " << k;
-    ASSERT_EQ(fast.Ranking[k].DeltaE, scan.Ranking[k].DeltaE) << "entry " << k;
-    ASSERT_EQ(fast.Ranking[k].Error, scan.Ranking[k].Error) << "entry " << k;
-  }
+  ExpectSameResult(fast, scan);
 }
 
 }  // namespace

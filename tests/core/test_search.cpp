@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ResultChecks.h"
 #include "ThreadFixtures.h"
 #include "data/ListFiles.h"
 #include "match/Search.h"
+#include "reference/LiteralSearch.h"
 
 using namespace huefinder;
 
@@ -19,12 +21,6 @@ namespace {
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
-
-std::vector<std::int32_t> Indexes(const DynamicArray<nearestcolour> &ranking) {
-  std::vector<std::int32_t> out;
-  for (const auto &e : ranking) out.push_back(e.Index);
-  return out;
-}
 
 std::vector<std::int32_t> Errors(const DynamicArray<nearestcolour> &ranking) {
   std::vector<std::int32_t> out;
@@ -46,17 +42,7 @@ struct Both {
 Both Search(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends,
             ColourValue colour, std::int32_t chosen) {
   return {FindMatches(threads, BlendTable(blends), colour, chosen),
-          FindMatchesLiteral(threads, blends, colour, chosen)};
-}
-
-void ExpectSameResult(const SearchResult &fast, const SearchResult &literal) {
-  EXPECT_EQ(fast.Nearest, literal.Nearest);
-  EXPECT_EQ(fast.NearestRms, literal.NearestRms);
-  ASSERT_EQ(fast.Ranking.size(), literal.Ranking.size());
-  for (std::size_t k = 0; k < fast.Ranking.size(); ++k) {
-    ASSERT_EQ(fast.Ranking[k].Error, literal.Ranking[k].Error) << "entry " << k;
-    ASSERT_EQ(fast.Ranking[k].Index, literal.Ranking[k].Index) << "entry " << k;
-  }
+          reference::FindMatchesLiteral(threads, blends, colour, chosen)};
 }
 
 }  // namespace
@@ -395,7 +381,7 @@ void ExpectFastEqualsLiteral(const Range &range, std::mt19937 &rng, int colours)
     // thread's own colour, but any colour is a fair test of the ranking.
     const std::int32_t chosen = n % 2 == 0 ? NoThread : thread(rng);
     const SearchResult fast = FindMatches(range.Threads, table, colour, chosen);
-    const SearchResult literal = FindMatchesLiteral(range.Threads, range.Blends, colour, chosen);
+    const SearchResult literal = reference::FindMatchesLiteral(range.Threads, range.Blends, colour, chosen);
     SCOPED_TRACE("colour " + std::to_string(colour) + " chosen " + std::to_string(chosen));
     ExpectSameResult(fast, literal);
     if (::testing::Test::HasFailure()) return;

@@ -56,6 +56,22 @@ TEST(TextHelpers, LeftCharsAndTrimText) {
   EXPECT_EQ(TrimText("\xA0x\xA0"), "\xA0x\xA0");  // no-break space is above 32
 }
 
+TEST(TextHelpers, SplitAtCommasKeepsEveryField) {
+  using Fields = std::vector<std::string_view>;
+  EXPECT_EQ(SplitAtCommas(""), Fields{""});
+  EXPECT_EQ(SplitAtCommas("12 34"), Fields{"12 34"});
+  EXPECT_EQ(SplitAtCommas(",a, ,b,"), (Fields{"", "a", " ", "b", ""}));
+}
+
+TEST(TextHelpers, SplitFieldsDropsEmptyRuns) {
+  using Fields = std::vector<std::string_view>;
+  const auto space = [](char c) { return c == ' '; };
+  EXPECT_EQ(SplitFields("", space), Fields{});
+  EXPECT_EQ(SplitFields("   ", space), Fields{});
+  EXPECT_EQ(SplitFields("  a  bc d ", space), (Fields{"a", "bc", "d"}));
+  EXPECT_EQ(SplitFields("a\tb", space), Fields{"a\tb"});
+}
+
 TEST(NumberTexts, HexAndDecimal) {
   struct Case { std::int32_t value; const char *hex; };
   const Case cases[] = {

@@ -1,0 +1,40 @@
+// The search: the nearest thread and the ranked two-thread blends for one
+// colour, by either measure.
+#pragma once
+
+#include <cstdint>
+
+#include "data/Stitchstructures.h"
+#include "match/BlendRanking.h"
+#include "match/BlendTable.h"
+#include "match/Distance.h"
+
+namespace huefinder {
+
+inline constexpr std::int32_t NoThread = -1;
+
+struct SearchResult {
+  ColourValue Colour = 0;               // the colour searched for, as given
+  rgbcolour Target;                     // its components
+  MatchMeasure Measure = MatchMeasure::RgbDistance;
+  std::int32_t Nearest = NoThread;      // index in Threads; NoThread when Threads is empty
+  std::int64_t NearestRms = 0;          // RmsError of the nearest thread; 0 without one
+  double NearestDeltaE = 0;             // its CIEDE2000 difference; 0 without one
+  DynamicArray<nearestcolour> Ranking;  // at most MaxRankedBlends, nearest first
+};
+
+// chosenThread: in thread mode the index of the chosen thread, whose blends are
+// excluded; NoThread in component mode (nothing excluded). An index outside
+// Threads excludes nothing either.
+//
+// By RGB distance the order is that of SortBlendRanking. By perceived
+// difference it is smaller CIEDE2000 first, equal differences in list order,
+// and the exclusions are the same: the chosen thread is the nearest only when
+// it is the only thread, and excluded blends follow all others, in list order.
+// Either way every entry carries its Error (the squared distance or
+// ExcludedError) and its DeltaE.
+SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
+                         ColourValue colour, std::int32_t chosenThread,
+                         MatchMeasure measure = MatchMeasure::RgbDistance);
+
+}  // namespace huefinder
