@@ -23,6 +23,7 @@
 #include "app/About.h"
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
+#include "app/PictureTools.h"
 #include "app/ResultDisplay.h"
 #include "app/ThreadPickerControls.h"
 #include "app/UserPreferences.h"
@@ -86,6 +87,8 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   result_ = new TResultDisplay(ui_->Result, lists_, this);
   picture_ = new TPicturePanel(ui_->Picture, this);
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
+  tools_ = new TPictureTools(ui_->Tools, picture_, *preferences_, this);
+  connect(tools_, &TPictureTools::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
   if (const QScreen *screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -127,6 +130,7 @@ void TThreadPickerForm::FormCreate() {
 
   picture_->Start();
   PlacePictureArea();
+  tools_->Start();
 }
 
 void TThreadPickerForm::FormDestroy() {

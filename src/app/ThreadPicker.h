@@ -28,6 +28,7 @@ class QPainter;
 namespace huefinder {
 
 class TOwnedThreads;
+class TPictureTools;
 class TUserPreferences;
 struct ThreadPickerControls;
 
@@ -175,6 +176,7 @@ class TThreadPickerForm : public QMainWindow {
   // Children of the window, made once the layout is done.
   TResultDisplay *result_ = nullptr;
   TPicturePanel *picture_ = nullptr;
+  TPictureTools *tools_ = nullptr;  // the navigator, Pick from Screen, Open Recent
 };
 
 }  // namespace huefinder

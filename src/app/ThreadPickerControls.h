@@ -3,6 +3,7 @@
 // not kept. The result and picture sides get their own parts.
 #pragma once
 
+#include "app/PictureTools.h"
 #include "app/ResultDisplay.h"
 #include "picture/gui/PicturePanel.h"
 
@@ -52,6 +53,8 @@ struct ThreadPickerControls {
   QAction *MatchByRGB = nullptr;
   QAction *MatchByPerceived = nullptr;
   QAction *OnlyOwnedThreads = nullptr;
+  // The navigator, Pick from Screen and Open Recent.
+  PictureToolItems Tools;
 };
 
 }  // namespace huefinder

@@ -58,6 +58,8 @@ void TThreadPickerForm::BuildMenus() {
   file->setObjectName(QStringLiteral("File1"));
   connect(AddItem(file, "Open1", QStringLiteral("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
+  ui_->Tools.OpenRecent1 =
+      AddMenu(file, "OpenRecent1", "OpenRecent1Item", QStringLiteral("Open &Recent"));
   AddSeparator(file, "N1");
   connect(AddItem(file, "Exit1", QStringLiteral("E&xit"), 0), &QAction::triggered, this,
           &TThreadPickerForm::Exit1Click);
@@ -85,6 +87,8 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
           &TThreadPickerForm::Copy1Click);
   connect(AddItem(edit, "PasteImage1", QStringLiteral("&Paste Image"), 2), &QAction::triggered,
           this, &TThreadPickerForm::PasteImage1Click);
+  c.Tools.PickScreen1 = AddItem(edit, "PickScreen1", QStringLiteral("Pick from &Screen"), -1);
+  c.Tools.Navigator1 = AddItem(edit, "Navigator1", QStringLiteral("&Navigator"), -1);
   AddSeparator(edit, "N2");
 
   c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose &Floss Range"));
@@ -134,6 +138,7 @@ void TThreadPickerForm::BuildPopupMenus() {
   AddSeparator(view, "N4");
   connect(AddItem(view, "Open2", QStringLiteral("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
+  view->addAction(c.Tools.Navigator1);
   AddSeparator(view, "N5");
   QMenu *sampleSize =
       AddMenu(view, "SampleSize1", "SampleSize1Item", QStringLiteral("&Sample Size"));

@@ -14,6 +14,9 @@ namespace {
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
 const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
 const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
+const QString NavigatorGeometryKey = QStringLiteral("Navigator/Geometry");
+const QString NavigatorShownKey = QStringLiteral("Navigator/Shown");
+const QString RecentKey = QStringLiteral("Picture/RecentPictures");
 
 void Note(const QString &text) {
   std::fprintf(stderr, "huefinder: %s\n", text.toLocal8Bit().constData());
@@ -98,5 +101,25 @@ SampleSize TUserPreferences::EyedropperSample() const {
 void TUserPreferences::SetEyedropperSample(SampleSize size) {
   Write(SampleKey, static_cast<int>(size));
 }
+
+QByteArray TUserPreferences::NavigatorGeometry() const {
+  return Read(NavigatorGeometryKey).toByteArray();
+}
+
+void TUserPreferences::SetNavigatorGeometry(const QByteArray &geometry) {
+  Write(NavigatorGeometryKey, geometry);
+}
+
+bool TUserPreferences::NavigatorShown() const {
+  return Read(NavigatorShownKey).toString() == QStringLiteral("true");
+}
+
+void TUserPreferences::SetNavigatorShown(bool shown) { Write(NavigatorShownKey, shown); }
+
+QStringList TUserPreferences::RecentPictures() const {
+  return Read(RecentKey).toStringList();
+}
+
+void TUserPreferences::SetRecentPictures(const QStringList &paths) { Write(RecentKey, paths); }
 
 }  // namespace huefinder

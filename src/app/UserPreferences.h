@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include "match/Search.h"
@@ -40,6 +42,17 @@ class TUserPreferences {
   // The square the eyedropper averages; one pixel until the user chooses.
   SampleSize EyedropperSample() const;
   void SetEyedropperSample(SampleSize size);
+
+  // Edit > Navigator: its size and place (QWidget::saveGeometry's form,
+  // empty until first kept) and whether it is shown (not at first).
+  QByteArray NavigatorGeometry() const;
+  void SetNavigatorGeometry(const QByteArray &geometry);
+  bool NavigatorShown() const;
+  void SetNavigatorShown(bool shown);
+
+  // File > Open Recent: the pictures opened last, newest first, as stored.
+  QStringList RecentPictures() const;
+  void SetRecentPictures(const QStringList &paths);
 
  private:
   QVariant Read(const QString &key) const;

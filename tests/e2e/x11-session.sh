@@ -98,10 +98,10 @@ start_x_server() {
   xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 }
 
-# The program in the background; what it writes goes to $work/app.out and
-# $work/app.err. Variables set before the call reach it.
+# The program in the background, with the arguments given; what it writes goes
+# to $work/app.out and $work/app.err. Variables set before the call reach it.
 start_program() {
-  "$exe" >"$work/app.out" 2>"$work/app.err" &
+  "$exe" "$@" >"$work/app.out" 2>"$work/app.err" &
   app_pid=$!
 }
 

@@ -205,7 +205,8 @@ class DesktopTest : public QObject {
     }
     keys.sort();
     QCOMPARE(keys, QStringList({"Copy1=Ctrl+C", "Exit1=Ctrl+Q", "Help2=F1", "MenuBarKey=F10",
-                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V"}));
+                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V",
+                                "PickScreen1=Ctrl+Shift+P"}));
   }
 
   // Every menu and every item has a mnemonic, none twice in one menu, and the

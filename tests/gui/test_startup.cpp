@@ -230,9 +230,16 @@ class StartupTest : public QObject {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File1") << "File1" << "File" << QStringList{"Open1:Open", "N1:", "Exit1:Exit"};
+    QTest::newRow("File1") << "File1" << "File"
+                           << QStringList{"Open1:Open", "OpenRecent1Item:Open Recent", "N1:",
+                                          "Exit1:Exit"};
+    // No picture opened yet.
+    QTest::newRow("OpenRecent1") << "OpenRecent1" << "Open Recent"
+                                 << QStringList{"RecentSeparator:", "ClearRecent1:Clear Recent"};
     QTest::newRow("Edit1") << "Edit1" << "Edit"
-                           << QStringList{"Copy1:Copy", "PasteImage1:Paste Image", "N2:",
+                           << QStringList{"Copy1:Copy", "PasteImage1:Paste Image",
+                                          "PickScreen1:Pick from Screen", "Navigator1:Navigator",
+                                          "N2:",
                                           "Range1Item:Choose Floss Range", "MatchBy1Item:Match By", "N6:",
                                           "MyThreads1:My Threads\u2026",
                                           "OnlyOwnedThreads:Only Threads I Own"};
@@ -246,7 +253,8 @@ class StartupTest : public QObject {
     QTest::newRow("Help1") << "Help1" << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
     QTest::newRow("PopupMenu1") << "PopupMenu1" << ""
                                 << QStringList{"Copy2:Copy", "PasteImage2:Paste Image", "N4:",
-                                               "Open2:Open", "N5:", "SampleSize1Item:Sample Size"};
+                                               "Open2:Open", "Navigator1:Navigator", "N5:",
+                                               "SampleSize1Item:Sample Size"};
     QTest::newRow("SampleSize1") << "SampleSize1" << "Sample Size"
                                  << QStringList{"SamplePoint:Point", "Sample3x3:3 by 3 Average",
                                                 "Sample5x5:5 by 5 Average"};

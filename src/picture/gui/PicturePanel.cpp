@@ -80,6 +80,7 @@ void TPicturePanel::OpenPicture(const QString &path) {
   }
   if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
   Redraw();
+  if (opened.Result == OpenedPicture::Opened) emit PictureOpened(path);
 }
 
 void TPicturePanel::Paste() {
@@ -148,9 +149,11 @@ void TPicturePanel::ShowZoomText() {
 // ---- the view and the mouse ----
 
 void TPicturePanel::Redraw() {
-  if (!viewReady_) return;
-  controls_.Image1->Redraw(picture_, CurrentViewPlace(),
-                           window_->palette().color(QPalette::Button));
+  if (viewReady_) {
+    controls_.Image1->Redraw(picture_, CurrentViewPlace(),
+                             window_->palette().color(QPalette::Button));
+  }
+  emit ViewChanged();
 }
 
 void TPicturePanel::MouseDown(Qt::MouseButton, const QPointF &position) {
@@ -178,6 +181,12 @@ void TPicturePanel::MouseMove(const QPoint &position) {
 
 void TPicturePanel::MouseUp(Qt::MouseButton, const QPoint &) {
   if (toolMode_ == PanTool) drag_.Dragging = false;
+}
+
+void TPicturePanel::MoveView(PanOffsets pan) {
+  panX_ = pan.PanX;
+  panY_ = pan.PanY;
+  Redraw();
 }
 
 }  // namespace huefinder

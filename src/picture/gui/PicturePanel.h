@@ -92,10 +92,16 @@ class TPicturePanel : public QObject {
   void MouseDown(Qt::MouseButton button, const QPointF &position);
   void MouseMove(const QPoint &position);
   void MouseUp(Qt::MouseButton button, const QPoint &position);
+  // Moves the view to offsets already bounded (the navigator's), and redraws.
+  void MoveView(huefinder::PanOffsets pan);
 
  signals:
   // The eyedropper took a colour from the picture.
   void ColourPicked(huefinder::ColourValue colour);
+  // The picture, the zoom or the pan may have changed: every redraw says so.
+  void ViewChanged();
+  // A picture file was opened: from the dialog, a drop or the command line.
+  void PictureOpened(const QString &path);
 
  private:
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
