@@ -32,6 +32,8 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
   # checks of the desktop entry and the AppStream data
   desktop-file-utils appstream
+  # the code's format and lint checks (scripts/check-format.sh, run-clang-tidy.sh)
+  clang-format-14 clang-tidy-14
 )
 
 if (($# > 0)); then PACKAGES=("$@"); fi
