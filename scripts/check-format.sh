@@ -48,6 +48,7 @@ fi
 
 # Each file against what clang-format makes of it; the lines a diff removes
 # and adds. One line "COUNT FILE" a file that would change.
+# shellcheck disable=SC2317  # xargs runs it
 count_changes() {
   local f changed
   for f; do

@@ -71,7 +71,7 @@ if [[ -z $findings ]]; then
   echo "run-clang-tidy: no findings in ${#files[@]} files"
   exit 0
 fi
-sed "s|^$root/||" <<<"$findings"
+echo "${findings//"$root/"/}"
 echo
 echo "Findings by check:"
 sed -E 's/.*\[([^]]+)\]$/\1/' <<<"$findings" | tr ',' '\n' | sort | uniq -c | sort -rn
