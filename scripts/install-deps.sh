@@ -34,6 +34,8 @@ PACKAGES=(
   dbus-daemon
   # checks of the desktop entry and the AppStream data
   desktop-file-utils appstream
+  # the code's format and lint checks (scripts/check-format.sh, run-clang-tidy.sh)
+  clang-format-14 clang-tidy-14
 )
 
 if (($# > 0)); then PACKAGES=("$@"); fi
