@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BoundedChild.h"
 #include "ResultChecks.h"
 #include "TempDirTest.h"
 #include "ThreadFixtures.h"
@@ -176,6 +177,22 @@ TEST_F(OwnedFiles, OnlyAPlainFileOfModestSizeIsRead) {
     EXPECT_FALSE(file.Reason.empty()) << name;
     EXPECT_TRUE(file.Numbers.empty()) << name;
   }
+}
+
+// The size counts what is read, not what the file claims: a file of /proc
+// claims to be empty and holds more than the memory of the machine.
+TEST_F(OwnedFiles, AFileIsReadToTheLimitOnly) {
+  fs::create_symlink("/proc/self/pagemap", dir_ / "pagemap.txt");
+  WriteBytes(dir_ / "full.txt", std::string(std::size_t(MaxNumbersFileBytes), '1'));
+  EXPECT_TRUE(tests::InBoundedChild([&] {
+    const NumbersFile endless = ReadNumbersFile((dir_ / "pagemap.txt").string());
+    const NumbersFile full = ReadNumbersFile((dir_ / "full.txt").string());
+    return endless.Status == NumbersFile::State::Failed &&
+           endless.Reason == "it is too large for a list of thread numbers (more than " +
+                                 std::to_string(MaxNumbersFileBytes) + " bytes)" &&
+           endless.Numbers.empty() && full.Status == NumbersFile::State::Read &&
+           full.Numbers.size() == 1;
+  }));
 }
 
 // ---- The restriction rule ----
