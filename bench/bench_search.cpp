@@ -97,6 +97,26 @@ void BM_PerceivedBruteForce(benchmark::State &state) {
   });
 }
 
+// A search that asks for no blend, as huefinder-match --limit 0 does: the
+// nearest thread alone. The argument is the measure: 0 RGB distance, 1
+// perceived difference. Compare with BM_Search and BM_SearchPerceived.
+void BM_SearchNoBlends(benchmark::State &state) {
+  const BlendTable &table = Table();
+  const MatchMeasure measure =
+      state.range(0) == 1 ? MatchMeasure::PerceivedDifference : MatchMeasure::RgbDistance;
+  const DmcRange &dmc = Dmc();
+  if (!dmc.Loaded) {
+    state.SkipWithError("no generated DMCCottonFloss lists beside the build");
+    return;
+  }
+  std::size_t n = 0;
+  for (auto _ : state) {
+    SearchResult result = FindMatches(dmc.Threads, table, dmc.Colours[n++ % dmc.Colours.size()],
+                                      NoThread, measure, BlendChoice{0, nullptr});
+    benchmark::DoNotOptimize(result);
+  }
+}
+
 // The first perceived search after a range load: it makes the L*a*b* values
 // and the grid, then searches.
 void BM_SearchPerceivedFirstAfterLoad(benchmark::State &state) {
@@ -121,4 +141,5 @@ BENCHMARK(BM_SearchLiteral)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchPerceived)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PerceivedBruteForce)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchNoBlends)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchPerceivedFirstAfterLoad)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,9 @@
 // By default a blend's colour is the mean of its two colours in linear light
 // (black and white give 188, not 128); --mix plain takes the plain rounded
 // mean. Pairs giving the same colour share one record. Exit codes: 0 success,
-// 1 the input could not be read or the output not written, 2 bad usage.
+// 1 the input could not be read, is no thread list, or the output was not
+// written, 2 bad usage. Names in messages are escaped and shortened by
+// MessageText.
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,12 +16,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "data/ListFiles.h"
+#include "data/TextEncoding.h"
 #include "match/BlendList.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +39,9 @@ int Fail(const std::string &message) {
   std::cerr << "blendlist: " << message << "\n";
   return ExitFailed;
 }
+
+// A file name of the command line, in a message.
+std::string Shown(const std::string &path) { return MessageText(path, MessagePathChars); }
 
 // A file made new for this run beside the output, removed again unless it
 // has been renamed into place. Its name is unique and it is created
@@ -90,21 +98,21 @@ class TemporaryFile {
   std::string path_;
 };
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int Run(int argc, char **argv) {
   CLI::App app{"Writes the two-thread blend list of a Huefinder thread list."};
   std::string input, output, mixName = "linear";
   app.add_option("--mix", mixName, "how two strands mix: linear (as light, default) or plain (mean)")
-      ->check(CLI::IsMember({"linear", "plain"}));
-  app.add_option("IN", input, "thread list (.csv)")->required();
-  app.add_option("OUT", output, "blend list to write")->required();
+      ->check(CLI::IsMember({"linear", "plain"}))
+      ->type_name("MIX");
+  app.add_option("IN", input, "thread list (.csv)")->required()->type_name("FILE");
+  app.add_option("OUT", output, "blend list to write")->required()->type_name("FILE");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
     return app.exit(e);
   } catch (const CLI::ParseError &e) {
-    std::cerr << "blendlist: " << e.what() << "\n"
+    // Its words may quote an argument.
+    std::cerr << "blendlist: " << MessageText(e.what(), MessagePathChars) << "\n"
               << "usage: blendlist [--mix linear|plain] IN.csv OUT.csv\n";
     return ExitUsage;
   }
@@ -113,19 +121,24 @@ int main(int argc, char **argv) {
   // Only a regular file is replaced: never a folder, a FIFO or a device.
   struct stat existing {};
   if (::stat(output.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) return Fail(output + " is not a regular file; it is not replaced");
+    if (!S_ISREG(existing.st_mode))
+      return Fail(Shown(output) + " is not a regular file; it is not replaced");
     std::error_code ec;
     if (fs::equivalent(input, output, ec))
-      return Fail(output + " is the input file; it is not overwritten");
+      return Fail(Shown(output) + " is the input file; it is not overwritten");
   }
-  const ListFileContents list = ReadListFile(input, ListFileKind::Threads);
-  if (list.Status == ListFileStatus::Missing) {
+  const ListFileText read = ReadListFileText(input);
+  if (read.Status == ListFileStatus::Missing) {
     std::error_code ec;
-    if (fs::exists(input, ec)) return Fail(input + ": not a regular file");
-    return Fail(input + ": no such file");
+    if (fs::exists(input, ec)) return Fail(Shown(input) + ": not a regular file");
+    return Fail(Shown(input) + ": no such file");
   }
-  if (list.Status == ListFileStatus::Unreadable)
-    return Fail(input + " could not be read: " + list.Reason);
+  if (read.Status == ListFileStatus::Unreadable)
+    return Fail(Shown(input) + " could not be read: " + read.Reason);
+  // A picture or a page of text makes "blends" of its bytes: refused.
+  if (const std::optional<std::string> fault = NotAThreadList(read.Text))
+    return Fail(Shown(input) + " is not a thread list: " + *fault);
+  const ListFileContents list = ParseListText(read.Text, ListFileKind::Threads);
 
   const DynamicArray<DMCColourData> blends = BuildBlendList(list.Records, mix);
   const std::string text = BlendListText(
@@ -136,16 +149,33 @@ int main(int argc, char **argv) {
   TemporaryFile temporary(output);
   if (!temporary.IsOpen()) {
     const std::string reason = std::strerror(errno);
-    return Fail("cannot write a temporary file beside " + output + ": " + reason);
+    return Fail("cannot write a temporary file beside " + Shown(output) + ": " + reason);
   }
   if (!temporary.WriteAndClose(text)) {
     const std::string reason = std::strerror(errno);
-    return Fail("cannot write " + temporary.Path() + ": " + reason);
+    return Fail("cannot write " + Shown(temporary.Path()) + ": " + reason);
   }
   if (!temporary.RenameTo(output)) {
     const std::string reason = std::strerror(errno);
-    return Fail("cannot replace " + output + ": " + reason);
+    return Fail("cannot replace " + Shown(output) + ": " + reason);
   }
-  std::cerr << "blendlist: " << output << ": " << blends.size() << " blends\n";
+  std::cerr << "blendlist: " << Shown(output) << ": " << blends.size()
+            << (blends.size() == 1 ? " blend" : " blends") << "\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  // Whatever goes wrong ends in a message and exit code 1, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc &) {
+    std::cerr << "blendlist: not enough memory\n";
+  } catch (const std::exception &e) {
+    std::cerr << "blendlist: " << MessageText(e.what(), MessagePathChars) << "\n";
+  } catch (...) {
+    std::cerr << "blendlist: an unexpected error\n";
+  }
+  return ExitFailed;
 }

@@ -10,8 +10,11 @@
 // JSON or as CSV; --metric chooses how "nearest" is measured, --owned FILE
 // keeps to the threads a list names, as the window's Only Threads I Own does
 // (for a chart, to those of the range converted to). Exit codes:
-// 0 success, 1 a list file missing or unreadable or the output not written,
-// 2 bad usage or a bad input line (nothing is written to standard output then).
+// 0 success, 1 a list file missing or unreadable, the output not written or
+// memory run out, 2 bad usage or a bad input line (nothing is written to
+// standard output then).
+// Outside text in a message (lines, numbers, names) is escaped and shortened
+// by MessageText.
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,9 +23,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <set>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +53,7 @@ namespace {
 
 constexpr int ExitLoadFailed = 1;
 constexpr int ExitWriteFailed = 1;
+constexpr int ExitFailed = 1;  // memory ran out, or what no check foresaw
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
@@ -59,6 +65,13 @@ int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
   return ExitUsage;
 }
+
+// A text of the command line or of a file, in a message.
+std::string Shown(std::string_view text) { return MessageText(text, MessageTextChars); }
+std::string ShownPath(std::string_view path) { return MessageText(path, MessagePathChars); }
+
+// The most unknown numbers of --owned listed one by one.
+constexpr std::size_t MaxListedNumbers = 20;
 
 std::string RangeTitle(const ThreadSettings &settings, std::int32_t index) {
   if (index < BuiltInRangeCount) return BuiltInRanges[index].Title;
@@ -91,42 +104,52 @@ RangeName NameOf(const RangeState &state, const ThreadSettings &settings) {
 // A list named on the command line is read as the shell hands it over: a file,
 // or a pipe such as <(...), which the user chose to give. Only a folder is
 // refused. (The files the program finds for itself are read only when regular.)
-std::optional<std::string> ReadNamedInput(const std::string &path, std::string *reason) {
+// Whatever it is, no more than a list of colours may hold is read.
+LimitedRead ReadNamedInput(const std::string &path) {
+  LimitedRead failed;
   const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) {
-    *reason = std::strerror(errno);
-    return std::nullopt;
+    failed.Reason = std::strerror(errno);
+    return failed;
   }
   if (S_ISDIR(status.st_mode)) {
-    *reason = "it is a folder";
-    return std::nullopt;
+    failed.Reason = "it is a folder";
+    return failed;
   }
-  return ReadToEnd(file.Get(), reason);
+  return ReadLimited(file.Get(), {MaxColourListBytes, MaxColourLineBytes});
 }
 
 // The colours of --input, read before anything is loaded: a bad line costs
-// no range load and writes nothing.
-std::optional<ColourList> ReadInput(const std::string &input, std::string &error) {
-  std::optional<std::string> text;
-  if (input == "-") {
-    text = std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (std::cin.bad()) {
-      error = "cannot read standard input";
-      return std::nullopt;
-    }
-  } else {
-    std::string reason;
-    text = ReadNamedInput(input, &reason);
-    if (!text) {
-      error = "cannot read " + input + ": " + reason;
-      return std::nullopt;
-    }
+// no range load and writes nothing. inputClosed: the program was started
+// with standard input closed.
+std::optional<ColourList> ReadInput(const std::string &input, bool inputClosed,
+                                    std::string &error) {
+  const bool standard = input == "-";
+  const std::string name = standard ? std::string("standard input") : ShownPath(input);
+  if (standard && inputClosed) {
+    error = "cannot read standard input: it is closed";
+    return std::nullopt;
   }
-  ColourList list = ReadColourList(*text);
+  const LimitedRead read = standard
+                               ? ReadLimited(STDIN_FILENO, {MaxColourListBytes, MaxColourLineBytes})
+                               : ReadNamedInput(input);
+  switch (read.Status) {
+    case LimitedRead::State::Read:
+      break;
+    case LimitedRead::State::Failed:
+      error = "cannot read " + name + ": " + read.Reason;
+      return std::nullopt;
+    case LimitedRead::State::LineTooLong:
+      error = name + ": " + read.Reason + ", the most a line of a list of colours may hold";
+      return std::nullopt;
+    case LimitedRead::State::TooLarge:
+      error = name + ": " + read.Reason + ", the most a list of colours may hold";
+      return std::nullopt;
+  }
+  ColourList list = ReadColourList(read.Bytes);
   if (list.Error) {
-    error = (input == "-" ? std::string("standard input") : input) + ": " +
-            ColourListErrorText(*list.Error);
+    error = name + ": " + ColourListErrorText(*list.Error);
     return std::nullopt;
   }
   return list;
@@ -138,27 +161,35 @@ std::set<std::string> OwnedIn(const std::vector<std::string> &numbers,
                               const DynamicArray<DMCColourData> &threads, const std::string &file,
                               const std::string &rangeTitle) {
   const MatchedNumbers matched = MatchThreadNumbers(numbers, threads);
-  if (!matched.Unknown.empty()) {
-    std::cerr << "huefinder-match: --owned " << file << ": " << matched.Unknown.size()
-              << (matched.Unknown.size() == 1 ? " number names" : " numbers name")
-              << " no thread of " << rangeTitle << ":";
-    for (const std::string &number : matched.Unknown) std::cerr << " " << Cp1252ToUtf8(number);
+  const std::size_t unknown = matched.Unknown.size();
+  if (unknown > 0) {
+    std::cerr << "huefinder-match: --owned " << ShownPath(file) << ": " << unknown
+              << (unknown == 1 ? " number names" : " numbers name") << " no thread of "
+              << Shown(rangeTitle) << ":";
+    for (std::size_t k = 0; k < std::min(unknown, MaxListedNumbers); ++k)
+      std::cerr << " " << Shown(Cp1252ToUtf8(matched.Unknown[k]));
+    if (unknown > MaxListedNumbers) std::cerr << " and " << unknown - MaxListedNumbers << " more";
     std::cerr << "\n";
   }
   if (matched.Known.empty())
-    std::cerr << "huefinder-match: --owned " << file << ": no thread of " << rangeTitle
-              << " is owned\n";
+    std::cerr << "huefinder-match: --owned " << ShownPath(file) << ": no thread of "
+              << Shown(rangeTitle) << " is owned\n";
   return {matched.Known.begin(), matched.Known.end()};
 }
 
-// 0 once all output has arrived; output that did not (a full disk,
-// /dev/full) is a failure.
+int WriteFailed() {
+  std::cerr << "huefinder-match: cannot write the output: " << std::strerror(errno) << "\n";
+  return ExitWriteFailed;
+}
+
+// True once a write has failed (a full disk, /dev/full): the stream says so
+// as soon as its buffer could not be written.
+bool OutputFailed() { return !std::cout || std::ferror(stdout) != 0; }
+
+// 0 once all output has arrived; output that did not is a failure.
 int Written() {
   std::cout.flush();
-  if (!std::cout || std::fflush(stdout) != 0) {
-    std::cerr << "huefinder-match: cannot write the output: " << std::strerror(errno) << "\n";
-    return ExitWriteFailed;
-  }
+  if (OutputFailed() || std::fflush(stdout) != 0) return WriteFailed();
   return 0;
 }
 
@@ -177,6 +208,7 @@ struct Options {
   std::optional<std::int32_t> ChartRange;
   std::optional<std::string> OwnedFile;
   std::vector<std::string> Components;
+  rgbcolour Colour;  // the components, once read
 
   MatchMeasure Measure() const { return MeasureNamed(Metric).value_or(MatchMeasure::RgbDistance); }
   Format OutputFormat() const {
@@ -185,34 +217,43 @@ struct Options {
 };
 
 void DeclareOptions(CLI::App &app, Options &o) {
-  app.add_option(
-      "--dir", o.Dir,
-      "program directory holding the ranges and Strandmix.ini "
-      "(default: beside this program, or its installed data directory ../share/huefinder)");
+  app.add_option("--dir", o.Dir,
+                 "program directory holding the ranges and Strandmix.ini (default: beside this "
+                 "program, or its installed data directory ../share/huefinder)")
+      ->type_name("DIR");
   app.add_option("--range", o.Range,
-                 "index of the floss range (default: CurrentRange of the settings)");
+                 "index of the floss range (default: CurrentRange of the settings)")
+      ->type_name("N");
   app.add_option("--limit", o.Limit, "number of blends to print, 0..100 (default 10)")
-      ->check(CLI::Range(0, MaxRankedBlends));
+      ->check(CLI::Range(0, MaxRankedBlends))
+      ->type_name("N");
   app.add_option("--metric", o.Metric,
                  "how nearness is measured: rgb (red-green-blue distance, the default) or "
                  "de2000 (perceived difference, CIEDE2000)")
-      ->check(CLI::IsMember({"rgb", "de2000"}));
+      ->check(CLI::IsMember({"rgb", "de2000"}))
+      ->type_name("METRIC");
   app.add_flag("--json", o.Json, "print JSON (one object a line for --input)");
   app.add_flag("--csv", o.Csv, "print CSV with a header line");
   app.add_option("--thread", o.ThreadNumber,
-                 "search for alternatives to the thread of this number (thread mode)");
+                 "search for alternatives to the thread of this number (thread mode)")
+      ->type_name("NUMBER");
   app.add_option("--input", o.Input,
                  "search for every colour of FILE (- for standard input): one a line, "
-                 "\"R G B\" or \"R,G,B\"; # comment lines and blank lines are skipped");
+                 "\"R G B\" or \"R,G,B\"; # comment lines and blank lines are skipped; at most "
+                 "16 MiB, a line at most 4096 bytes")
+      ->type_name("FILE");
   app.add_option("--chart", o.ChartRange,
-                 "for every thread of the range, the nearest thread of range RANGE_INDEX");
+                 "for every thread of the range, the nearest thread of range RANGE_INDEX")
+      ->type_name("RANGE_INDEX");
   app.add_option("--owned", o.OwnedFile,
                  "match with the threads FILE numbers alone, as Only Threads I Own does: one "
                  "number a line, or separated by commas, semicolons or blanks, or a thread list "
-                 "read from its first column; with --chart, threads of the range converted to. "
-                 "Numbers of no thread of the range are listed on standard error");
+                 "read from its first column; at most 4 MiB; with --chart, threads of the range "
+                 "converted to. Numbers of no thread of the range are listed on standard error")
+      ->type_name("FILE");
   app.add_option("components", o.Components,
-                 "red, green and blue, each read as a component edit");
+                 "red, green and blue, each a whole number 0..255")
+      ->type_name("COMPONENT");
 }
 
 // The options, or the exit code when the program is done: help was asked for
@@ -225,7 +266,8 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
   } catch (const CLI::CallForHelp &e) {
     return app.exit(e);
   } catch (const CLI::ParseError &e) {
-    return UsageError(e.what());
+    // Its words may quote an argument.
+    return UsageError(MessageText(e.what(), MessagePathChars));
   }
 
   const int sources = (o.ThreadNumber ? 1 : 0) + (o.Input ? 1 : 0) + (o.ChartRange ? 1 : 0) +
@@ -236,6 +278,18 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
         "expected three components R G B, --thread NUMBER, --input FILE or "
         "--chart RANGE_INDEX");
   if (o.Json && o.Csv) return UsageError("give --json or --csv, not both");
+  if (!o.Components.empty()) {
+    // As a line of --input reads them.
+    std::int32_t *const parts[] = {&o.Colour.Red, &o.Colour.Green, &o.Colour.Blue};
+    const char *const names[] = {"red", "green", "blue"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::optional<std::int32_t> value = ColourComponent(o.Components[k]);
+      if (!value)
+        return UsageError(std::string(names[k]) + " \"" + Shown(o.Components[k]) +
+                          "\" is not a whole number from 0 to 255");
+      *parts[k] = *value;
+    }
+  }
   return std::nullopt;
 }
 
@@ -245,16 +299,16 @@ struct NamedFiles {
   std::vector<std::string> OwnedNumbers;  // of --owned
 };
 
-std::optional<int> ReadNamedFiles(const Options &o, NamedFiles &files) {
+std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles &files) {
   if (o.Input) {
     std::string error;
-    files.Colours = ReadInput(*o.Input, error);
+    files.Colours = ReadInput(*o.Input, inputClosed, error);
     if (!files.Colours) return UsageError(error);
   }
   if (o.OwnedFile) {
     const NumbersFile file = ReadNumbersFile(*o.OwnedFile);
     if (file.Status != NumbersFile::State::Read)
-      return UsageError("cannot read --owned " + *o.OwnedFile + ": " +
+      return UsageError("cannot read --owned " + ShownPath(*o.OwnedFile) + ": " +
                         (file.Status == NumbersFile::State::Missing ? std::string("no such file")
                                                                     : file.Reason));
     files.OwnedNumbers = file.Numbers;
@@ -311,27 +365,35 @@ class RangeSearch {
  public:
   RangeSearch(const Options &o, const NamedFiles &files, const RangeState &state,
               const std::string &rangeTitle)
-      : threads_(state.Threads), table_(state.Blends), measure_(o.Measure()), owned_(o.OwnedFile) {
+      : threads_(state.Threads),
+        table_(state.Blends),
+        measure_(o.Measure()),
+        // Blends beyond those shown are not ranked at all.
+        blendCount_(static_cast<std::int32_t>(o.Limit)),
+        owned_(o.OwnedFile) {
     if (!owned_) return;
     selection_.Reset(state.Threads, state.Blends);
     selection_.SetOwned(OwnedIn(files.OwnedNumbers, state.Threads, *o.OwnedFile, rangeTitle));
   }
 
   SearchResult operator()(ColourValue colour, std::int32_t chosen) {
-    return owned_ ? selection_.Find(colour, chosen, measure_)
-                  : FindMatches(threads_, table_, colour, chosen, measure_);
+    return owned_ ? selection_.Find(colour, chosen, measure_, blendCount_)
+                  : FindMatches(threads_, table_, colour, chosen, measure_,
+                                BlendChoice{blendCount_, nullptr});
   }
 
  private:
   const DynamicArray<DMCColourData> &threads_;
   const BlendTable table_;
   const MatchMeasure measure_;
+  const std::int32_t blendCount_;
   const bool owned_;
   OwnedSelection selection_;
 };
 
-// --input: every colour of the list, in input order.
-void WriteList(const ColourList &list, Report report, RangeSearch &search, Format format) {
+// --input: every colour of the list, in input order, up to the first write
+// that fails.
+int WriteList(const ColourList &list, Report report, RangeSearch &search, Format format) {
   if (format == Format::Csv) PrintCsvHeader(std::cout);
   bool first = true;
   for (const ListedColour &c : list.Colours) {
@@ -346,7 +408,9 @@ void WriteList(const ColourList &list, Report report, RangeSearch &search, Forma
       PrintText(std::cout, report);
     }
     first = false;
+    if (OutputFailed()) return WriteFailed();
   }
+  return Written();
 }
 
 // R G B or --thread: one search.
@@ -358,13 +422,12 @@ int WriteOne(const Options &o, const RangeState &state, Report report, RangeSear
     const auto found = std::find_if(state.Threads.begin(), state.Threads.end(),
                                     [&](const DMCColourData &t) { return t.Number == wanted; });
     if (found == state.Threads.end())
-      return UsageError("no thread numbered \"" + *o.ThreadNumber + "\" in this range");
+      return UsageError("no thread numbered \"" + Shown(*o.ThreadNumber) + "\" in this range");
     chosen = static_cast<std::int32_t>(found - state.Threads.begin());
     colour = MakeColour(ClampComponent(found->Red), ClampComponent(found->Green),
                         ClampComponent(found->Blue));
   } else {
-    colour = MakeColour(ComponentFromText(o.Components[0]), ComponentFromText(o.Components[1]),
-                        ComponentFromText(o.Components[2]));
+    colour = MakeColour(o.Colour.Red, o.Colour.Green, o.Colour.Blue);
   }
 
   report.Result = search(colour, chosen);
@@ -391,24 +454,37 @@ int WriteSearches(const Options &o, const NamedFiles &files, const RangeState &s
   report.Limit = o.Limit;
   report.Result.Measure = o.Measure();
   RangeSearch search(o, files, state, report.Range.Title);
-  if (files.Colours) {
-    WriteList(*files.Colours, report, search, o.OutputFormat());
-    return Written();
-  }
+  if (files.Colours) return WriteList(*files.Colours, report, search, o.OutputFormat());
   return WriteOne(o, state, report, search);
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int Run(int argc, char **argv, bool inputClosed) {
   Options options;
   if (const std::optional<int> done = ParseOptions(argc, argv, options)) return *done;
   NamedFiles files;
-  if (const std::optional<int> failed = ReadNamedFiles(options, files)) return *failed;
+  if (const std::optional<int> failed = ReadNamedFiles(options, inputClosed, files)) return *failed;
   RangeState state;
   ThreadSettings settings;
   if (const std::optional<int> failed = LoadChosenRange(options, argv[0], state, settings))
     return *failed;
   if (options.ChartRange) return WriteChart(options, files, state, settings);
   return WriteSearches(options, files, state, settings);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  // Asked first: the first file opened would take a closed input's number.
+  const bool inputClosed = ::fcntl(STDIN_FILENO, F_GETFD) == -1;
+  // Whatever goes wrong ends in a message and exit code 1, never an abort.
+  try {
+    return Run(argc, argv, inputClosed);
+  } catch (const std::bad_alloc &) {
+    std::cerr << "huefinder-match: not enough memory\n";
+  } catch (const std::exception &e) {
+    std::cerr << "huefinder-match: " << MessageText(e.what(), MessagePathChars) << "\n";
+  } catch (...) {
+    std::cerr << "huefinder-match: an unexpected error\n";
+  }
+  return ExitFailed;
 }

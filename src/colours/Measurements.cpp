@@ -8,9 +8,15 @@
 #include <unordered_set>
 
 #include "data/NumberLookup.h"
+#include "data/TextEncoding.h"
 
 namespace huefinder {
 namespace {
+
+// A piece of the table (Windows-1252) as a message shows it.
+std::string Shown(std::string_view text, std::size_t max = 40) {
+  return MessageText(text, max, TextCode::Cp1252);
+}
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -172,7 +178,7 @@ Columns ReadHeader(const std::vector<std::string> &names, ColourColumns &form, s
       continue;
     }
     if (columns.Has(role)) {
-      fault = "the header names \"" + ShortenedText(TrimText(names[c]), 20) + "\" twice";
+      fault = "the header names \"" + Shown(TrimText(names[c]), 20) + "\" twice";
       return columns;
     }
     columns[role] = c;
@@ -217,7 +223,7 @@ void ReadColour(const std::vector<std::string> &values, const std::vector<std::s
                 std::string &fault) {
   auto bad = [&](std::size_t column, const char *what) {
     fault = std::string(TrimText(names[column])) + " \"" +
-            ShortenedText(TrimText(values[column]), 20) + "\" is not " + what;
+            Shown(TrimText(values[column]), 20) + "\" is not " + what;
   };
   const auto &of = columns.Of;
   auto at = [&](Role role) { return of[static_cast<std::size_t>(role)]; };
@@ -262,35 +268,9 @@ MeasurementImport Refused(std::int32_t line, const std::string &fault) {
   return refused;
 }
 
-std::string InLine(std::string_view line) { return " in \"" + ShortenedText(line) + "\""; }
+std::string InLine(std::string_view line) { return " in \"" + Shown(line) + "\""; }
 
 }  // namespace
-
-std::string ShortenedText(std::string_view text, std::size_t limit) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (out.size() >= limit) {
-      out += "...";
-      break;
-    }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c < 32 || c == 127) {
-      out += "\\x";
-      out.push_back(digits[c >> 4]);
-      out.push_back(digits[c & 15]);
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
-  }
-  return out;
-}
 
 MeasurementImport ParseMeasurements(std::string_view text,
                                     const DynamicArray<DMCColourData> &threads) {
@@ -326,7 +306,7 @@ MeasurementImport ParseMeasurements(std::string_view text,
       if (trimmed.front() == '#') {
         const Directive directive = ReadComment(trimmed);
         if (directive.IsIlluminant && !directive.White) {
-          return Refused(number, "the illuminant \"" + ShortenedText(directive.Value, 20) +
+          return Refused(number, "the illuminant \"" + Shown(directive.Value, 20) +
                                      "\" is neither D50 nor D65");
         }
         if (directive.White) import.White = *directive.White;

@@ -70,8 +70,4 @@ struct MeasurementImport {
 MeasurementImport ParseMeasurements(std::string_view text,
                                     const DynamicArray<DMCColourData> &threads);
 
-// A line shortened for a message: control characters escaped ("\t",
-// "\x01"), cut after about `limit` characters with "..." added.
-std::string ShortenedText(std::string_view text, std::size_t limit = 40);
-
 }  // namespace huefinder

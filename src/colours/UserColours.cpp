@@ -1,10 +1,6 @@
 #include "colours/UserColours.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
@@ -184,26 +180,19 @@ ColoursFile ReadColoursFile(const std::string &path) {
     file.Reason = opened.Reason;
     return file;
   }
-  // Read one byte past the limit, whatever the file claims its size is.
-  std::string bytes;
-  char chunk[1 << 16];
-  while (bytes.size() <= MaxMeasurementsBytes) {
-    const ssize_t got = ::read(opened.Handle.Get(), chunk, sizeof chunk);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      file.Reason = std::strerror(errno);
-      return file;
-    }
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-  if (bytes.size() > MaxMeasurementsBytes) {
+  // Counted as read, whatever the file claims its size is.
+  const LimitedRead read = ReadLimited(opened.Handle.Get(), {MaxMeasurementsBytes, 0});
+  if (read.Status == LimitedRead::State::TooLarge) {
     file.Reason = "it is too large for a table of thread colours (more than " +
                   std::to_string(MaxMeasurementsBytes) + " bytes)";
     return file;
   }
+  if (read.Status != LimitedRead::State::Read) {
+    file.Reason = read.Reason;
+    return file;
+  }
   file.Status = ColoursFile::State::Read;
-  file.Text = DecodeColoursText(bytes);
+  file.Text = DecodeColoursText(read.Bytes);
   return file;
 }
 

@@ -79,8 +79,8 @@ ListFileContents ParseListText(std::string_view text, ListFileKind kind) {
   return contents;
 }
 
-ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
-  ListFileContents failed;
+ListFileText ReadListFileText(const std::string &path) {
+  ListFileText read;
   OpenedFile file = OpenRegularFile(path);
   switch (file.Status) {
     case OpenStatus::Opened:
@@ -88,21 +88,61 @@ ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
     // A folder, FIFO or device is no list file: as good as none.
     case OpenStatus::Missing:
     case OpenStatus::NotRegular:
-      failed.Status = ListFileStatus::Missing;
-      return failed;
+      read.Status = ListFileStatus::Missing;
+      return read;
     case OpenStatus::Failed:
-      failed.Status = ListFileStatus::Unreadable;
-      failed.Reason = std::move(file.Reason);
-      return failed;
+      read.Status = ListFileStatus::Unreadable;
+      read.Reason = std::move(file.Reason);
+      return read;
   }
-  const std::optional<std::string> bytes = ReadToEnd(file.Handle.Get(), &failed.Reason);
+  std::optional<std::string> bytes = ReadToEnd(file.Handle.Get(), &read.Reason, MaxListFileBytes);
   if (!bytes) {
-    failed.Status = ListFileStatus::Unreadable;
+    read.Status = ListFileStatus::Unreadable;
+    return read;
+  }
+  read.Status = ListFileStatus::Loaded;
+  // Text without a byte-order mark is taken as it is, without a copy.
+  read.Text = HasByteOrderMark(*bytes) ? DecodeToCp1252(*bytes) : std::move(*bytes);
+  return read;
+}
+
+ListFileContents ReadListFile(const std::string &path, ListFileKind kind) {
+  ListFileText read = ReadListFileText(path);
+  if (read.Status != ListFileStatus::Loaded) {
+    ListFileContents failed;
+    failed.Status = read.Status;
+    failed.Reason = std::move(read.Reason);
     return failed;
   }
-  // Text without a byte-order mark is taken as it is, without a copy.
-  if (!HasByteOrderMark(*bytes)) return ParseListText(*bytes, kind);
-  return ParseListText(DecodeToCp1252(*bytes), kind);
+  return ParseListText(read.Text, kind);
+}
+
+namespace {
+
+// A whole number as the list columns read one, blanks around it allowed: two
+// different defaults give the same value only when it converts.
+bool IsWholeNumber(std::string_view text) {
+  const std::string_view t = TrimText(text);
+  return !t.empty() && StrToIntDef(t, 0) == StrToIntDef(t, 1);
+}
+
+bool IsThreadLine(std::string_view line) {
+  if (line.empty() || line.front() == '#') return false;
+  const std::vector<std::string_view> columns = SplitAtCommas(line);
+  if (columns.size() < 6 || TrimText(columns[0]).empty()) return false;
+  for (std::size_t c = 2; c < 6; ++c)
+    if (!IsWholeNumber(columns[c])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> NotAThreadList(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return "it holds NUL bytes";
+  bool found = false;
+  ForEachLine(text, [&found](std::string_view line) { found = found || IsThreadLine(line); });
+  if (!found) return "it holds no thread line";
+  return std::nullopt;
 }
 
 std::string ThreadListPath(const std::string &stem) { return stem + ".csv"; }
@@ -117,14 +157,16 @@ namespace {
 // The box for a list that was not read; nothing when it was.
 std::optional<LoadMessage> ListMessage(const ListFileContents &list, const std::string &path,
                                        const char *what) {
+  // The path comes from the settings: shown, not obeyed, by a terminal.
+  const std::string shown = MessageText(path, MessagePathChars);
   switch (list.Status) {
     case ListFileStatus::Loaded:
       return std::nullopt;
     case ListFileStatus::Missing:
-      return LoadMessage{std::string(what) + " (" + path + ") not found in the application directory",
+      return LoadMessage{std::string(what) + " (" + shown + ") not found in the application directory",
                          "Error"};
     case ListFileStatus::Unreadable:
-      return LoadMessage{"The " + std::string(what) + " (" + path + ") could not be read: " +
+      return LoadMessage{"The " + std::string(what) + " (" + shown + ") could not be read: " +
                              list.Reason,
                          "Error"};
   }

@@ -33,9 +33,30 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // list's title comment is noted, every other line (empty ones too) is a record.
 ListFileContents ParseListText(std::string_view text, ListFileKind kind);
 
-// Reads and parses one list file. Anything but a regular file (a folder, a
-// FIFO, a device) counts as missing. Never throws.
+// The most a list file may hold: several times the blend list of a range of a
+// thousand threads. A larger file (or a file of /proc that never ends) is
+// unreadable.
+inline constexpr std::size_t MaxListFileBytes = std::size_t{256} << 20;
+
+// One list file's text, Windows-1252 (a byte-order mark's encoding converted),
+// not yet taken apart; Status and Reason as ReadListFile gives them.
+struct ListFileText {
+  ListFileStatus Status = ListFileStatus::Missing;
+  std::string Reason;
+  std::string Text;
+};
+ListFileText ReadListFileText(const std::string &path);
+
+// Reads and parses one list file, at most MaxListFileBytes. Anything but a
+// regular file (a folder, a FIFO, a device) counts as missing. Never throws
+// for the file's sake.
 ListFileContents ReadListFile(const std::string &path, ListFileKind kind);
+
+// Why decoded text is no thread list, for a message ("it holds NUL bytes",
+// "it holds no thread line"); nothing when it is one. A thread line has at
+// least the six columns of a thread, a number first and whole numbers for red,
+// green, blue and the colour value; a picture or a program holds NUL bytes.
+std::optional<std::string> NotAThreadList(std::string_view text);
 
 std::string ThreadListPath(const std::string &stem);  // stem + ".csv"
 std::string BlendListPath(const std::string &stem);   // stem + "Blend.csv"

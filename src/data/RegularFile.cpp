@@ -71,33 +71,99 @@ OpenedFile OpenRegularFile(const std::string &path) {
   return opened;
 }
 
-std::optional<std::string> ReadToEnd(int fd, std::string *reason) {
-  std::string bytes;
+namespace {
+
+// Counts lines as SplitLines cuts them, a chunk at a time: a CR LF split
+// between two chunks is still one break.
+class LineCounter {
+ public:
+  explicit LineCounter(std::size_t maxLineBytes) : max_(maxLineBytes) {}
+
+  // False once the current line is longer than the limit.
+  bool Take(const char *bytes, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = bytes[i];
+      if (c == '\n' || c == '\r') {
+        if (!(c == '\n' && afterCr_)) ++line_;
+        length_ = 0;
+        afterCr_ = c == '\r';
+        continue;
+      }
+      afterCr_ = false;
+      if (++length_ > max_) return false;
+    }
+    return true;
+  }
+  std::int64_t Line() const { return line_; }
+
+ private:
+  std::size_t max_;
+  std::int64_t line_ = 1;
+  std::size_t length_ = 0;
+  bool afterCr_ = false;
+};
+
+LimitedRead Stopped(LimitedRead::State status, std::string reason, std::int64_t line = 0) {
+  LimitedRead stopped;
+  stopped.Status = status;
+  stopped.Reason = std::move(reason);
+  stopped.Line = line;
+  return stopped;
+}
+
+}  // namespace
+
+LimitedRead ReadLimited(int fd, const ReadLimits &limits) {
+  LimitedRead read;
   struct stat st {};
   // The size is only a hint: a sparse file may claim far more than it holds.
   constexpr off_t MaxReserve = off_t{64} << 20;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    bytes.reserve(static_cast<std::size_t>(std::min(st.st_size, MaxReserve)));
+    read.Bytes.reserve(static_cast<std::size_t>(
+        std::min({st.st_size, MaxReserve, static_cast<off_t>(limits.MaxBytes)})));
+  LineCounter lines(limits.MaxLineBytes);
   char chunk[1 << 16];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) return bytes;
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      if (reason) *reason = std::strerror(errno);
-      return std::nullopt;
+      return Stopped(LimitedRead::State::Failed, std::strerror(errno));
     }
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    const auto n = static_cast<std::size_t>(got);
+    if (limits.MaxLineBytes > 0 && !lines.Take(chunk, n))
+      return Stopped(LimitedRead::State::LineTooLong,
+                     "line " + std::to_string(lines.Line()) + " is longer than " +
+                         std::to_string(limits.MaxLineBytes) + " bytes",
+                     lines.Line());
+    std::string &bytes = read.Bytes;
+    if (n > limits.MaxBytes - bytes.size())
+      return Stopped(LimitedRead::State::TooLarge,
+                     "it is larger than " + std::to_string(limits.MaxBytes) + " bytes");
+    // Grown by doubling, but never past the limit.
+    if (bytes.capacity() - bytes.size() < n)
+      bytes.reserve(std::min(limits.MaxBytes, std::max(bytes.capacity() * 2, bytes.size() + n)));
+    bytes.append(chunk, n);
   }
+  read.Status = LimitedRead::State::Read;
+  return read;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason) {
+std::optional<std::string> ReadToEnd(int fd, std::string *reason, std::size_t maxBytes) {
+  LimitedRead read = ReadLimited(fd, {maxBytes, 0});
+  if (read.Status == LimitedRead::State::Read) return std::move(read.Bytes);
+  if (reason) *reason = std::move(read.Reason);
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason,
+                                         std::size_t maxBytes) {
   OpenedFile file = OpenRegularFile(path);
   if (file.Status != OpenStatus::Opened) {
     if (reason) *reason = file.Reason;
     return std::nullopt;
   }
-  return ReadToEnd(file.Handle.Get(), reason);
+  return ReadToEnd(file.Handle.Get(), reason, maxBytes);
 }
 
 }  // namespace huefinder

@@ -5,6 +5,8 @@
 // one past it, and the open itself does not wait for a FIFO's writer.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -47,13 +49,48 @@ struct OpenedFile {
 // never throws.
 OpenedFile OpenRegularFile(const std::string &path);
 
-// Everything from an open descriptor's position to its end; nothing when a
-// read fails, with the system's reason in *reason when asked for.
-std::optional<std::string> ReadToEnd(int fd, std::string *reason = nullptr);
+// The most a read takes unless told otherwise: far more than any list the
+// program reads, far less than the memory of the machine.
+inline constexpr std::size_t DefaultMaxReadBytes = std::size_t{256} << 20;
 
-// A whole regular file's bytes; nothing when it is missing, is not a regular
-// file or cannot be read, with the reason in *reason when asked for. Never
-// throws for a bad file.
-std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason = nullptr);
+// What a read may take. Bytes are counted as they arrive, never taken from
+// the size a file claims: a file of /proc claims 0 and may never end, and a
+// FIFO or a device claims nothing at all.
+struct ReadLimits {
+  std::size_t MaxBytes = DefaultMaxReadBytes;
+  // The longest line (ended by CR LF, LF or CR), without its break; 0 for
+  // lines of any length.
+  std::size_t MaxLineBytes = 0;
+};
+
+struct LimitedRead {
+  enum class State {
+    Read,         // Bytes holds everything up to the end
+    Failed,       // a read failed; Reason has the system's words
+    TooLarge,     // more than MaxBytes came
+    LineTooLong,  // line Line grew past MaxLineBytes
+  };
+  State Status = State::Failed;
+  std::string Bytes;      // all of them when Read, nothing otherwise
+  std::string Reason;     // why not, for a message: "line 1 is longer than 4096 bytes"
+  std::int64_t Line = 0;  // the line that was too long, from 1
+};
+
+// Reads from an open descriptor's position to its end, stopping as soon as a
+// limit is passed (a FIFO fed for ever, /dev/zero, /proc/self/pagemap). Never
+// throws for the file's sake.
+LimitedRead ReadLimited(int fd, const ReadLimits &limits);
+
+// Everything from an open descriptor's position to its end, at most maxBytes;
+// nothing when a read fails or more comes, with the reason in *reason when
+// asked for.
+std::optional<std::string> ReadToEnd(int fd, std::string *reason = nullptr,
+                                     std::size_t maxBytes = DefaultMaxReadBytes);
+
+// A whole regular file's bytes, at most maxBytes; nothing when it is missing,
+// is not a regular file, cannot be read or is larger, with the reason in
+// *reason when asked for. Never throws for a bad file.
+std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason = nullptr,
+                                         std::size_t maxBytes = DefaultMaxReadBytes);
 
 }  // namespace huefinder

@@ -77,39 +77,47 @@ std::string DecodeToUtf8(std::string_view bytes) {
   return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i]; 0 when there is
+// none (a stray continuation byte, an overlong form, a surrogate, a code point
+// beyond U+10FFFF, a cut sequence).
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return 1;
+  std::size_t length = 0;
+  char32_t cp = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+    cp = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    cp = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    cp = b & 0x07;
+  } else {
+    return 0;  // a continuation byte, an overlong lead (C0, C1) or beyond F4
+  }
+  if (text.size() - i < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto c = static_cast<unsigned char>(text[i + k]);
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if ((length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+      (cp >= 0xD800 && cp <= 0xDFFF)) {
+    return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view text) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-      cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      cp = b & 0x07;
-    } else {
-      return false;  // a continuation byte, an overlong lead (C0, C1) or beyond F4
-    }
-    if (n - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if ((length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceAt(text, i);
+    if (length == 0) return false;
     i += length;
   }
   return true;
@@ -167,6 +175,47 @@ char LowerByte(char c) {
 std::string LowerCp1252(std::string_view text) {
   std::string out(text);
   for (char &c : out) c = LowerByte(c);
+  return out;
+}
+
+std::string MessageText(std::string_view text, std::size_t max, TextCode code) {
+  static const char digits[] = "0123456789ABCDEF";
+  const auto escape = [](std::string &out, unsigned char b) {
+    out += "\\x";
+    out.push_back(digits[b >> 4]);
+    out.push_back(digits[b & 15]);
+  };
+  std::string out;
+  std::size_t shown = 0;
+  std::size_t i = 0;
+  for (; i < text.size() && shown < max; ++shown) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 || b == 0x7F) {
+      escape(out, b);
+      ++i;
+      continue;
+    }
+    if (b < 0x80 || code == TextCode::Cp1252) {
+      out.push_back(static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceAt(text, i);
+    const bool c1 = length == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (length == 0 || c1) {
+      // One escape a byte: a C1 control shows both of its bytes.
+      for (std::size_t k = 0; k < (c1 ? 2u : 1u); ++k)
+        escape(out, static_cast<unsigned char>(text[i + k]));
+      i += c1 ? 2 : 1;
+      continue;
+    }
+    out.append(text.substr(i, length));
+    i += length;
+  }
+  if (i < text.size()) {
+    out += code == TextCode::Utf8 ? "\xE2\x80\xA6" : "\x85";  // "…"
+    out += " (" + std::to_string(text.size()) + " bytes)";
+  }
   return out;
 }
 

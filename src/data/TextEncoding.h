@@ -2,6 +2,7 @@
 // files' code page) and Unicode.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,20 @@ std::string Utf8ToCp1252(std::string_view text);
 
 // Windows-1252 lower case: ASCII and the accented letters of the code page.
 std::string LowerCp1252(std::string_view text);
+
+enum class TextCode { Utf8, Cp1252 };
+
+// How long an outside text (a line of a file, a number, an argument) may be in
+// a message, and a file name.
+inline constexpr std::size_t MessageTextChars = 80;
+inline constexpr std::size_t MessagePathChars = 240;
+
+// Outside text made safe and short for a message, in the code it came in:
+// a control character, which could steer a terminal, is written as \xHH (its
+// byte in hex), and a text of more than `max` characters keeps its first
+// `max`, then "…" and its whole length: "0 0 0 0… (52428800 bytes)". In UTF-8
+// the C1 controls (U+0080 to U+009F) and every byte of no valid sequence are
+// written as \xHH too; in Windows-1252 every byte from 0x80 is a character.
+std::string MessageText(std::string_view text, std::size_t max, TextCode code = TextCode::Utf8);
 
 }  // namespace huefinder

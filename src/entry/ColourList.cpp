@@ -1,12 +1,11 @@
 #include "entry/ColourList.h"
 
 #include "data/ListFiles.h"
+#include "data/TextEncoding.h"
 
 namespace huefinder {
-namespace {
 
-// A whole number 0..255 in plain decimal digits.
-std::optional<std::int32_t> Component(std::string_view text) {
+std::optional<std::int32_t> ColourComponent(std::string_view text) {
   if (text.empty() || text.size() > 3) return std::nullopt;
   std::int32_t value = 0;
   for (char c : text) {
@@ -16,6 +15,8 @@ std::optional<std::int32_t> Component(std::string_view text) {
   if (value > 255) return std::nullopt;
   return value;
 }
+
+namespace {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -29,9 +30,9 @@ std::optional<rgbcolour> ParseColour(std::string_view line) {
     fields = SplitFields(line, Blank);
   }
   if (fields.size() != 3) return std::nullopt;
-  const auto red = Component(fields[0]);
-  const auto green = Component(fields[1]);
-  const auto blue = Component(fields[2]);
+  const auto red = ColourComponent(fields[0]);
+  const auto green = ColourComponent(fields[1]);
+  const auto blue = ColourComponent(fields[2]);
   if (!red || !green || !blue) return std::nullopt;
   return rgbcolour{*red, *green, *blue};
 }
@@ -58,7 +59,8 @@ ColourList ReadColourList(std::string_view text) {
 }
 
 std::string ColourListErrorText(const ColourListError &error) {
-  return "line " + std::to_string(error.Line) + ": \"" + error.Text +
+  return "line " + std::to_string(error.Line) + ": \"" +
+         MessageText(error.Text, MessageTextChars) +
          "\" is not a colour (R G B or R,G,B, each 0 to 255)";
 }
 

@@ -88,31 +88,48 @@ nearestcolour PerceivedEntry(const rgbcolour &target, std::int32_t red, std::int
   return {excluded ? ExcludedError : SquaredDistance(target, red, green, blue), j, deltaE};
 }
 
+std::int32_t Wanted(const BlendChoice &choice) {
+  return std::clamp(choice.Count, std::int32_t{0}, MaxRankedBlends);
+}
+
+bool IsLeftOut(const BlendChoice &choice, std::int32_t j) {
+  return choice.LeftOut && (*choice.LeftOut)[static_cast<std::size_t>(j)] != 0;
+}
+
 SearchResult FindMatchesPerceived(const DynamicArray<DMCColourData> &threads,
                                   const BlendTable &blends, ColourValue colour,
-                                  std::int32_t chosenThread) {
+                                  std::int32_t chosenThread, const BlendChoice &choice) {
   const LabColour target = SrgbToLab(SplitColour(colour));
   SearchResult result = StartPerceivedResult(threads, colour, chosenThread, target);
   const std::int32_t count = blends.Count();
-  if (count == 0) return result;
+  const std::int32_t wanted = Wanted(choice);
+  if (count == 0 || wanted == 0) return result;
 
-  std::vector<std::uint8_t> excludedFlags;
+  // Skipped by the index: the excluded blends, which may follow the others,
+  // and those left out, which may not.
+  std::vector<std::uint8_t> skipped;
+  if (choice.LeftOut) skipped = *choice.LeftOut;
   DynamicArray<std::int32_t> excluded;
   if (chosenThread != NoThread) {
     excluded = blends.NumbersContaining(threads[static_cast<std::size_t>(chosenThread)].Number);
     if (!excluded.empty()) {
-      excludedFlags.assign(static_cast<std::size_t>(count), 0);
-      for (std::int32_t j : excluded) excludedFlags[static_cast<std::size_t>(j)] = 1;
+      skipped.resize(static_cast<std::size_t>(count), 0);
+      for (std::int32_t j : excluded) skipped[static_cast<std::size_t>(j)] = 1;
     }
   }
   const PerceivedIndex &index = blends.Perceived();
   const std::vector<PerceivedMatch> matches =
-      index.Nearest(target, MaxRankedBlends, excludedFlags.empty() ? nullptr : &excludedFlags);
+      index.Nearest(target, wanted, skipped.empty() ? nullptr : &skipped);
 
   const std::int32_t *red = blends.Red().data();
   const std::int32_t *green = blends.Green().data();
   const std::int32_t *blue = blends.Blue().data();
-  const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(count), MaxRankedBlends);
+  std::int32_t available = count;
+  if (choice.LeftOut)
+    available -= static_cast<std::int32_t>(
+        std::count_if(choice.LeftOut->begin(), choice.LeftOut->end(),
+                      [](std::uint8_t flag) { return flag != 0; }));
+  const std::size_t kept = static_cast<std::size_t>(std::min(available, wanted));
   result.Ranking.reserve(kept);
   for (const PerceivedMatch &m : matches)
     result.Ranking.push_back(PerceivedEntry(result.Target, red[m.Index], green[m.Index],
@@ -120,6 +137,7 @@ SearchResult FindMatchesPerceived(const DynamicArray<DMCColourData> &threads,
   // Too few others: the excluded blends follow, in list order.
   for (std::size_t k = 0; result.Ranking.size() < kept && k < excluded.size(); ++k) {
     const std::int32_t j = excluded[k];
+    if (IsLeftOut(choice, j)) continue;
     result.Ranking.push_back(PerceivedEntry(result.Target, red[j], green[j], blue[j], j, true,
                                             DeltaE2000(target, index.Lab(j))));
   }
@@ -130,13 +148,20 @@ SearchResult FindMatchesPerceived(const DynamicArray<DMCColourData> &threads,
 
 SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
                          ColourValue colour, std::int32_t chosenThread, MatchMeasure measure) {
+  return FindMatches(threads, blends, colour, chosenThread, measure, BlendChoice{});
+}
+
+SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
+                         ColourValue colour, std::int32_t chosenThread, MatchMeasure measure,
+                         const BlendChoice &choice) {
   if (!ValidThread(threads, chosenThread)) chosenThread = NoThread;
   if (measure == MatchMeasure::PerceivedDifference)
-    return FindMatchesPerceived(threads, blends, colour, chosenThread);
+    return FindMatchesPerceived(threads, blends, colour, chosenThread, choice);
   SearchResult result = StartResult(threads, colour, chosenThread);
 
   const std::int32_t count = blends.Count();
-  if (count == 0) return result;
+  const std::int32_t wanted = Wanted(choice);
+  if (count == 0 || wanted == 0) return result;
   // Every key is written below; no need to clear them first.
   const auto keys = std::make_unique_for_overwrite<RankKey[]>(static_cast<std::size_t>(count));
   RankKey *e = keys.get();
@@ -163,12 +188,26 @@ SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const Blend
          blends.NumbersContaining(threads[static_cast<std::size_t>(chosenThread)].Number))
       e[j] = MakeRankKey(ExcludedError, j);
 
-  SortRankKeysPrefix(e, 0, count - 1, MaxRankedBlends);
-  const std::int32_t kept = std::min(count, MaxRankedBlends);
-  result.Ranking.reserve(static_cast<std::size_t>(kept));
+  // Blends left out stay in their places and sort as excluded ones, so that
+  // ties among the others fall as in the full ranking; enough more places
+  // are sorted that dropping them leaves `wanted`.
+  std::int32_t sorted = wanted;
+  if (choice.LeftOut) {
+    for (std::int32_t j = 0; j < count; ++j) {
+      if (!IsLeftOut(choice, j)) continue;
+      e[j] = MakeRankKey(ExcludedError, j);
+      ++sorted;
+    }
+  }
+  sorted = std::min(count, sorted);
+
+  SortRankKeysPrefix(e, 0, count - 1, sorted);
+  result.Ranking.reserve(static_cast<std::size_t>(std::min(count, wanted)));
   const LabColour target = SrgbToLab(result.Target);
-  for (std::int32_t k = 0; k < kept; ++k) {
+  for (std::int32_t k = 0; k < sorted && result.Ranking.size() < static_cast<std::size_t>(wanted);
+       ++k) {
     nearestcolour entry = RankKeyEntry(e[k]);
+    if (IsLeftOut(choice, entry.Index)) continue;
     entry.DeltaE =
         DeltaE2000(target, ComponentsLab(red[entry.Index], green[entry.Index], blue[entry.Index]));
     result.Ranking.push_back(entry);

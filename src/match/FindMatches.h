@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/Stitchstructures.h"
 #include "match/BlendRanking.h"
@@ -36,5 +37,20 @@ struct SearchResult {
 SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
                          ColourValue colour, std::int32_t chosenThread,
                          MatchMeasure measure = MatchMeasure::RgbDistance);
+
+// Which blends a search ranks.
+struct BlendChoice {
+  // How many, at most MaxRankedBlends: the first Count of the full ranking.
+  // 0 ranks none and costs nothing beyond the nearest thread.
+  std::int32_t Count = MaxRankedBlends;
+  // One flag a blend of the table: a set flag leaves that blend out of the
+  // ranking altogether, excluded ones too. Null: none is left out.
+  const std::vector<std::uint8_t> *LeftOut = nullptr;
+};
+
+// The same search, ranking only the blends `choice` asks for.
+SearchResult FindMatches(const DynamicArray<DMCColourData> &threads, const BlendTable &blends,
+                         ColourValue colour, std::int32_t chosenThread, MatchMeasure measure,
+                         const BlendChoice &choice);
 
 }  // namespace huefinder

@@ -1,7 +1,5 @@
 #include "owned/OwnedNumbers.h"
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <unordered_set>
 
@@ -72,16 +70,20 @@ NumbersFile ReadNumbersFile(const std::string &path) {
     file.Reason = opened.Reason;
     return file;
   }
-  struct stat st {};
-  if (::fstat(opened.Handle.Get(), &st) == 0 && st.st_size > MaxNumbersFileBytes) {
-    file.Reason = "it is too large for a list of thread numbers (" +
-                  std::to_string(static_cast<long long>(st.st_size)) + " bytes)";
+  // Counted as read: a file of /proc claims to be empty and may never end.
+  const LimitedRead read =
+      ReadLimited(opened.Handle.Get(), {static_cast<std::size_t>(MaxNumbersFileBytes), 0});
+  if (read.Status == LimitedRead::State::TooLarge) {
+    file.Reason = "it is too large for a list of thread numbers (more than " +
+                  std::to_string(MaxNumbersFileBytes) + " bytes)";
     return file;
   }
-  const std::optional<std::string> bytes = ReadToEnd(opened.Handle.Get(), &file.Reason);
-  if (!bytes) return file;
+  if (read.Status != LimitedRead::State::Read) {
+    file.Reason = read.Reason;
+    return file;
+  }
   file.Status = NumbersFile::State::Read;
-  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(*bytes)));
+  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(read.Bytes)));
   return file;
 }
 

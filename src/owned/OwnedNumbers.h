@@ -54,8 +54,9 @@ struct NumbersFile {
 };
 
 // Reads a file of thread numbers in any form ReadThreadNumbers takes. Only a
-// regular file of at most MaxNumbersFileBytes is read: a FIFO would keep the
-// reader waiting, a device might never end. A byte-order mark selects the
+// regular file is read, and at most MaxNumbersFileBytes of it, counted as
+// read: a FIFO would keep the reader waiting, a device or a file of /proc
+// might never end. A byte-order mark selects the
 // encoding; without one, valid UTF-8 is taken as UTF-8 and anything else as
 // Windows-1252.
 NumbersFile ReadNumbersFile(const std::string &path);

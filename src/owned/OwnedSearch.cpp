@@ -74,12 +74,11 @@ BlendPairs::BlendPairs(const DynamicArray<DMCColourData> &threads,
 }
 
 bool BlendPairs::Qualifies(std::int32_t j, const std::vector<std::uint8_t> &owned) const {
-  const auto k = static_cast<std::size_t>(j);
-  for (std::int32_t p = start_[k]; p < start_[k + 1]; ++p) {
-    const Pair &pair = pairs_[static_cast<std::size_t>(p)];
-    if (OwnedThread(pair.First, owned) && OwnedThread(pair.Second, owned)) return true;
-  }
-  return false;
+  bool owns = false;
+  ForEachPair(j, [&](const Pair &pair) {
+    owns = owns || (OwnedThread(pair.First, owned) && OwnedThread(pair.Second, owned));
+  });
+  return owns;
 }
 
 // ---- OwnedTables ----
@@ -98,24 +97,47 @@ OwnedTables::OwnedTables(const DynamicArray<DMCColourData> &threads,
   DynamicArray<DMCColourData> qualifying;
   const std::int32_t count = std::min(pairs.BlendCount(), static_cast<std::int32_t>(blends.size()));
   for (std::int32_t j = 0; j < count; ++j) {
-    if (!pairs.Qualifies(j, owned)) continue;
+    pairs.ForEachPair(j, [&](const BlendPairs::Pair &pair) {
+      if (OwnedThread(pair.First, owned) && OwnedThread(pair.Second, owned))
+        ownedPairs_.push_back(pair);
+    });
+    if (ownedPairs_.size() == static_cast<std::size_t>(pairStart_.back())) continue;
+    pairStart_.push_back(static_cast<std::int32_t>(ownedPairs_.size()));
     qualifying.push_back(SearchedPart(blends[static_cast<std::size_t>(j)]));
     blendIndex_.push_back(j);
   }
   blends_ = BlendTable(qualifying);
 }
 
-SearchResult OwnedTables::Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
-                               std::int32_t chosenThread, MatchMeasure measure) {
-  if (threadIndex_.empty()) {
-    SearchResult none;
-    none.Colour = colour;
-    none.Target = SplitColour(colour);
-    none.Measure = measure;
-    return none;
+std::vector<std::uint8_t> OwnedTables::LeftOutFor(const DMCColourData &chosen,
+                                                  std::int32_t chosenThread) const {
+  std::vector<std::uint8_t> leftOut(static_cast<std::size_t>(blends_.Count()), 0);
+  for (std::int32_t k : blends_.NumbersContaining(chosen.Number))
+    leftOut[static_cast<std::size_t>(k)] = 1;
+  // A blend that only the chosen thread's combinations make is no alternative.
+  for (std::size_t k = 0; k < leftOut.size(); ++k) {
+    bool without = false;
+    for (std::int32_t p = pairStart_[k]; p < pairStart_[k + 1] && !without; ++p) {
+      const BlendPairs::Pair &pair = ownedPairs_[static_cast<std::size_t>(p)];
+      without = pair.First != chosenThread && pair.Second != chosenThread;
+    }
+    if (!without) leftOut[k] = 1;
   }
+  return leftOut;
+}
+
+SearchResult OwnedTables::Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
+                               std::int32_t chosenThread, MatchMeasure measure,
+                               std::int32_t blendCount) {
   if (chosenThread < 0 || static_cast<std::size_t>(chosenThread) >= threads.size())
     chosenThread = NoThread;
+  SearchResult result;
+  if (threadIndex_.empty()) {
+    result.Colour = colour;
+    result.Target = SplitColour(colour);
+    result.Measure = measure;
+    return result;
+  }
 
   // The chosen thread takes its place among the owned ones when it is owned.
   // Otherwise it joins them at the end, only to be left out as the full search
@@ -123,22 +145,32 @@ SearchResult OwnedTables::Find(const DynamicArray<DMCColourData> &threads, Colou
   // the nearest, and the blends holding its number are excluded all the same.
   const DynamicArray<DMCColourData> *searched = &threads_;
   std::int32_t chosen = NoThread;
+  std::vector<std::uint8_t> leftOut;
+  BlendChoice choice{blendCount, nullptr};
   if (chosenThread != NoThread) {
+    const DMCColourData &chosenRecord = threads[static_cast<std::size_t>(chosenThread)];
     const auto at = std::lower_bound(threadIndex_.begin(), threadIndex_.end(), chosenThread);
     if (at != threadIndex_.end() && *at == chosenThread) {
       chosen = static_cast<std::int32_t>(at - threadIndex_.begin());
     } else {
-      withChosen_.back() = SearchedPart(threads[static_cast<std::size_t>(chosenThread)]);
+      withChosen_.back() = SearchedPart(chosenRecord);
       chosen = static_cast<std::int32_t>(threads_.size());
       searched = &withChosen_;
     }
+    leftOut = LeftOutFor(chosenRecord, chosenThread);
+    choice.LeftOut = &leftOut;
   }
 
-  SearchResult result = FindMatches(*searched, blends_, colour, chosen, measure);
+  result = FindMatches(*searched, blends_, colour, chosen, measure, choice);
+  // The full search keeps the chosen thread when it is the only one; here it
+  // is no alternative to itself.
+  if (chosen != NoThread && result.Nearest == chosen) {
+    result.Nearest = NoThread;
+    result.NearestRms = 0;
+    result.NearestDeltaE = 0;
+  }
   if (result.Nearest != NoThread)
-    result.Nearest = static_cast<std::size_t>(result.Nearest) < threadIndex_.size()
-                         ? threadIndex_[static_cast<std::size_t>(result.Nearest)]
-                         : chosenThread;
+    result.Nearest = threadIndex_[static_cast<std::size_t>(result.Nearest)];
   for (nearestcolour &entry : result.Ranking)
     entry.Index = blendIndex_[static_cast<std::size_t>(entry.Index)];
   return result;
@@ -167,7 +199,7 @@ void OwnedSelection::SetOwned(std::set<std::string> numbers) {
 }
 
 SearchResult OwnedSelection::Find(ColourValue colour, std::int32_t chosenThread,
-                                MatchMeasure measure) {
+                                  MatchMeasure measure, std::int32_t blendCount) {
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoRecords;
   if (!search_) {
     if (!anyOwned_) {
@@ -178,7 +210,7 @@ SearchResult OwnedSelection::Find(ColourValue colour, std::int32_t chosenThread,
       search_.emplace(threads, blends, *pairs_, flags_);
     }
   }
-  return search_->Find(threads, colour, chosenThread, measure);
+  return search_->Find(threads, colour, chosenThread, measure, blendCount);
 }
 
 std::vector<ChartEntry> OwnedConversionChart(const DynamicArray<DMCColourData> &from,

@@ -1,8 +1,11 @@
 // The search among the threads a stitcher owns. The nearest thread comes only
 // from owned threads, and a blend counts only when at least one of the
 // combinations its name lists joins two owned threads; the combinations shown
-// for it are then those owned ones only. The thread mode's exclusions apply as
-// in the full search.
+// for it are then those owned ones only. In thread mode the chosen thread is
+// never the nearest, and a blend whose number holds the chosen thread's (as
+// the full search excludes it) or whose every owned combination holds the
+// chosen thread is left out altogether: among the threads one owns an
+// alternative is another thread, and when there is none the result is empty.
 //
 // The search runs the full search's own code over a table of the qualifying
 // blends only, so it is exact in both measures and never slower than the
@@ -42,10 +45,17 @@ class BlendPairs {
   // True when a combination of blend j joins two owned threads.
   bool Qualifies(std::int32_t j, const std::vector<std::uint8_t> &owned) const;
 
- private:
   struct Pair {
     std::int32_t First, Second;  // indexes in Threads
   };
+  // Calls use(pair) for every pair of blend j, in name order.
+  template <typename Use>
+  void ForEachPair(std::int32_t j, Use &&use) const {
+    const auto k = static_cast<std::size_t>(j);
+    for (std::int32_t p = start_[k]; p < start_[k + 1]; ++p) use(pairs_[static_cast<std::size_t>(p)]);
+  }
+
+ private:
   std::vector<std::int32_t> start_{0};  // blend j's pairs: pairs_[start_[j] .. start_[j + 1])
   std::vector<Pair> pairs_;
 };
@@ -62,20 +72,31 @@ class OwnedTables {
   bool HasOwnedThread() const { return !threadIndex_.empty(); }
   std::int32_t BlendCount() const { return blends_.Count(); }
 
-  // The search of FindMatches among the owned: indexes in the result are
-  // those of the whole lists. `threads` is the whole thread list the tables
-  // were made from; the chosen thread of the thread mode need not be owned.
-  // Without an owned thread there is no nearest thread and no blend. Not to
+  // The search of FindMatches among the owned, with the thread mode's rule
+  // above: indexes in the result are those of the whole lists. `threads` is
+  // the whole thread list the tables were made from; the chosen thread of the
+  // thread mode need not be owned. Without an owned thread (or, in thread
+  // mode, without another) there is no nearest thread, and without a blend
+  // left no ranking. `blendCount` blends at most are ranked (0: none). Not to
   // be called from two threads at once.
   SearchResult Find(const DynamicArray<DMCColourData> &threads, ColourValue colour,
-                    std::int32_t chosenThread, MatchMeasure measure);
+                    std::int32_t chosenThread, MatchMeasure measure,
+                    std::int32_t blendCount = MaxRankedBlends);
 
  private:
+  // One flag a qualifying blend: those the thread mode leaves out when the
+  // thread of this index in Threads is chosen.
+  std::vector<std::uint8_t> LeftOutFor(const DMCColourData &chosen, std::int32_t chosenThread) const;
+
   DynamicArray<DMCColourData> threads_;     // owned threads, list order: numbers, components
   DynamicArray<DMCColourData> withChosen_;  // the same and a last place for a chosen thread
   DynamicArray<std::int32_t> threadIndex_;  // their indexes in Threads, ascending
   BlendTable blends_;                       // the qualifying blends, list order
   DynamicArray<std::int32_t> blendIndex_;   // their indexes in Blends, ascending
+  // The owned combinations of qualifying blend k (indexes in Threads):
+  // ownedPairs_[pairStart_[k] .. pairStart_[k + 1]).
+  std::vector<std::int32_t> pairStart_{0};
+  std::vector<BlendPairs::Pair> ownedPairs_;
 };
 
 // The owned threads of the range on show, and the tables of its search, made
@@ -98,7 +119,9 @@ class OwnedSelection {
   // True when some thread of the range is owned.
   bool AnyOwned() const { return anyOwned_; }
 
-  SearchResult Find(ColourValue colour, std::int32_t chosenThread, MatchMeasure measure);
+  // OwnedTables::Find on the range's lists.
+  SearchResult Find(ColourValue colour, std::int32_t chosenThread, MatchMeasure measure,
+                    std::int32_t blendCount = MaxRankedBlends);
   DynamicArray<tweedcolour> Restrict(const DynamicArray<tweedcolour> &combinations) const {
     return OwnedCombinations(combinations, flags_);
   }

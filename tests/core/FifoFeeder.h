@@ -7,9 +7,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -54,6 +56,43 @@ class FifoFeeder {
   std::condition_variable done_;
   bool stop_ = false;
   std::thread closer_;
+};
+
+// A FIFO that never ends: whoever opens it reads `line` again and again for
+// as long as the feeder lives, as from `yes`. Code that reads it to its end
+// runs out of memory; code with a limit stops there.
+class EndlessFifoFeeder {
+ public:
+  EndlessFifoFeeder(const std::string &path, const std::string &line) {
+    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+    // Read and write: opens without waiting for a reader, and no reader ever
+    // sees the end.
+    fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) throw std::runtime_error("open " + path);
+    while (block_.size() < (std::size_t{1} << 16)) block_ += line;
+    writer_ = std::thread([this] {
+      std::size_t at = 0;  // where in the block the stream goes on
+      while (!stop_) {
+        pollfd ready{fd_, POLLOUT, 0};
+        if (::poll(&ready, 1, 20) <= 0) continue;
+        const ssize_t written = ::write(fd_, block_.data() + at, block_.size() - at);
+        if (written > 0) at = (at + static_cast<std::size_t>(written)) % block_.size();
+      }
+    });
+  }
+  ~EndlessFifoFeeder() {
+    stop_ = true;
+    writer_.join();
+    ::close(fd_);
+  }
+  EndlessFifoFeeder(const EndlessFifoFeeder &) = delete;
+  EndlessFifoFeeder &operator=(const EndlessFifoFeeder &) = delete;
+
+ private:
+  int fd_ = -1;
+  std::string block_;
+  std::atomic<bool> stop_{false};
+  std::thread writer_;
 };
 
 }  // namespace huefinder::tests

@@ -61,4 +61,21 @@ inline Outcome RunProgram(const std::string &exe, const std::vector<std::string>
   return run;
 }
 
+// The same through /bin/sh, with `shell` (redirections, a pipe into the
+// program) after the arguments, and bounds for runs on endless input: code
+// that reads it all then fails the test instead of taking the machine's
+// memory. The bound is on address space, or, under AddressSanitizer (whose
+// shadow reserves far more than it uses), on resident memory.
+inline Outcome RunBounded(const std::string &exe, const std::vector<std::string> &args,
+                          const std::string &shell = "") {
+  std::string command = Quote(exe);
+  for (const auto &a : args) command += " " + Quote(a);
+#if defined(__SANITIZE_ADDRESS__)
+  command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=1024\" timeout -s KILL 120 " + command;
+#else
+  command = "ulimit -v 1048576; timeout -s KILL 120 " + command;
+#endif
+  return RunProgram("/bin/sh", {"-c", command + " " + shell});
+}
+
 }  // namespace huefinder::tests

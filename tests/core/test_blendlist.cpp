@@ -231,3 +231,84 @@ TEST_F(BlendListProgram, BadUsageExitsWithTwo) {
   }
   EXPECT_FALSE(fs::exists(Path("Out.csv")));
 }
+
+// A picture, a letter or an empty file makes no blends: what holds NUL bytes
+// or no thread line is refused with the reason, and nothing is written.
+TEST_F(BlendListProgram, RefusesWhatIsNoThreadList) {
+  struct Case {
+    const char *Name;
+    std::string Bytes;
+    const char *Reason;
+  };
+  // The start of a JPEG file, and a line a thread list could hold.
+  const char photo[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\n310,Black,0,0,0,0\n\0\0";
+  const Case cases[] = {
+      {"photo.jpg", std::string(photo, sizeof photo - 1), "it holds NUL bytes"},
+      {"letter.txt", "Dear stitcher,\nhere are my threads: 310, 321, 666.\n", "it holds no thread line"},
+      {"empty.csv", "", "it holds no thread line"},
+      {"comments.csv", "#Title=Nothing yet\n# 310,Black,0,0,0,0\n", "it holds no thread line"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::ofstream(Path(c.Name), std::ios::binary) << c.Bytes;
+    const Outcome run = Run({Path(c.Name), Path("Out.csv")});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Err, "blendlist: " + Path(c.Name) + " is not a thread list: " + c.Reason + "\n");
+    EXPECT_FALSE(fs::exists(Path("Out.csv")));
+  }
+  // A list in UTF-16 holds NUL bytes only in its encoding.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string(Threads)) utf16 += std::string{c, '\0'};
+  std::ofstream(Path("Wide.csv"), std::ios::binary) << utf16;
+  const Outcome wide = Run({Path("Wide.csv"), Path("WideBlend.csv")});
+  EXPECT_EQ(wide.Exit, 0) << wide.Err;
+}
+
+// The count in words, and the name as a terminal can show it.
+TEST_F(BlendListProgram, SaysHowManyBlends) {
+  struct Case {
+    std::string Threads;
+    std::string Output;
+    std::string Said;  // after "blendlist: " and the output's path
+  };
+  const Case cases[] = {
+      {"1,A,1,1,1,65793\n", "One.csv", ": 0 blends\n"},
+      {Threads, "Two.csv", ": 1 blend\n"},
+      {"1,A,0,0,0,0\n2,B,100,100,100,6579300\n3,C,255,255,255,16777215\n", "Three.csv",
+       ": 3 blends\n"},
+      {Threads, "Odd\x1B]0;x\x07.csv", ""},
+  };
+  for (const Case &c : cases) {
+    std::ofstream(Path("In.csv"), std::ios::binary) << c.Threads;
+    const Outcome run = Run({Path("In.csv"), Path(c.Output)});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    if (!c.Said.empty()) EXPECT_EQ(run.Err, "blendlist: " + Path(c.Output) + c.Said);
+    EXPECT_EQ(run.Err.find_first_of("\x07\x1B"), std::string::npos) << run.Err;
+  }
+  EXPECT_NE(Run({Path("In.csv"), Path("Odd\x1B]0;x\x07.csv")}).Err.find("Odd\\x1B]0;x\\x07.csv: 1 blend"),
+            std::string::npos);
+}
+
+// Whatever goes wrong ends in a message and exit code 1, never an abort: here
+// memory runs out while DMC's blends are made, under a small bound.
+TEST_F(BlendListProgram, RunningOutOfMemoryEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow takes more address space than the bound";
+#endif
+  const fs::path dmc = fs::path(HUEFINDER_BINARY_DIR) / "DMCCottonFloss.csv";
+  if (!fs::exists(dmc)) GTEST_SKIP() << "no generated DMC lists in " << HUEFINDER_BINARY_DIR;
+  const Outcome run = RunProgram(
+      "/bin/sh", {"-c", "ulimit -v 16000; " + Quote(HUEFINDER_BLENDLIST_EXE) + " " +
+                            Quote(dmc.string()) + " " + Quote(Path("Out.csv"))});
+  EXPECT_EQ(run.Exit, 1) << run.Err;
+  EXPECT_EQ(run.Err, "blendlist: not enough memory\n");
+  EXPECT_EQ(Names(), std::set<std::string>{});
+}
+
+// --help names what each argument takes: files are FILE, never TEXT.
+TEST_F(BlendListProgram, HelpNamesWhatEachArgumentTakes) {
+  const Outcome run = Run({"--help"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(run.Out.find("TEXT"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("--mix MIX:{linear,plain}"), std::string::npos) << run.Out;
+}

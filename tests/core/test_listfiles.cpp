@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "BoundedChild.h"
@@ -342,5 +345,123 @@ TEST(ParseListText, AnyBytesUnderAnyByteOrderMarkAreTakenApart) {
     const std::string text = DecodeToCp1252(bytes);
     const ListFileContents contents = ParseListText(text, ListFileKind::Threads);
     EXPECT_LE(contents.Records.size(), SplitLines(text).size()) << round;
+  }
+}
+
+// ---- Reads with limits ----
+
+namespace {
+
+// ReadLimited of a regular file of these bytes.
+LimitedRead ReadBytesLimited(const std::string &path, const std::string &bytes,
+                             const ReadLimits &limits) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  const OpenedFile file = OpenRegularFile(path);
+  return ReadLimited(file.Handle.Get(), limits);
+}
+
+}  // namespace
+
+// The limits count what arrives: lines as SplitLines cuts them (a CR LF split
+// between two reads is one break), bytes to the last one.
+TEST_F(ListFilesTest, ReadsStopAtTheirLimits) {
+  using State = LimitedRead::State;
+  struct Case {
+    const char *Name;
+    std::string Bytes;
+    ReadLimits Limits;
+    State Status;
+    std::int64_t Line;  // of a line too long
+  };
+  const std::size_t chunk = 1 << 16;  // what one read takes
+  const Case cases[] = {
+      {"Empty", "", {10, 4}, State::Read, 0},
+      {"AtBothLimits", "abcd\nefg", {9, 4}, State::Read, 0},
+      {"OneByteTooMany", "abcd\nefgh", {8, 4}, State::TooLarge, 0},
+      {"LineOfFiveAfterCrLf", "ab\r\ncd\r\nefghi", {100, 4}, State::LineTooLong, 3},
+      {"LoneCrsCountAsBreaks", "a\rb\r\rcdefg", {100, 4}, State::LineTooLong, 4},
+      {"LineLongerThanARead", std::string(chunk * 2, 'x'), {chunk * 4, chunk + 1},
+       State::LineTooLong, 1},
+      // A CR LF split between two reads is one break, not two.
+      {"CrLfAcrossReads", std::string(chunk - 1, '\n') + "\r\n" + "toolong", {chunk * 2, 4},
+       State::LineTooLong, std::int64_t(chunk) + 1},
+      {"NoLineLimit", std::string(chunk * 3, 'x'), {chunk * 3, 0}, State::Read, 0},
+      {"LargerThanARead", std::string(chunk * 3, 'x'), {chunk * 3 - 1, 0}, State::TooLarge, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const LimitedRead read = ReadBytesLimited(Stem("limited.txt"), c.Bytes, c.Limits);
+    EXPECT_EQ(read.Status, c.Status);
+    EXPECT_EQ(read.Line, c.Line);
+    if (c.Status == State::Read) {
+      EXPECT_EQ(read.Bytes, c.Bytes);
+    } else {
+      EXPECT_TRUE(read.Bytes.empty());
+    }
+    if (c.Status == State::LineTooLong)
+      EXPECT_EQ(read.Reason, "line " + std::to_string(c.Line) + " is longer than " +
+                                 std::to_string(c.Limits.MaxLineBytes) + " bytes");
+    if (c.Status == State::TooLarge)
+      EXPECT_EQ(read.Reason, "it is larger than " + std::to_string(c.Limits.MaxBytes) + " bytes");
+  }
+}
+
+// What never ends is read to the limit and no further, whatever it claims.
+TEST_F(ListFilesTest, EndlessSourcesStopAtTheLimit) {
+  tests::EndlessFifoFeeder fifo(Stem("endless"), "1,One,1,1,1,65793\n");
+  const auto stops = [&](const char *path, ReadLimits limits, LimitedRead::State expected) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const LimitedRead read = ReadLimited(fd, limits);
+    ::close(fd);
+    return read.Status == expected;
+  };
+  EXPECT_TRUE(tests::InBoundedChild([&] {
+    return stops(Stem("endless").c_str(), {std::size_t{8} << 20, 0}, LimitedRead::State::TooLarge) &&
+           stops(Stem("endless").c_str(), {std::size_t{8} << 20, 100}, LimitedRead::State::TooLarge) &&
+           stops("/dev/zero", {std::size_t{8} << 20, 0}, LimitedRead::State::TooLarge) &&
+           stops("/dev/zero", {std::size_t{8} << 20, 4096}, LimitedRead::State::LineTooLong);
+  }));
+}
+
+// A list file of /proc is a regular file that claims to be empty and holds
+// more than the memory of the machine: unreadable, with the limit as reason.
+TEST_F(ListFilesTest, AListFileIsReadToItsLimitOnly) {
+  fs::create_symlink("/proc/self/pagemap", dir_ / "Pagemap.csv");
+  EXPECT_TRUE(tests::InBoundedChild([&] {
+    const ListFileContents read = ReadListFile(Stem("Pagemap.csv"), ListFileKind::Threads);
+    return read.Status == ListFileStatus::Unreadable &&
+           read.Reason == "it is larger than " + std::to_string(MaxListFileBytes) + " bytes";
+  }));
+}
+
+// ---- Is it a thread list? ----
+
+TEST(NotAThreadList, NulBytesOrNoThreadLine) {
+  struct Case {
+    const char *Name;
+    std::string Text;
+    const char *Fault;  // nullptr: a thread list
+  };
+  const Case cases[] = {
+      {"OneThread", "310,Black,0,0,0,0\n", nullptr},
+      {"TitleAndThreads", "#Title=DMC\r\n310,Black,0,0,0,0\r\nB5200,Snow White,255,255,255,16777215", nullptr},
+      {"ExtraColumnAndBlanks", "# note\n\n 1 , A , 1 , 2 , 3 , 197121 , kept\n", nullptr},
+      {"ANumberedName", "3,7,1,2,3,197121\n", nullptr},
+      {"SomeOtherLines", "garbage\n310,Black,0,0,0,0\nmore garbage\n", nullptr},
+      {"Empty", "", "it holds no thread line"},
+      {"CommentsOnly", "#Title=Nothing\n# 310,Black,0,0,0,0\n", "it holds no thread line"},
+      {"Prose", "Dear stitcher,\nhere are my threads: 310, 321, 666.\n", "it holds no thread line"},
+      {"FiveColumns", "310,Black,0,0,0\n", "it holds no thread line"},
+      {"NoNumber", " ,Black,0,0,0,0\n", "it holds no thread line"},
+      {"ComponentNotANumber", "310,Black,0,x,0,0\n", "it holds no thread line"},
+      {"Picture", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\n310,Black,0,0,0,0\n", 30),
+       "it holds NUL bytes"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::optional<std::string> fault = NotAThreadList(c.Text);
+    EXPECT_EQ(fault.has_value(), c.Fault != nullptr);
+    if (fault && c.Fault) EXPECT_EQ(*fault, c.Fault);
   }
 }

@@ -153,14 +153,44 @@ TEST(MatchCli, RangeNamedWithAccentsLoadsFromEitherEncodingOfTheSettings) {
   }
 }
 
-TEST(MatchCli, ComponentsAreReadAsTheEditsReadThem) {
-  // 300 clamps to 255, -5 to 0, "abc" does not convert; $FF is hexadecimal.
-  const Outcome run = Match({"--json", "300", "-5", "abc"});
-  ASSERT_EQ(run.Exit, 0) << run.Err;
-  EXPECT_EQ(json::parse(run.Out)["colour"]["value"], 255);
-  const Outcome hex = Match({"--json", "0", "$FF", "0"});
-  ASSERT_EQ(hex.Exit, 0) << hex.Err;
-  EXPECT_EQ(json::parse(hex.Out)["colour"]["green"], 255);
+// Components follow the rule of a line of --input: a whole number 0 to 255,
+// in decimal digits. Anything else is bad usage naming it; nothing is matched.
+TEST(MatchCli, ComponentsAreWholeNumbersFrom0To255) {
+  struct Good {
+    std::vector<std::string> Components;
+    int Value;
+  };
+  for (const Good &c : {Good{{"0", "0", "255"}, 255 << 16}, Good{{"007", "1", "000"}, 7 + 256}}) {
+    const Outcome run = Match({"--json", c.Components[0], c.Components[1], c.Components[2]});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(json::parse(run.Out)["colour"]["value"], c.Value);
+  }
+  struct Bad {
+    std::vector<std::string> Components;
+    std::string Named;  // what the message names
+  };
+  const Bad cases[] = {
+      {{"abc", "def", "ghi"}, "red \"abc\""},
+      {{"99999999999", "0", "0"}, "red \"99999999999\""},
+      {{"300", "0", "0"}, "red \"300\""},
+      {{"256", "0", "0"}, "red \"256\""},
+      {{"0", "-5", "0"}, "green \"-5\""},
+      {{"0", "+5", "0"}, "green \"+5\""},
+      {{"0", "1.5", "0"}, "green \"1.5\""},
+      {{"0", "0", "$FF"}, "blue \"$FF\""},
+      {{"0", "0", "0x10"}, "blue \"0x10\""},
+      {{"0", "0", " 7"}, "blue \" 7\""},
+      {{"0", "0", ""}, "blue \"\""},
+      {{"\x1B]0;title\x07", "0", "0"}, "red \"\\x1B]0;title\\x07\""},
+  };
+  for (const Bad &c : cases) {
+    const Outcome run = Match({c.Components[0], c.Components[1], c.Components[2]});
+    EXPECT_EQ(run.Exit, 2) << c.Named;
+    EXPECT_TRUE(run.Out.empty()) << c.Named << ": " << run.Out;
+    EXPECT_NE(run.Err.find(c.Named + " is not a whole number from 0 to 255"), std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("usage: huefinder-match"), std::string::npos) << run.Err;
+  }
 }
 
 TEST(MatchCli, LimitCutsTheBlendList) {
@@ -248,6 +278,34 @@ TEST(MatchCli, BadUsageExitsWithTwo) {
     EXPECT_EQ(run.Exit, 2) << shown << "\n" << run.Out << run.Err;
     EXPECT_NE(run.Err.find("usage: huefinder-match"), std::string::npos) << shown;
   }
+}
+
+// Whatever goes wrong ends in a message and exit code 1, never an abort: here
+// memory runs out while DMC loads, under a small bound on address space.
+TEST(MatchCli, RunningOutOfMemoryEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow takes more address space than the bound";
+#endif
+  const std::string dmc = HUEFINDER_BINARY_DIR;
+  if (!fs::exists(fs::path(dmc) / "DMCCottonFlossBlend.csv"))
+    GTEST_SKIP() << "no generated DMC lists in " << dmc;
+  const Outcome run =
+      RunProgram("/bin/sh", {"-c", "ulimit -v 16000; " + Quote(HUEFINDER_MATCH_EXE) + " --dir " +
+                                       Quote(dmc) + " --range 0 0 0 0"});
+  EXPECT_EQ(run.Exit, 1) << run.Err;
+  EXPECT_EQ(run.Err, "huefinder-match: not enough memory\n");
+  EXPECT_TRUE(run.Out.empty());
+}
+
+// --help names what each option takes: a file is FILE, never TEXT.
+TEST(MatchCli, HelpNamesWhatEachOptionTakes) {
+  const Outcome run = RunProgram(HUEFINDER_MATCH_EXE, {"--help"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(run.Out.find("TEXT"), std::string::npos) << run.Out;
+  for (const char *option :
+       {"--dir DIR", "--range N", "--limit N", "--metric METRIC:{rgb,de2000}", "--thread NUMBER",
+        "--input FILE", "--chart RANGE_INDEX", "--owned FILE"})
+    EXPECT_NE(run.Out.find(option), std::string::npos) << option << "\n" << run.Out;
 }
 
 TEST(MatchCli, DefaultDirectoryIsBesideTheProgramOrItsInstalledDataDirectory) {
@@ -417,6 +475,73 @@ TEST_F(MatchCliInput, ABadLineStopsEverythingWithItsNumberAndText) {
   }
 }
 
+// Input that never ends, or whose lines do not, stops at a limit with a
+// message that names it; nothing is matched and nothing written.
+TEST_F(MatchCliInput, EndlessInputStopsAtALimit) {
+  const std::string fifo = (dir_ / "endless").string();
+  const EndlessFifoFeeder feeder(fifo, "0 0 0\n");
+  const fs::path longLine = Write("long.txt", "0 0 0\r\n1 1 1\r\n" + std::string(5000, '7') + "\n");
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Shell;  // standard input
+    std::string Err;
+  };
+  const Case cases[] = {
+      {{"--input", "/dev/zero"}, "", "/dev/zero: line 1 is longer than 4096 bytes"},
+      {{"--input", "-"}, "</dev/zero", "standard input: line 1 is longer than 4096 bytes"},
+      {{"--input", longLine.string()}, "", "long.txt: line 3 is longer than 4096 bytes"},
+      {{"--input", fifo}, "", "endless: it is larger than 16777216 bytes"},
+      {{"--input", "-", "--csv"}, "<" + Quote(fifo), "standard input: it is larger than 16777216 bytes"},
+  };
+  for (const Case &c : cases) {
+    std::vector<std::string> args = {"--dir", Fixture};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const Outcome run = RunBounded(HUEFINDER_MATCH_EXE, args, c.Shell);
+    EXPECT_EQ(run.Exit, 2) << c.Err << "\n" << run.Err.substr(0, 500);
+    EXPECT_TRUE(run.Out.empty()) << c.Err;
+    EXPECT_NE(run.Err.find(c.Err), std::string::npos) << run.Err.substr(0, 500);
+  }
+}
+
+// A closed standard input is no empty list.
+TEST_F(MatchCliInput, AClosedStandardInputIsAnError) {
+  const Outcome run = RunProgram(
+      "/bin/sh", {"-c", Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(Fixture) + " --input - <&-"});
+  EXPECT_EQ(run.Exit, 2) << run.Out;
+  EXPECT_TRUE(run.Out.empty()) << run.Out;
+  EXPECT_NE(run.Err.find("cannot read standard input: it is closed"), std::string::npos) << run.Err;
+}
+
+// A bad line is shown, never obeyed: control characters escaped, a long line
+// cut short with its length.
+TEST_F(MatchCliInput, ABadLineIsShownSafelyAndShort) {
+  struct Case {
+    std::string Line;
+    std::string Shown;
+  };
+  const Case cases[] = {
+      {"\x1B]0;owned\x07 1 2", "line 2: \"\\x1B]0;owned\\x07 1 2\""},
+      {"1 2 \x1B[2J", "line 2: \"1 2 \\x1B[2J\""},
+      {"\xC2\x9B" "31m", "line 2: \"\\xC2\\x9B" "31m\""},
+      {std::string(4000, '9'), "line 2: \"" + std::string(80, '9') + "\xE2\x80\xA6 (4000 bytes)\""},
+  };
+  for (const Case &c : cases) {
+    const fs::path list = Write("bad.txt", "0 0 0\n" + c.Line + "\n");
+    const Outcome run = Match({"--input", list.string()});
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_NE(run.Err.find(c.Shown), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find_first_of("\x07\x1B"), std::string::npos) << run.Err;
+    EXPECT_LT(run.Err.size(), 600u);
+  }
+  // A thread number of the command line likewise.
+  const Outcome thread = Match({"--thread", "\x1B[2J" + std::string(200, '5')});
+  EXPECT_EQ(thread.Exit, 2);
+  EXPECT_NE(thread.Err.find("no thread numbered \"\\x1B[2J" + std::string(76, '5') +
+                            "\xE2\x80\xA6 (204 bytes)\""),
+            std::string::npos)
+      << thread.Err;
+}
+
 TEST_F(MatchCliInput, AnEmptyListWritesNoSearch) {
   for (const std::string &text : {std::string(), std::string("# nothing yet\n\n  \n")}) {
     const fs::path list = Write("empty.txt", text);
@@ -538,6 +663,29 @@ TEST_F(MatchCliChart, UnwritableListOrChartFails) {
     EXPECT_EQ(run.Exit, 1) << args;
     EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos)
         << args << ": " << run.Err;
+  }
+}
+
+// A batch stops at the first write that fails: the rest of a long list is
+// never searched. (Searching 200,000 colours of DMC takes far more than the
+// bound of processor time the run is given.)
+TEST_F(MatchCliInput, ABatchStopsAtTheFirstFailedWrite) {
+  const std::string dmc = HUEFINDER_BINARY_DIR;
+  if (!fs::exists(fs::path(dmc) / "DMCCottonFloss.csv") ||
+      !fs::exists(fs::path(dmc) / "DMCCottonFlossBlend.csv"))
+    GTEST_SKIP() << "no generated DMC lists in " << dmc;
+  std::string colours;
+  for (int k = 0; k < 200000; ++k)
+    colours += std::to_string(k % 256) + " " + std::to_string(k / 256 % 256) + " 9\n";
+  const fs::path list = Write("many.txt", colours);
+  for (const char *format : {"--json", "--csv", "--metric=rgb"}) {
+    const Outcome run = RunProgram(
+        "/bin/sh", {"-c", "ulimit -t 20; " + Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(dmc) +
+                              " --range 0 --limit 100 " + format + " --input " +
+                              Quote(list.string()) + " >/dev/full"});
+    EXPECT_EQ(run.Exit, 1) << format << ": " << run.Err;
+    EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos)
+        << format << ": " << run.Err;
   }
 }
 

@@ -82,10 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         OwnedCase{"UnknownNumbersListed", "310\n9999\n31\n5200\n", "310", {"310+31"},
                   "2 numbers name no thread of Test Floss: 9999 5200"},
         OwnedCase{"NoneOwned", "9999\n", "-", {}, "no thread of Test Floss is owned"},
-        OwnedCase{"EmptyFile", "", "-", {}, "no thread of Test Floss is owned"}),
+        OwnedCase{"EmptyFile", "", "-", {}, "no thread of Test Floss is owned"},
+        // Numbers are shown, never obeyed, and a long list is cut short.
+        OwnedCase{"UnknownNumbersEscaped", "310\n31\nab\x7F" "c\n", "310", {"310+31"},
+                  "1 number names no thread of Test Floss: ab\\x7F" "c\n"},
+        OwnedCase{"ManyUnknownNumbers", "310 31 " + [] {
+                    std::string many;
+                    for (int n = 9000; n < 9025; ++n) many += std::to_string(n) + " ";
+                    return many;
+                  }(),
+                  "310", {"310+31"},
+                  "25 numbers name no thread of Test Floss: 9000 9001 9002 9003 9004 9005 9006 "
+                  "9007 9008 9009 9010 9011 9012 9013 9014 9015 9016 9017 9018 9019 and 5 more\n"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
-// Owning every thread changes nothing: the same output as without --owned.
+// Owning every thread changes nothing: the same output as without --owned,
+// but that in thread mode the blends the full search ranks last, with the
+// excluded error, are not there at all.
 TEST_F(MatchOwned, OwningEveryThreadIsTheFullSearch) {
   for (const std::vector<std::string> &args :
        {std::vector<std::string>{"--json", "--limit", "100", "90", "60", "30"},
@@ -95,23 +108,76 @@ TEST_F(MatchOwned, OwningEveryThreadIsTheFullSearch) {
     plain.insert(plain.begin(), {"--dir", Fixture});
     const Outcome full = RunProgram(HUEFINDER_MATCH_EXE, plain);
     ASSERT_EQ(owned.Exit, 0) << owned.Err;
-    EXPECT_EQ(owned.Out, full.Out);
+    json expected = json::parse(full.Out);
+    json kept = json::array();
+    for (const json &b : expected["blends"])
+      if (b["error"] != 18000000) kept.push_back(b);
+    expected["blends"] = kept;
+    EXPECT_EQ(json::parse(owned.Out), expected);
   }
 }
 
-// Thread mode: the chosen thread is left out even when owned, and the blends
-// holding its number come last (in the order the ranking's sort leaves ties).
-TEST_F(MatchOwned, ThreadModeKeepsItsExclusions) {
-  const Outcome run = Run("310\n31\n500\n", {"--json", "--thread", "310"});
+// Thread mode among owned threads: the chosen thread is no alternative to
+// itself, nor is a blend that holds it. Left out altogether, never ranked
+// last; with nothing left, the result is empty as for an empty range.
+struct ThreadModeCase {
+  const char *Name;
+  std::string Owned;
+  std::string Thread;
+  std::string Nearest;
+  std::vector<std::string> Blends;
+};
+void PrintTo(const ThreadModeCase &c, std::ostream *out) { *out << c.Name; }
+
+class MatchOwnedThreadMode : public MatchOwned,
+                             public ::testing::WithParamInterface<ThreadModeCase> {};
+
+TEST_P(MatchOwnedThreadMode, LeavesTheChosenThreadAndItsBlendsOut) {
+  const ThreadModeCase &c = GetParam();
+  for (const char *metric : {"rgb", "de2000"}) {
+    SCOPED_TRACE(metric);
+    const Outcome run = Run(c.Owned, {"--json", "--metric", metric, "--thread", c.Thread});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const json out = json::parse(run.Out);
+    EXPECT_EQ(Nearest(out), c.Nearest);
+    EXPECT_EQ(Blends(out), c.Blends);
+
+    // The same in CSV: a thread row only when there is a nearest thread.
+    const Outcome csv = Run(c.Owned, {"--csv", "--metric", metric, "--thread", c.Thread});
+    ASSERT_EQ(csv.Exit, 0) << csv.Err;
+    std::istringstream lines(csv.Out);
+    std::string header, row;
+    std::getline(lines, header);
+    std::vector<std::string> threads, blends;
+    while (std::getline(lines, row)) {
+      std::vector<std::string> fields;
+      std::istringstream cells(row);
+      for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+      ASSERT_GT(fields.size(), 8u) << row;
+      (fields[5] == "thread" ? threads : blends).push_back(fields[8]);
+    }
+    EXPECT_EQ(threads, c.Nearest == "-" ? std::vector<std::string>{}
+                                        : std::vector<std::string>{c.Nearest});
+    EXPECT_EQ(blends, c.Blends);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MatchOwnedThreadMode,
+    ::testing::Values(
+        ThreadModeCase{"OnlyTheChosenOwned", "310\n", "310", "-", {}},
+        ThreadModeCase{"OneOther", "310\n500\n", "310", "500", {}},
+        ThreadModeCase{"TwoOthers", "310\n500\n7\n", "310", "500", {"500+7"}},
+        ThreadModeCase{"ThreeOwned", "310\n31\n500\n", "500", "310", {"310+31"}},
+        ThreadModeCase{"ChosenNotOwned", "500\n7\n", "310", "500", {"500+7"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// Nothing left: shown as an empty range is.
+TEST_F(MatchOwned, NoAlternativeIsShownAsNone) {
+  const Outcome run = Run("310\n", {"--thread", "310"});
   ASSERT_EQ(run.Exit, 0) << run.Err;
-  const json out = json::parse(run.Out);
-  EXPECT_EQ(Nearest(out), "500");
-  std::vector<std::string> blends = Blends(out);
-  ASSERT_EQ(blends.size(), 3u);
-  EXPECT_EQ(blends[0], "31+500");
-  std::sort(blends.begin() + 1, blends.end());
-  EXPECT_EQ(blends, (std::vector<std::string>{"31+500", "310+31", "310+500"}));
-  for (int k : {1, 2}) EXPECT_EQ(out["blends"][k]["error"], 18000000);
+  EXPECT_NE(run.Out.find("Nearest: -\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("Blends:  -\n"), std::string::npos) << run.Out;
 }
 
 TEST_F(MatchOwned, EveryColourOfAListIsRestricted) {
@@ -140,6 +206,18 @@ TEST_F(MatchOwned, AChartConvertsToOwnedThreads) {
     matches.push_back(entry.at("match").at("number"));
   // Black, Rosé, Green, White.
   EXPECT_EQ(matches, (std::vector<std::string>{"500", "500", "500", "7"}));
+}
+
+// A file of /proc claims to be empty and never ends: the cap counts bytes read.
+TEST_F(MatchOwned, AnEndlessListIsRefusedAtTheCap) {
+  const Outcome run = RunBounded(HUEFINDER_MATCH_EXE,
+                                 {"--dir", Fixture, "--owned", "/proc/self/pagemap", "1", "2", "3"});
+  EXPECT_EQ(run.Exit, 2) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_NE(run.Err.find("cannot read --owned /proc/self/pagemap: it is too large for a list of "
+                         "thread numbers (more than 4194304 bytes)"),
+            std::string::npos)
+      << run.Err;
 }
 
 TEST_F(MatchOwned, AListThatCannotBeReadIsABadArgument) {

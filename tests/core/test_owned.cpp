@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BoundedChild.h"
 #include "ResultChecks.h"
 #include "TempDirTest.h"
 #include "ThreadFixtures.h"
@@ -178,6 +179,22 @@ TEST_F(OwnedFiles, OnlyAPlainFileOfModestSizeIsRead) {
   }
 }
 
+// The size counts what is read, not what the file claims: a file of /proc
+// claims to be empty and holds more than the memory of the machine.
+TEST_F(OwnedFiles, AFileIsReadToTheLimitOnly) {
+  fs::create_symlink("/proc/self/pagemap", dir_ / "pagemap.txt");
+  WriteBytes(dir_ / "full.txt", std::string(std::size_t(MaxNumbersFileBytes), '1'));
+  EXPECT_TRUE(tests::InBoundedChild([&] {
+    const NumbersFile endless = ReadNumbersFile((dir_ / "pagemap.txt").string());
+    const NumbersFile full = ReadNumbersFile((dir_ / "full.txt").string());
+    return endless.Status == NumbersFile::State::Failed &&
+           endless.Reason == "it is too large for a list of thread numbers (more than " +
+                                 std::to_string(MaxNumbersFileBytes) + " bytes)" &&
+           endless.Numbers.empty() && full.Status == NumbersFile::State::Read &&
+           full.Numbers.size() == 1;
+  }));
+}
+
 // ---- The restriction rule ----
 
 // Four threads and a blank line; blends of every kind of name.
@@ -253,42 +270,60 @@ TEST_F(OwnedRule, NearestThreadOnlyFromOwnedThreads) {
   EXPECT_EQ(r.NearestRms, 16);  // the true distance to thread 2: sqrt(3 * 81)
 }
 
-TEST_F(OwnedRule, ThreadModeLeavesTheChosenThreadAndItsBlendsOut) {
+// Thread mode among owned threads: an alternative is another owned thread,
+// and a blend that does without the chosen one. The chosen thread and the
+// blends holding it are left out altogether, not ranked last.
+struct ThreadModeCase {
+  const char *Name;
+  std::set<std::string> Owned;
+  std::int32_t Chosen;   // index in the threads
+  std::string Nearest;   // its number; "-" for none
+  std::vector<std::string> Blends;  // ranked blends, by number, in any order
+};
+void PrintTo(const ThreadModeCase &c, std::ostream *out) { *out << c.Name; }
+
+class OwnedThreadMode : public OwnedRule, public ::testing::WithParamInterface<ThreadModeCase> {};
+
+TEST_P(OwnedThreadMode, LeavesTheChosenThreadAndItsBlendsOut) {
+  const ThreadModeCase &c = GetParam();
   OwnedSelection owned;
   owned.Reset(threads_, blends_);
-  owned.SetOwned({"1", "2", "3", "4"});
+  owned.SetOwned(c.Owned);
+  const DMCColourData &chosen = threads_[std::size_t(c.Chosen)];
   for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
-    // Thread 1 chosen: its own colour, yet thread 2 is the nearest, and the
-    // blends whose number holds "1" come last.
-    const SearchResult r = owned.Find(MakeColour(10, 10, 10), 0, measure);
-    EXPECT_EQ(r.Nearest, 1) << MeasureName(measure);
-    ASSERT_EQ(r.Ranking.size(), 3u);
-    EXPECT_EQ(blends_[std::size_t(r.Ranking[0].Index)].Number, "34");
-    for (std::size_t k = 1; k < 3; ++k) EXPECT_EQ(r.Ranking[k].Error, ExcludedError);
+    SCOPED_TRACE(MeasureName(measure));
+    // Searched for the chosen thread's own colour, as the thread mode does.
+    const SearchResult r = owned.Find(chosen.Colour, c.Chosen, measure);
+    EXPECT_EQ(r.Nearest == NoThread ? "-" : threads_[std::size_t(r.Nearest)].Number, c.Nearest);
+    if (r.Nearest == NoThread) {
+      EXPECT_EQ(r.NearestRms, 0);
+      EXPECT_EQ(r.NearestDeltaE, 0);
+    }
+    std::vector<std::string> ranked = Numbers(blends_, r.Ranking);
+    std::sort(ranked.begin(), ranked.end());
+    EXPECT_EQ(ranked, c.Blends);
+    for (const nearestcolour &e : r.Ranking) EXPECT_NE(e.Error, ExcludedError);
   }
 }
 
-TEST_F(OwnedRule, ThreadModeWithAChosenThreadNotOwned) {
-  OwnedSelection owned;
-  owned.Reset(threads_, blends_);
-  owned.SetOwned({"2", "4"});
-  // Owned 4 chosen: its own colour, yet 2 is the nearest.
-  const SearchResult r = owned.Find(MakeColour(40, 40, 40), 3, MatchMeasure::RgbDistance);
-  EXPECT_EQ(r.Nearest, 1);
-  // Thread 1 (not owned) chosen: 13 holds its number and is excluded, yet listed.
-  const SearchResult one = owned.Find(MakeColour(10, 10, 10), 0, MatchMeasure::RgbDistance);
-  EXPECT_EQ(one.Nearest, 1);
-  ASSERT_EQ(one.Ranking.size(), 1u);
-  EXPECT_EQ(one.Ranking[0].Error, ExcludedError);
-}
-
-TEST_F(OwnedRule, OnlyTheChosenThreadOwnedIsItsOwnNearest) {
-  OwnedSelection owned;
-  owned.Reset(threads_, blends_);
-  owned.SetOwned({"3"});
-  EXPECT_EQ(owned.Find(MakeColour(30, 30, 30), 2, MatchMeasure::RgbDistance).Nearest, 2);
-  EXPECT_EQ(owned.Find(MakeColour(30, 30, 30), 2, MatchMeasure::PerceivedDifference).Nearest, 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sets, OwnedThreadMode,
+    ::testing::Values(
+        // The only thread owned is the one chosen: nothing is left.
+        ThreadModeCase{"OnlyTheChosenOwned", {"1"}, 0, "-", {}},
+        ThreadModeCase{"OnlyTheChosenOwnedOfFour", {"3"}, 2, "-", {}},
+        // One other: it is the nearest, and the one blend of the two holds the chosen.
+        ThreadModeCase{"OneOther", {"1", "2"}, 0, "2", {}},
+        // 12 and 13 hold "1" in their numbers.
+        ThreadModeCase{"AllOwnedFirstChosen", {"1", "2", "3", "4"}, 0, "2", {"34"}},
+        // 13 holds no "2" in its number, and 1 + 3 and 3 + 4 make it without 2.
+        ThreadModeCase{"AnotherCombinationKeepsABlend", {"1", "2", "3", "4"}, 1, "1", {"13", "34"}},
+        // 13 is owned only as 2 + 4: without 4 it cannot be made.
+        ThreadModeCase{"OnlyCombinationHoldsTheChosen", {"2", "4"}, 3, "2", {}},
+        // A chosen thread not owned: 13 holds its number.
+        ThreadModeCase{"ChosenNotOwned", {"2", "4"}, 0, "2", {}},
+        ThreadModeCase{"ChosenNotOwnedOthersKept", {"1", "3", "4"}, 1, "1", {"13", "34"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(OwnedRule, NoOwnedThreadGivesNoResult) {
   OwnedSelection owned;
@@ -398,15 +433,17 @@ class OwnedExactness : public ::testing::Test {
         best = d;
       }
     }
-    if (ref.Nearest == NoThread && chosen != NoThread && flags[std::size_t(chosen)]) ref.Nearest = chosen;
 
+    // In thread mode a blend is left out when its number holds the chosen
+    // thread's, and counts only with an owned combination without it.
     const std::string chosenNumber = chosen == NoThread ? "" : threads[std::size_t(chosen)].Number;
     const auto excluded = [&](const DMCColourData &b) {
       return !chosenNumber.empty() && b.Number.find(chosenNumber) != std::string::npos;
     };
     const auto qualifies = [&](std::int32_t j) {
       for (const tweedcolour &c : (*Combinations)[std::size_t(j)])
-        if (c.First >= 0 && c.Second >= 0 && flags[std::size_t(c.First)] && flags[std::size_t(c.Second)])
+        if (c.First >= 0 && c.Second >= 0 && flags[std::size_t(c.First)] &&
+            flags[std::size_t(c.Second)] && c.First != chosen && c.Second != chosen)
           return true;
       return false;
     };
@@ -414,15 +451,12 @@ class OwnedExactness : public ::testing::Test {
     DynamicArray<nearestcolour> all;
     for (std::size_t j = 0; j < blends.size(); ++j) {
       const DMCColourData &b = blends[j];
-      nearestcolour e{excluded(b) ? ExcludedError : SquaredDistance(target, b.Red, b.Green, b.Blue),
-                      std::int32_t(j), perceived ? distance(b) : 0.0};
-      all.push_back(e);
+      if (excluded(b)) continue;
+      all.push_back({SquaredDistance(target, b.Red, b.Green, b.Blue), std::int32_t(j),
+                     perceived ? distance(b) : 0.0});
     }
     if (perceived) {
       std::sort(all.begin(), all.end(), [](const nearestcolour &x, const nearestcolour &y) {
-        const bool xOut = x.Error == ExcludedError, yOut = y.Error == ExcludedError;
-        if (xOut != yOut) return yOut;
-        if (xOut) return x.Index < y.Index;
         return x.DeltaE < y.DeltaE || (x.DeltaE == y.DeltaE && x.Index < y.Index);
       });
     } else {

@@ -459,3 +459,90 @@ TEST(FastRanking, EqualsLiteralOnTheDmcRange) {
   std::mt19937 rng(310);
   ExpectFastEqualsLiteral(range, rng, 40);
 }
+
+// ---- Fewer blends, and blends left out ----
+
+// Asking for k blends gives the first k of the full ranking, ties and all;
+// none asked, none ranked, and the nearest thread all the same.
+TEST(BlendChoice, FewerBlendsAreTheFirstOfTheFullRanking) {
+  std::mt19937 rng(12);
+  const Range range = RandomRange(rng, 6, 400, std::uniform_int_distribution<std::int32_t>(0, 2));
+  const BlendTable table(range.Blends);
+  std::uniform_int_distribution<std::int32_t> byte(0, 3);
+  for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference})
+    for (std::int32_t chosen : {NoThread, 0, 3})
+      for (std::int32_t count : {0, 1, 7, 99, 100, 150}) {
+        SCOPED_TRACE(::testing::Message() << MeasureName(measure) << ", chosen " << chosen
+                                          << ", " << count << " asked");
+        const ColourValue colour = MakeColour(byte(rng), byte(rng), byte(rng));
+        const SearchResult full = FindMatches(range.Threads, table, colour, chosen, measure);
+        SearchResult fewer =
+            FindMatches(range.Threads, table, colour, chosen, measure, BlendChoice{count, nullptr});
+        const std::size_t kept = std::min<std::size_t>(std::size_t(std::min(count, 100)), 400);
+        ASSERT_EQ(fewer.Ranking.size(), kept);
+        SearchResult cut = full;
+        cut.Ranking.resize(kept);
+        ExpectSameResult(fewer, cut);
+      }
+}
+
+// A blend left out takes no place, not even last. By perceived difference
+// the ranking is the one over the other blends alone; by RGB distance, too,
+// and ties among the others fall as in the full ranking.
+TEST(BlendChoice, LeftOutBlendsTakeNoPlace) {
+  std::mt19937 rng(31);
+  for (auto component : {std::uniform_int_distribution<std::int32_t>(0, 255),
+                         std::uniform_int_distribution<std::int32_t>(0, 2)}) {
+    const Range range = RandomRange(rng, 8, 600, component);
+    const BlendTable table(range.Blends);
+    for (int share : {0, 3, 50, 99, 100}) {  // percent left out
+      std::vector<std::uint8_t> leftOut(range.Blends.size(), 0);
+      DynamicArray<DMCColourData> others;
+      std::vector<std::int32_t> otherIndex;
+      for (std::size_t j = 0; j < range.Blends.size(); ++j) {
+        leftOut[j] = int(rng() % 100) < share ? 1 : 0;
+        if (leftOut[j]) continue;
+        others.push_back(range.Blends[j]);
+        otherIndex.push_back(std::int32_t(j));
+      }
+      const BlendTable otherTable(others);
+      for (std::int32_t chosen : {NoThread, 1, 5}) {
+        SCOPED_TRACE(::testing::Message() << share << "% left out, chosen " << chosen);
+        const ColourValue colour = MakeColour(component(rng), component(rng), component(rng));
+        const BlendChoice choice{MaxRankedBlends, &leftOut};
+
+        const SearchResult perceived = FindMatches(range.Threads, table, colour, chosen,
+                                                   MatchMeasure::PerceivedDifference, choice);
+        SearchResult alone = FindMatches(range.Threads, otherTable, colour, chosen,
+                                         MatchMeasure::PerceivedDifference);
+        for (nearestcolour &e : alone.Ranking) e.Index = otherIndex[std::size_t(e.Index)];
+        ExpectSameResult(perceived, alone);
+
+        // The whole ranking sorted, the excluded and the left out last; then
+        // the left out dropped.
+        const SearchResult rgb =
+            FindMatches(range.Threads, table, colour, chosen, MatchMeasure::RgbDistance, choice);
+        const SearchResult full = FindMatches(range.Threads, table, colour, chosen);
+        EXPECT_EQ(rgb.Nearest, full.Nearest);
+        std::vector<std::uint8_t> last = leftOut;
+        if (chosen != NoThread)
+          for (std::int32_t j : table.NumbersContaining(range.Threads[std::size_t(chosen)].Number))
+            last[std::size_t(j)] = 1;
+        DynamicArray<nearestcolour> all;
+        const rgbcolour target = SplitColour(colour);
+        for (std::size_t j = 0; j < range.Blends.size(); ++j) {
+          const DMCColourData &b = range.Blends[j];
+          all.push_back({last[j] ? ExcludedError : SquaredDistance(target, b.Red, b.Green, b.Blue),
+                         std::int32_t(j)});
+        }
+        SortBlendRanking(all, 0, std::int32_t(all.size()) - 1);
+        DynamicArray<nearestcolour> want;
+        for (const nearestcolour &e : all)
+          if (!leftOut[std::size_t(e.Index)] && want.size() < std::size_t(MaxRankedBlends))
+            want.push_back(e);
+        EXPECT_EQ(Indexes(rgb.Ranking), Indexes(want));
+        EXPECT_EQ(Errors(rgb.Ranking), Errors(want));
+      }
+    }
+  }
+}

@@ -186,6 +186,44 @@ TEST(TextEncoding, RoundTripsTheCodePage) {
   EXPECT_EQ(Utf8ToCp1252(utf8), all);
 }
 
+// Outside text in a message: nothing that steers a terminal, nothing endless.
+TEST(TextEncoding, MessageTextEscapesControlsAndShortens) {
+  struct Case {
+    std::string text;
+    std::size_t max;
+    TextCode code;
+    std::string shown;
+  };
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const Case cases[] = {
+      {"310", 80, TextCode::Utf8, "310"},
+      {"", 80, TextCode::Utf8, ""},
+      // A terminal title sequence, a tab, a line break and DEL.
+      {"\x1B]0;owned\x07", 80, TextCode::Utf8, "\\x1B]0;owned\\x07"},
+      {"a\tb\r\nc\x7F", 80, TextCode::Utf8, "a\\x09b\\x0D\\x0Ac\\x7F"},
+      {std::string("\0z", 2), 80, TextCode::Utf8, "\\x00z"},
+      // UTF-8: letters stay; C1 controls and bytes of no sequence are escaped.
+      {"Ros\xC3\xA9 \xF0\x9F\xA7\xB5", 80, TextCode::Utf8, "Ros\xC3\xA9 \xF0\x9F\xA7\xB5"},
+      {"\xC2\x9B" "2J", 80, TextCode::Utf8, "\\xC2\\x9B" "2J"},
+      {"\x9B" "2J", 80, TextCode::Utf8, "\\x9B" "2J"},
+      {"Ros\xE9!", 80, TextCode::Utf8, "Ros\\xE9!"},
+      {"\xE2\x82", 80, TextCode::Utf8, "\\xE2\\x82"},
+      // Windows-1252: every byte from 0x80 is a character.
+      {"Ros\xE9 \x9B \x85", 80, TextCode::Cp1252, "Ros\xE9 \x9B \x85"},
+      {"\x1B[2J", 80, TextCode::Cp1252, "\\x1B[2J"},
+      // Long texts: the first `max` characters, "…" and the whole length.
+      {std::string(80, 'a'), 80, TextCode::Utf8, std::string(80, 'a')},
+      {std::string(81, 'a'), 80, TextCode::Utf8, std::string(80, 'a') + ellipsis + " (81 bytes)"},
+      {std::string(5, 'a'), 0, TextCode::Utf8, ellipsis + " (5 bytes)"},
+      // A character is one however many bytes it takes or shows as.
+      {"\xC3\xA9\xC3\xA9\xC3\xA9", 2, TextCode::Utf8, "\xC3\xA9\xC3\xA9" + ellipsis + " (6 bytes)"},
+      {"\x01\x02\x03", 2, TextCode::Utf8, "\\x01\\x02" + ellipsis + " (3 bytes)"},
+      {"\xE9\xE9\xE9", 2, TextCode::Cp1252, "\xE9\xE9\x85 (3 bytes)"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(MessageText(c.text, c.max, c.code), c.shown) << c.text;
+}
+
 TEST(Entry, ComponentTextsAreReadAndClamped) {
   struct Case { const char *text; std::int32_t value; };
   const Case cases[] = {{"300", 255}, {"-5", 0}, {"abc", 0}, {"$FF", 255}, {" 12", 12},

@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "too large"},
         FaultCase{"ControlCharactersEscapedLongLinesShortened",
                   "number,R,G,B\n310\x01,1,2,3,\t" + std::string(100, 'x') + "\n", 2,
-                  "\"310\\x01,1,2,3,\\t" + std::string(24, 'x') + "...\""}),
+                  "\"310\\x01,1,2,3,\\x09" + std::string(28, 'x') + "\x85 (112 bytes)\""}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // ---- Numbers the range has and has not ----

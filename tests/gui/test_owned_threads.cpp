@@ -1,11 +1,14 @@
 // Threads I own in the window: Edit > My Threads and its dialog, Edit > Only
 // Threads I Own and what it does to the results and headings, the lists kept
 // per range in the user's data directory, and the choice kept between runs.
+#include <sys/resource.h>
+
 #include <functional>
 #include <set>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -194,6 +197,78 @@ class OwnedThreadsTest : public QObject {
     QCOMPARE(Text(w, "Label7"), PlainBlendsHeading);
   }
 
+  // Thread mode among owned threads: the chosen thread is no alternative to
+  // itself, nor is a blend that needs it; with nothing left, nothing is shown.
+  void threadModeLeavesTheChosenThreadAndItsBlendsOut_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("chosen");  // line of the chooser
+    QTest::addColumn<QString>("nearest");
+    QTest::addColumn<QStringList>("blends");
+    QTest::newRow("only the chosen owned") << QByteArray("310\n") << 0 << "-" << QStringList{};
+    QTest::newRow("its number in the blend's")
+        << QByteArray("310\n321\n") << 0 << "321" << QStringList{};
+    // 3213865 is owned as 321 + 3865 and 321 + 796: kept without 796...
+    QTest::newRow("another pair makes the blend")
+        << QByteArray("321\n3865\n796\n") << 3 << "321" << QStringList{"3213865"};
+    // ...but not when its only owned pair holds 796.
+    QTest::newRow("only its own pair makes the blend")
+        << QByteArray("321\n796\n") << 3 << "321" << QStringList{};
+  }
+
+  void threadModeLeavesTheChosenThreadAndItsBlendsOut() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, chosen);
+    QFETCH(QString, nearest);
+    QFETCH(QStringList, blends);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned(stored));
+    TThreadPickerForm w(FixtureDir(Range));
+    QCOMPARE(w.ActiveEntryMode(), EntryMode::ThreadEntry);
+    Item(w, "OnlyOwnedThreads")->trigger();
+    auto *chooser = Find<QComboBox>(w, "ComboBox1");
+    for (int i = 0; i < chosen; ++i) QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(chooser->currentIndex(), chosen);
+    for (const char *measure : {"MatchByRGB", "MatchByPerceived"}) {
+      Item(w, measure)->trigger();
+      QCOMPARE(Text(w, "DMCNumber"), nearest);
+      QCOMPARE(Lines(w), blends);
+      if (blends.isEmpty()) QCOMPARE(Text(w, "TweedName"), QStringLiteral("-"));
+    }
+    Item(w, "MatchByRGB")->trigger();
+  }
+
+  // A file of /proc claims to be empty and never ends: Import says it is too
+  // large instead of running out of memory. (Address space is bounded while
+  // it runs, so that a reading without a limit fails here, not the machine.)
+  void importOfAnEndlessFileSaysItIsTooLarge() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's shadow takes more address space than the bound");
+#endif
+    ClearedSettings settings;
+    ClearedOwned owned;
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      rlimit before{};
+      getrlimit(RLIMIT_AS, &before);
+      rlimit bounded = before;
+      bounded.rlim_cur = rlim_t{2} << 30;
+      if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < bounded.rlim_cur)
+        bounded.rlim_cur = before.rlim_cur;
+      setrlimit(RLIMIT_AS, &bounded);
+      d.ImportFile(QStringLiteral("/proc/self/pagemap"));
+      setrlimit(RLIMIT_AS, &before);
+      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+      const QString &text = boxes.Boxes[0].Text;
+      QVERIFY2(text.contains(QStringLiteral("/proc/self/pagemap could not be read: it is too "
+                                            "large for a list of thread numbers")),
+               qPrintable(text));
+      QVERIFY(Checked(d).isEmpty());
+      Press(d, QDialogButtonBox::Cancel);
+    });
+  }
+
   void withNoOwnedThreadTheItemIsDisabledAndSaysWhy_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("no list") << QByteArray();
@@ -208,6 +283,8 @@ class OwnedThreadsTest : public QObject {
     // Chosen in an earlier run: kept, but nothing to restrict to.
     huefinder::TUserPreferences().SetOnlyOwnedThreads(true);
     TThreadPickerForm w(FixtureDir(Range));
+    // A colour, not a thread: in thread mode the chosen 310's blends are left out.
+    EnterComponents(w, "60", "60", "60");
     QAction *only = Item(w, "OnlyOwnedThreads");
     QVERIFY(!only->isEnabled());
     QVERIFY(!only->isChecked());
@@ -250,6 +327,7 @@ class OwnedThreadsTest : public QObject {
     ClearedSettings settings;
     ClearedOwned owned;
     TThreadPickerForm w(FixtureDir(Range));
+    EnterComponents(w, "60", "60", "60");  // a colour: no thread is left out
     Own(w, {QStringLiteral("310"), QStringLiteral("321")});
     Item(w, "OnlyOwnedThreads")->trigger();
 
