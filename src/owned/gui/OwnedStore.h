@@ -15,9 +15,10 @@ namespace huefinder {
 // ReadNumbersFile of a path as Qt names it.
 NumbersFile ReadNumbersFile(const QString &path);
 
-// Writes numbers in the plain form, one a line, in UTF-8. The file is written
-// whole or not at all (QSaveFile): a failure or a crash leaves what was there.
-// False on failure, with the reason in *reason.
+// Writes numbers in the plain form, one a line, in UTF-8, whole or not at all
+// (SaveFileWhole): a failure, a full disk or a crash leaves what was there. A
+// list larger than ReadNumbersFile reads is refused. False on failure, with
+// the reason in *reason.
 bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbers,
                       QString *reason);
 
@@ -35,11 +36,15 @@ class TOwnedStore {
   QString PathFor(const std::string &rangeStem) const;
 
   NumbersFile Load(const std::string &rangeStem) const;
-  // Makes the folder when it is missing.
+
+  // Replaces the list by these numbers, one a line. Makes the folder when it
+  // is missing; a list larger than Load reads is refused.
   bool Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
             QString *reason) const;
 
  private:
+  bool Write(const std::string &rangeStem, const std::string &bytes, QString *reason) const;
+
   QString folder_;
 };
 
