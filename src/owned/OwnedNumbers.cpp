@@ -104,9 +104,16 @@ MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
 
 std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
                                      const std::set<std::string> &owned) {
+  // The range's spelling of each owned number: "ecru" owns Ecru here as in
+  // an import and in huefinder-match.
+  const ThreadNumberLookup lookup(threads);
+  std::unordered_set<std::string> spellings;
+  for (const std::string &number : owned)
+    if (const std::optional<std::size_t> thread = lookup.Find(number))
+      spellings.insert(threads[*thread].Number);
   std::vector<std::uint8_t> flags(threads.size(), 0);
   for (std::size_t i = 0; i < threads.size(); ++i)
-    flags[i] = !threads[i].Number.empty() && owned.count(threads[i].Number) != 0 ? 1 : 0;
+    flags[i] = !threads[i].Number.empty() && spellings.count(threads[i].Number) != 0 ? 1 : 0;
   return flags;
 }
 

@@ -66,8 +66,9 @@ NumbersFile ReadNumbersFile(const std::string &path);
 MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
                                   const DynamicArray<DMCColourData> &threads);
 
-// Which threads are owned: one flag a thread, in list order, set when its
-// number is one of the owned numbers. A thread without a number is never owned.
+// Which threads are owned: one flag a thread, in list order, set when an owned
+// number names it as MatchThreadNumbers finds threads (every thread of that
+// number then). A thread without a number is never owned.
 std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
                                      const std::set<std::string> &owned);
 

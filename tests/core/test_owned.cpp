@@ -178,6 +178,15 @@ TEST_F(OwnedFiles, OnlyAPlainFileOfModestSizeIsRead) {
   }
 }
 
+// The case rule of the lookup, as an import and huefinder-match find threads;
+// an exact match first.
+TEST(OwnedFlags, NumbersNameThreadsAsTheLookupFindsThem) {
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"Ecru", "B5200", "C1", "c1", "\xC9" "1"});
+  EXPECT_EQ(OwnedFlags(threads, {"ecru", "b5200", "c1", "\xE9" "1"}),
+            (std::vector<std::uint8_t>{1, 1, 0, 1, 1}));
+  EXPECT_EQ(OwnedFlags(threads, {"C1"}), (std::vector<std::uint8_t>{0, 0, 1, 0, 0}));
+}
+
 // ---- The restriction rule ----
 
 // Four threads and a blank line; blends of every kind of name.

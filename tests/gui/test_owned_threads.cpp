@@ -18,9 +18,13 @@
 #include <QTreeWidget>
 
 #include "GuiTestSupport.h"
+#include "OwnedNumberCases.h"
+#include "app/UserPreferences.h"
+#include "data/ListFiles.h"
+#include "data/Settings.h"
 #include "owned/gui/OwnedStore.h"
 #include "owned/gui/OwnedThreadsDialog.h"
-#include "app/UserPreferences.h"
+#include "qt/Convert.h"
 
 using namespace guitest;
 using huefinder::EntryMode;
@@ -116,6 +120,20 @@ void Own(TThreadPickerForm &w, const QStringList &numbers) {
 }
 
 const QString PlainBlendsHeading = QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
+
+const huefinder::tests::OwnedNumberCase &OwnedCase(int index) {
+  return huefinder::tests::OwnedNumberCases()[static_cast<std::size_t>(index)];
+}
+
+QString OwnedCaseDir() { return QString::fromStdString(huefinder::tests::OwnedCaseDir()); }
+
+// The threads of a fixture range, as the window loads them.
+huefinder::DynamicArray<huefinder::DMCColourData> RangeThreads(const QString &dir) {
+  huefinder::RangeState lists;
+  huefinder::DeclareRanges(dir.toStdString(), lists);
+  huefinder::LoadRangeLists(lists);
+  return lists.Threads;
+}
 
 }  // namespace
 
@@ -371,6 +389,62 @@ class OwnedThreadsTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("310\n321\n"));
     QVERIFY(!QFile::exists(OwnedPath()));  // Cancel saved nothing
+  }
+
+  // The window owns the threads a list names by the rule of an import and of
+  // huefinder-match --owned: its searches come from them, and My Threads
+  // shows them checked.
+  void theWindowOwnsWhatTheListNames_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < huefinder::tests::OwnedNumberCases().size(); ++i)
+      QTest::newRow(huefinder::tests::OwnedNumberCases()[i].Name) << static_cast<int>(i);
+  }
+  void theWindowOwnsWhatTheListNames() {
+    QFETCH(int, index);
+    const huefinder::tests::OwnedNumberCase &c = OwnedCase(index);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned(QByteArray::fromStdString(c.List)));
+    TThreadPickerForm w(OwnedCaseDir());
+    QCOMPARE(Item(w, "OnlyOwnedThreads")->isEnabled(), !c.Owned.empty());
+    if (!c.Owned.empty()) {
+      Item(w, "OnlyOwnedThreads")->trigger();
+      QVERIFY(w.Restricted());
+      // Every owned thread is its own nearest; any other colour finds an owned one.
+      QSet<QString> nearest;
+      for (const huefinder::DMCColourData &thread : RangeThreads(OwnedCaseDir())) {
+        EnterComponents(w, QByteArray::number(thread.Red).constData(),
+                        QByteArray::number(thread.Green).constData(),
+                        QByteArray::number(thread.Blue).constData());
+        nearest << Text(w, "DMCNumber");
+      }
+      QSet<QString> expected;
+      for (const std::string &number : c.Owned) expected << huefinder::QStringFromCp1252(number);
+      QCOMPARE(nearest, expected);
+    }
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) { QCOMPARE(d.CheckedNumbers(), c.Owned); });
+  }
+
+  // Import checks the same threads, and lists the numbers of none.
+  void importChecksWhatTheListNames_data() { theWindowOwnsWhatTheListNames_data(); }
+  void importChecksWhatTheListNames() {
+    QFETCH(int, index);
+    const huefinder::tests::OwnedNumberCase &c = OwnedCase(index);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(list, QByteArray::fromStdString(c.List)));
+    BoxRecorder boxes;
+    TThreadPickerForm w(OwnedCaseDir());
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      d.ImportFile(list);
+      QCOMPARE(d.CheckedNumbers(), c.Owned);
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(c.Unknown.empty() ? 0 : 1));
+    for (const std::string &number : c.Unknown)
+      QVERIFY2(boxes.Boxes[0].Text.contains(huefinder::QStringFromCp1252(number)),
+               qPrintable(boxes.Boxes[0].Text));
   }
 };
 

@@ -1,6 +1,6 @@
 #include "owned/gui/OwnedThreads.h"
 
-#include <algorithm>
+#include <set>
 
 #include <QDir>
 
@@ -56,15 +56,12 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
     notice = failure_ + QStringLiteral(" The list below starts empty; OK replaces that file.");
     ShowErrorBox(notice, Caption);
   }
-  // Numbers the stored list holds that are no thread of the range stay in it:
+  // Numbers the stored list holds that name no thread of the range stay in it:
   // the dialog cannot show them, and nothing else should drop them.
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoThreads;
-  std::vector<std::string> kept;
-  for (const std::string &number : matcher_.OwnedNumbers()) {
-    const bool inRange = std::any_of(threads.begin(), threads.end(),
-                                     [&](const DMCColourData &t) { return t.Number == number; });
-    if (!inRange) kept.push_back(number);
-  }
+  const std::set<std::string> &read = matcher_.OwnedNumbers();
+  const std::vector<std::string> kept =
+      MatchThreadNumbers({read.begin(), read.end()}, threads).Unknown;
   const auto save = [&](const std::vector<std::string> &checked) {
     std::vector<std::string> numbers = checked;
     numbers.insert(numbers.end(), kept.begin(), kept.end());
@@ -79,7 +76,7 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
     matcher_.SetOwned({numbers.begin(), numbers.end()});
     return true;
   };
-  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.OwnedNumbers(), notice, save, parent);
+  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.Flags(), notice, save, parent);
   return dialog.exec() == QDialog::Accepted;
 }
 

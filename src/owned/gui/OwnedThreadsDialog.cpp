@@ -1,5 +1,7 @@
 #include "owned/gui/OwnedThreadsDialog.h"
 
+#include <set>
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -56,8 +58,8 @@ QString NumberList(const std::vector<std::string> &numbers) {
 
 TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
                                          const DynamicArray<DMCColourData> &threads,
-                                         const std::set<std::string> &owned, const QString &notice,
-                                         SaveFunction save, QWidget *parent)
+                                         const std::vector<std::uint8_t> &owned,
+                                         const QString &notice, SaveFunction save, QWidget *parent)
     : QDialog(parent), threads_(threads), listTitle_(listTitle), save_(std::move(save)) {
   setObjectName(QStringLiteral("OwnedThreadsDialog"));
   setWindowTitle(QStringLiteral("My Threads - ") + listTitle);
@@ -104,7 +106,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     auto *item = new QTreeWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
-    item->setCheckState(OwnColumn, owned.count(thread.Number) ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(OwnColumn, i < owned.size() && owned[i] ? Qt::Checked : Qt::Unchecked);
     item->setToolTip(OwnColumn, QStringLiteral("I own this"));
     item->setIcon(NumberColumn, Swatch(ToQColor(thread.Colour), ratio));
     item->setText(NumberColumn, QStringFromCp1252(thread.Number));
