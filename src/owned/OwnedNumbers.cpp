@@ -37,19 +37,21 @@ bool IsThreadListLine(std::string_view line) {
   return true;
 }
 
+std::vector<std::string_view> LineNumbers(std::string_view line) {
+  const std::string_view trimmed = TrimText(line);
+  if (trimmed.empty() || trimmed.front() == '#') return {};
+  if (IsThreadListLine(line)) {
+    const std::string_view first = TrimText(SplitAtCommas(line).front());
+    if (first.empty()) return {};
+    return {first};
+  }
+  return SplitFields(trimmed, IsSeparator);
+}
+
 std::vector<std::string> ReadThreadNumbers(std::string_view text) {
   std::vector<std::string> numbers;
-  for (const std::string_view line : SplitLines(text)) {
-    const std::string_view trimmed = TrimText(line);
-    if (trimmed.empty() || trimmed.front() == '#') continue;
-    if (IsThreadListLine(line)) {
-      const std::string_view first = TrimText(SplitAtCommas(line).front());
-      if (!first.empty()) numbers.emplace_back(first);
-      continue;
-    }
-    for (const std::string_view number : SplitFields(trimmed, IsSeparator))
-      numbers.emplace_back(number);
-  }
+  for (const std::string_view line : SplitLines(text))
+    for (const std::string_view number : LineNumbers(line)) numbers.emplace_back(number);
   return numbers;
 }
 
@@ -82,6 +84,7 @@ NumbersFile ReadNumbersFile(const std::string &path) {
   if (!bytes) return file;
   file.Status = NumbersFile::State::Read;
   file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(*bytes)));
+  file.Bytes = *bytes;
   return file;
 }
 

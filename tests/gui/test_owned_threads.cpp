@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "GuiTestSupport.h"
+#include "core/FullDisk.h"
 #include "OwnedNumberCases.h"
 #include "app/UserPreferences.h"
 #include "data/ListFiles.h"
@@ -121,6 +122,14 @@ void Own(TThreadPickerForm &w, const QStringList &numbers) {
 
 const QString PlainBlendsHeading = QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
 
+void Uncheck(TOwnedThreadsDialog &dialog, const QStringList &numbers) {
+  for (const QString &number : numbers) LineOf(dialog, number)->setCheckState(0, Qt::Unchecked);
+}
+
+QStringList Words(const char *numbers) {
+  return QString::fromLatin1(numbers).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 const huefinder::tests::OwnedNumberCase &OwnedCase(int index) {
   return huefinder::tests::OwnedNumberCases()[static_cast<std::size_t>(index)];
 }
@@ -133,6 +142,15 @@ huefinder::DynamicArray<huefinder::DMCColourData> RangeThreads(const QString &di
   huefinder::DeclareRanges(dir.toStdString(), lists);
   huefinder::LoadRangeLists(lists);
   return lists.Threads;
+}
+
+// A Windows-1252 list larger than its UTF-8 form may be (4 MiB): 3.5 MB,
+// most of it accented.
+QByteArray LargeWindows1252List() {
+  QByteArray list;
+  for (int i = 0; list.size() < 3'500'000; ++i)
+    list += QByteArray(12, '\xE9') + QByteArray::number(i) + '\n';
+  return list;
 }
 
 }  // namespace
@@ -389,6 +407,149 @@ class OwnedThreadsTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("310\n321\n"));
     QVERIFY(!QFile::exists(OwnedPath()));  // Cancel saved nothing
+  }
+
+  // A full disk while saving or exporting: a box with the reason, the old file
+  // as it was, and the dialog still open with its checks.
+  void aSaveThatFailsKeepsTheOldFileAndTheDialog() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("796\n"));
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(exported, "old export\n"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      Check(d, {QStringLiteral("310"), QStringLiteral("321")});
+      {
+        const huefinder::tests::FileSizeLimit full(6);
+        Press(d, QDialogButtonBox::Ok);
+      }
+      QVERIFY(d.isVisible());
+      QCOMPARE(Checked(d), Words("310 321 796"));
+      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+      QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral("File too large")),
+               qPrintable(boxes.Boxes[0].Text));
+      QCOMPARE(ReadOwned(), QByteArray("796\n"));
+      {
+        const huefinder::tests::FileSizeLimit full(4);
+        QVERIFY(!d.ExportFile(exported));
+      }
+      QCOMPARE(boxes.Boxes.size(), std::size_t(2));
+      QVERIFY2(boxes.Boxes[1].Text.contains(QStringLiteral("File too large")),
+               qPrintable(boxes.Boxes[1].Text));
+      // With room again, OK saves.
+      Press(d, QDialogButtonBox::Ok);
+      QVERIFY(!d.isVisible());
+    });
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old export\n"));
+    QCOMPARE(ReadOwned(), QByteArray("796\n310\n321\n"));
+  }
+
+  // Two windows, each with My Threads open on the same list: the second saves
+  // first, and the first then saves its own checks and unchecks on top.
+  void twoWindowsKeepEachOthersChanges() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("310\n321\n"));
+    TThreadPickerForm first(FixtureDir(Range));
+    TThreadPickerForm second(FixtureDir(Range));
+    WithMyThreads(first, [&](TOwnedThreadsDialog &mine) {
+      WithMyThreads(second, [&](TOwnedThreadsDialog &other) {
+        Uncheck(other, {QStringLiteral("310")});
+        Check(other, {QStringLiteral("796")});
+        Press(other, QDialogButtonBox::Ok);
+      });
+      QCOMPARE(ReadOwned(), QByteArray("321\n796\n"));
+      Uncheck(mine, {QStringLiteral("321")});
+      Check(mine, {QStringLiteral("3865")});
+      Press(mine, QDialogButtonBox::Ok);
+      QVERIFY(!mine.isVisible());
+    });
+    // 310 and 321 went, 796 and 3865 came, whichever window made the change.
+    QCOMPARE(ReadOwned(), QByteArray("796\n3865\n"));
+    WithMyThreads(second, [](TOwnedThreadsDialog &d) { QCOMPARE(Checked(d), Words("3865 796")); });
+    Item(first, "OnlyOwnedThreads")->trigger();
+    EnterComponents(first, "0", "0", "0");
+    QCOMPARE(Text(first, "DMCNumber"), QStringLiteral("796"));
+  }
+
+  // A save adds lines for the threads newly checked and takes out those of the
+  // threads unchecked; every other byte stays, entries of no thread included.
+  void aSaveChangesOnlyTheLinesItMust_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("uncheck");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray foreign =
+        "\xE2\x9C\x93 310?\n\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0\n"  // "✓ 310?", "Ёлка"
+        "\xD0\x82\xD0\xBB\xD0\xBA\xD0\xB0\n";                        // "Ђлка"
+    QTest::newRow("entries outside Windows-1252")
+        << foreign + "321\n" << "796" << "" << foreign + "321\n796\n";
+    QTest::newRow("owned entries as written")
+        << QByteArray("# my box\n 310 \n321, 796;3865\n") << "" << "796"
+        << QByteArray("# my box\n 310 \n321, 3865\n");
+    QTest::newRow("Windows-1252 and CR LF")
+        << QByteArray("Caf\xE9\r\n310\r\n") << "321" << "" << QByteArray("Caf\xE9\r\n310\r\n321\r\n");
+    QTest::newRow("UTF-16")
+        << QByteArray("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10) << "796" << "310"
+        << QByteArray("\xFF\xFE" "7\0" "9\0" "6\0" "\n\0", 10);
+  }
+  void aSaveChangesOnlyTheLinesItMust() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, check);
+    QFETCH(QString, uncheck);
+    QFETCH(QByteArray, after);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned(before));
+    TThreadPickerForm w(FixtureDir(Range));
+    Own(w, {});  // OK unchanged: the file stays as it is
+    QCOMPARE(ReadOwned(), before);
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      Check(d, check.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+      Uncheck(d, uncheck.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+      Press(d, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(ReadOwned(), after);
+  }
+
+  // A list of Windows-1252 near the size limit stays Windows-1252: saved as
+  // UTF-8 it would be too large to read.
+  void aLargeWindows1252ListStaysReadable() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    const QByteArray large = LargeWindows1252List();
+    QVERIFY(WriteOwned("310\n" + large));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    Own(w, {QStringLiteral("321")});
+    QCOMPARE(ReadOwned(), "310\n321\n" + large);
+    WithMyThreads(w, [](TOwnedThreadsDialog &d) { QCOMPARE(Checked(d), Words("310 321")); });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(0));
+  }
+
+  // A list the program could not read again is never written.
+  void aListTooLargeToReadIsNotSaved() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    const QByteArray nearLimit = QByteArray(huefinder::MaxNumbersFileBytes - 3, '\xE9') + '\n';
+    QVERIFY(WriteOwned(nearLimit));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      Check(d, {QStringLiteral("310")});
+      Press(d, QDialogButtonBox::Ok);
+      QVERIFY(d.isVisible());
+      QCOMPARE(Checked(d), Words("310"));
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral("too large")),
+             qPrintable(boxes.Boxes[0].Text));
+    QCOMPARE(ReadOwned(), nearLimit);
   }
 
   // The window owns the threads a list names by the rule of an import and of

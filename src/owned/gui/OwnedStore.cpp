@@ -82,4 +82,23 @@ bool TOwnedStore::Save(const std::string &rangeStem, const std::vector<std::stri
   return Write(rangeStem, PlainText(numbers), reason);
 }
 
+bool TOwnedStore::SaveChanges(const std::string &rangeStem,
+                              const DynamicArray<DMCColourData> &threads,
+                              const OwnedChanges &changes, bool replaceUnreadable,
+                              std::vector<std::string> *saved, QString *reason) const {
+  const NumbersFile now = Load(rangeStem);
+  if (now.Status == NumbersFile::State::Failed && !replaceUnreadable) {
+    if (reason)
+      *reason = QStringLiteral("it could not be read again: %1")
+                    .arg(QString::fromLocal8Bit(now.Reason.c_str()));
+    return false;
+  }
+  const bool read = now.Status == NumbersFile::State::Read;
+  const std::string bytes = ApplyOwnedChanges(read ? now.Bytes : std::string(), threads, changes);
+  // A list left as it was is not written again.
+  if (!(read && bytes == now.Bytes) && !Write(rangeStem, bytes, reason)) return false;
+  if (saved) *saved = StoredNumbers(bytes);
+  return true;
+}
+
 }  // namespace huefinder

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "data/Stitchstructures.h"
+#include "owned/OwnedListEdit.h"
 #include "owned/OwnedNumbers.h"
 
 namespace huefinder {
@@ -41,6 +43,16 @@ class TOwnedStore {
   // is missing; a list larger than Load reads is refused.
   bool Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
             QString *reason) const;
+
+  // Makes a dialog's checks and unchecks on the list as it is now, which
+  // another window may have saved since the dialog read it: that window's
+  // changes stay, and only the lines of this one's are added or taken out
+  // (ApplyOwnedChanges). A list that cannot be read now is replaced by the
+  // added numbers when `replaceUnreadable`, and left alone otherwise. On
+  // success *saved holds the numbers the list names.
+  bool SaveChanges(const std::string &rangeStem, const DynamicArray<DMCColourData> &threads,
+                   const OwnedChanges &changes, bool replaceUnreadable,
+                   std::vector<std::string> *saved, QString *reason) const;
 
  private:
   bool Write(const std::string &rangeStem, const std::string &bytes, QString *reason) const;
