@@ -1,6 +1,10 @@
 // Threads I own in the window: Edit > My Threads and its dialog, Edit > Only
 // Threads I Own and what it does to the results and headings, the lists kept
 // per range in the user's data directory, and the choice kept between runs.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -129,6 +133,28 @@ void Uncheck(TOwnedThreadsDialog &dialog, const QStringList &numbers) {
 QStringList Words(const char *numbers) {
   return QString::fromLatin1(numbers).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
+
+// Little address space beyond what the process holds now, while this lives:
+// a reader that takes an endless file to its end fails soon instead of
+// taking the machine's memory.
+class AddressSpaceLimit {
+ public:
+  AddressSpaceLimit() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    ::getrlimit(RLIMIT_AS, &before_);
+    struct rlimit small = before_;
+    small.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                     (rlim_t{128} << 20);
+    ::setrlimit(RLIMIT_AS, &small);
+  }
+  ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &before_); }
+  AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+  AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+ private:
+  struct rlimit before_ {};
+};
 
 const huefinder::tests::OwnedNumberCase &OwnedCase(int index) {
   return huefinder::tests::OwnedNumberCases()[static_cast<std::size_t>(index)];
@@ -366,6 +392,39 @@ class OwnedThreadsTest : public QObject {
       Press(d, QDialogButtonBox::Ok);
     });
     QCOMPARE(ReadOwned(), QByteArray("310\n321\n"));
+  }
+
+  // The counts of an import in words that agree with them.
+  void importCountsInWords_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("unknown");
+    QTest::newRow("one and one") << QByteArray("310\n9999\n")
+                                 << "1 thread of %1 was checked"
+                                 << "1 number names no thread of %1, and was not checked";
+    QTest::newRow("two and two") << QByteArray("310 321 9998 9999")
+                                 << "2 threads of %1 were checked"
+                                 << "2 numbers name no thread of %1, and were not checked";
+  }
+  void importCountsInWords() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, checked);
+    QFETCH(QString, unknown);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(path, list));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      const QString title = d.windowTitle().section(QStringLiteral(" - "), 1);
+      d.ImportFile(path);
+      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+      const QString &text = boxes.Boxes[0].Text;
+      QVERIFY2(text.startsWith(checked.arg(title) + QStringLiteral(" from ")), qPrintable(text));
+      QVERIFY2(text.contains(unknown.arg(title)), qPrintable(text));
+    });
   }
 
   void theFilterNarrowsTheLinesThatCheckAllChecks() {
@@ -606,6 +665,31 @@ class OwnedThreadsTest : public QObject {
     for (const std::string &number : c.Unknown)
       QVERIFY2(boxes.Boxes[0].Text.contains(huefinder::QStringFromCp1252(number)),
                qPrintable(boxes.Boxes[0].Text));
+  }
+
+  // A file that never ends, or claims no size and holds more than memory:
+  // a box that says why in words, never an exception's text.
+  void importOfAnEndlessFileSaysWhy() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    const QStringList files = {QStringLiteral("/proc/self/pagemap"), QStringLiteral("/dev/zero")};
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      for (const QString &file : files) {
+        const AddressSpaceLimit bounded;
+        d.ImportFile(file);
+      }
+      QVERIFY(Checked(d).isEmpty());
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(files.size()));
+    for (std::size_t i = 0; i < boxes.Boxes.size(); ++i) {
+      const QString &text = boxes.Boxes[i].Text;
+      QVERIFY2(text.startsWith(files[static_cast<int>(i)] + QStringLiteral(" could not be read: ")),
+               qPrintable(text));
+      QVERIFY2(!text.contains(QStringLiteral("std::")) && !text.contains(QStringLiteral("alloc")),
+               qPrintable(text));
+    }
   }
 };
 

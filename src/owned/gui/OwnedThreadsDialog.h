@@ -36,7 +36,8 @@ class TOwnedThreadsDialog : public QDialog {
   // The numbers of the checked threads, in list order, once each.
   std::vector<std::string> CheckedNumbers() const;
 
-  // What Import and Export do with the file the user chose.
+  // What Import and Export do with the file the user chose. Whatever fails,
+  // a box says why in words of its own, never in an exception's.
   void ImportFile(const QString &path);
   bool ExportFile(const QString &path);
 
@@ -54,6 +55,7 @@ class TOwnedThreadsDialog : public QDialog {
  private:
   void CheckShown(bool owned);
   void ShowCount();
+  void Import(const QString &path);
 
   const DynamicArray<DMCColourData> &threads_;
   QString listTitle_;
