@@ -35,19 +35,21 @@ bool IsThreadListLine(std::string_view line) {
   return true;
 }
 
+std::vector<std::string_view> LineNumbers(std::string_view line) {
+  const std::string_view trimmed = TrimText(line);
+  if (trimmed.empty() || trimmed.front() == '#') return {};
+  if (IsThreadListLine(line)) {
+    const std::string_view first = TrimText(SplitAtCommas(line).front());
+    if (first.empty()) return {};
+    return {first};
+  }
+  return SplitFields(trimmed, IsSeparator);
+}
+
 std::vector<std::string> ReadThreadNumbers(std::string_view text) {
   std::vector<std::string> numbers;
-  for (const std::string_view line : SplitLines(text)) {
-    const std::string_view trimmed = TrimText(line);
-    if (trimmed.empty() || trimmed.front() == '#') continue;
-    if (IsThreadListLine(line)) {
-      const std::string_view first = TrimText(SplitAtCommas(line).front());
-      if (!first.empty()) numbers.emplace_back(first);
-      continue;
-    }
-    for (const std::string_view number : SplitFields(trimmed, IsSeparator))
-      numbers.emplace_back(number);
-  }
+  for (const std::string_view line : SplitLines(text))
+    for (const std::string_view number : LineNumbers(line)) numbers.emplace_back(number);
   return numbers;
 }
 
@@ -84,6 +86,7 @@ NumbersFile ReadNumbersFile(const std::string &path) {
   }
   file.Status = NumbersFile::State::Read;
   file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(read.Bytes)));
+  file.Bytes = read.Bytes;
   return file;
 }
 
@@ -106,9 +109,16 @@ MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
 
 std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
                                      const std::set<std::string> &owned) {
+  // The range's spelling of each owned number: "ecru" owns Ecru here as in
+  // an import and in huefinder-match.
+  const ThreadNumberLookup lookup(threads);
+  std::unordered_set<std::string> spellings;
+  for (const std::string &number : owned)
+    if (const std::optional<std::size_t> thread = lookup.Find(number))
+      spellings.insert(threads[*thread].Number);
   std::vector<std::uint8_t> flags(threads.size(), 0);
   for (std::size_t i = 0; i < threads.size(); ++i)
-    flags[i] = !threads[i].Number.empty() && owned.count(threads[i].Number) != 0 ? 1 : 0;
+    flags[i] = !threads[i].Number.empty() && spellings.count(threads[i].Number) != 0 ? 1 : 0;
   return flags;
 }
 

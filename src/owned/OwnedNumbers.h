@@ -21,6 +21,11 @@ namespace huefinder {
 // blanks.
 std::vector<std::string> ReadThreadNumbers(std::string_view text);
 
+// The numbers one line names, as ReadThreadNumbers reads it, as parts of the
+// line. Only ASCII marks them (#, commas, semicolons, blanks), so the line may
+// as well be UTF-8 as Windows-1252.
+std::vector<std::string_view> LineNumbers(std::string_view line);
+
 // True for a record of a thread list file: at least six comma-separated
 // columns, a second column that is not a whole number (a name), and whole
 // numbers in the third to sixth (red, green, blue, colour value). A line of
@@ -50,6 +55,7 @@ struct NumbersFile {
   };
   State Status = State::Missing;
   std::vector<std::string> Numbers;  // Windows-1252, in file order, as written
+  std::string Bytes;                 // the file as read, for a save that keeps it
   std::string Reason;                // in the system's words, for a message
 };
 
@@ -67,8 +73,9 @@ NumbersFile ReadNumbersFile(const std::string &path);
 MatchedNumbers MatchThreadNumbers(const std::vector<std::string> &numbers,
                                   const DynamicArray<DMCColourData> &threads);
 
-// Which threads are owned: one flag a thread, in list order, set when its
-// number is one of the owned numbers. A thread without a number is never owned.
+// Which threads are owned: one flag a thread, in list order, set when an owned
+// number names it as MatchThreadNumbers finds threads (every thread of that
+// number then). A thread without a number is never owned.
 std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
                                      const std::set<std::string> &owned);
 

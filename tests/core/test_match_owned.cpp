@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "OwnedNumberCases.h"
 #include "ProgramRunner.h"
 #include "TempDirTest.h"
+#include "data/TextEncoding.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -219,6 +222,32 @@ TEST_F(MatchOwned, AnEndlessListIsRefusedAtTheCap) {
             std::string::npos)
       << run.Err;
 }
+
+// The threads a list owns, as the window and Import find them: each owned
+// thread is its own nearest in a chart of the range to its owned threads.
+class MatchOwnedNumbers : public TempDirTest,
+                          public ::testing::WithParamInterface<OwnedNumberCase> {};
+
+TEST_P(MatchOwnedNumbers, OwnsWhatTheWindowOwns) {
+  const OwnedNumberCase &c = GetParam();
+  std::ofstream(dir_ / "owned.txt", std::ios::binary) << c.List;
+  const Outcome run = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", OwnedCaseDir(), "--owned",
+                                                       (dir_ / "owned.txt").string(), "--chart",
+                                                       "0", "--json"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  const json out = json::parse(run.Out);
+  std::set<std::string> owned;
+  for (const json &entry : out.at("chart"))
+    if (!entry.at("match").is_null()) owned.insert(entry["match"]["number"].get<std::string>());
+  std::set<std::string> expected;
+  for (const std::string &number : c.Owned) expected.insert(huefinder::Cp1252ToUtf8(number));
+  EXPECT_EQ(owned, expected);
+  for (const std::string &number : c.Unknown)
+    EXPECT_NE(run.Err.find(" " + huefinder::Cp1252ToUtf8(number)), std::string::npos) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MatchOwnedNumbers, ::testing::ValuesIn(OwnedNumberCases()),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(MatchOwned, AListThatCannotBeReadIsABadArgument) {
   fs::create_directory(dir_ / "folder");

@@ -21,6 +21,7 @@
 #include "data/ListFiles.h"
 #include "match/ColourDifference.h"
 #include "match/Search.h"
+#include "owned/OwnedListEdit.h"
 #include "owned/OwnedNumbers.h"
 #include "owned/OwnedSearch.h"
 
@@ -193,6 +194,96 @@ TEST_F(OwnedFiles, AFileIsReadToTheLimitOnly) {
            endless.Numbers.empty() && full.Status == NumbersFile::State::Read &&
            full.Numbers.size() == 1;
   }));
+}
+
+// ---- Saving by editing the stored text ----
+
+struct EditCase {
+  const char *Name;
+  std::string Before;
+  std::vector<std::string> Added, Removed;
+  std::string After;
+};
+void PrintTo(const EditCase &c, std::ostream *out) { *out << c.Name; }
+
+class EditStoredList : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditStoredList, ChangesOnlyTheLinesItMust) {
+  const DynamicArray<DMCColourData> threads =
+      ThreadsNumbered({"310", "321", "Ecru", "B5200", "\xC9" "1"});
+  const EditCase &c = GetParam();
+  EXPECT_EQ(ApplyOwnedChanges(c.Before, threads, {c.Added, c.Removed}), c.After);
+}
+
+// UTF-8 of "✓ 310?", "Ёлка" and "Ђлка": nothing Windows-1252 can hold, and the
+// last two alike once turned into it ("????").
+const std::string Check310 = "\xE2\x9C\x93 310?", Yolka = "\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0",
+                  Djolka = "\xD0\x82\xD0\xBB\xD0\xBA\xD0\xB0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, EditStoredList,
+    ::testing::Values(
+        EditCase{"NewList", "", {"310", "Ecru"}, {}, "310\nEcru\n"},
+        EditCase{"EntriesOutsideWindows1252StayInOrder", Check310 + "\n" + Yolka + "\n" + Djolka + "\n321\n",
+                 {"310"}, {}, Check310 + "\n" + Yolka + "\n" + Djolka + "\n321\n310\n"},
+        EditCase{"OnlyEntriesOfNoThreadLeft", Yolka + "\n321\n" + Djolka, {}, {"321"}, Yolka + "\n" + Djolka},
+        EditCase{"NothingChangedNothingMoves", Djolka + "\r\n" + Yolka + " ecru ,, 310;\r\n", {}, {},
+                 Djolka + "\r\n" + Yolka + " ecru ,, 310;\r\n"},
+        EditCase{"OwnedEntriesAsWritten", "ecru\n 310 \n", {"321"}, {}, "ecru\n 310 \n321\n"},
+        EditCase{"RemovedInAnySpelling", "ecru\nECRU\n310\nEcru,Ecru,240,234,218,14347000\n", {}, {"Ecru"},
+                 "310\n"},
+        EditCase{"AnEntryOutOfALine", "310, 321;Ecru\n", {}, {"321"}, "310, Ecru\n"},
+        EditCase{"TheFirstEntryOutOfALine", "  310, 321 # x\n", {}, {"310"}, "  321 # x\n"},
+        EditCase{"TheLastEntryOutOfALine", "310, 321;\n", {}, {"321"}, "310;\n"},
+        EditCase{"ThreadListLineGoesWhole", "#Title=Mine\n310,Black,0,0,0,0\n321,Red,199,43,59,3877831\n",
+                 {}, {"310"}, "#Title=Mine\n321,Red,199,43,59,3877831\n"},
+        EditCase{"AfterTheLastOwnedLine", "310\n9999\n# note\n", {"321", "B5200"}, {},
+                 "310\n321\nB5200\n9999\n# note\n"},
+        EditCase{"AfterTheCommentsAtTheTop", "# my box\n\n9999\n", {"310"}, {}, "# my box\n\n310\n9999\n"},
+        EditCase{"LastLineWithoutEnding", "Caf\xE9\r\n310", {"321"}, {}, "Caf\xE9\r\n310\r\n321\r\n"},
+        EditCase{"NamedAlreadyNotAddedAgain", "b5200\n", {"B5200"}, {}, "b5200\n"},
+        EditCase{"Windows1252AddsWindows1252", "Caf\xE9\n", {"\xC9" "1"}, {}, "\xC9" "1\nCaf\xE9\n"},
+        EditCase{"Utf8AddsUtf8", "caf\xC3\xA9\n", {"\xC9" "1"}, {}, "\xC3\x89" "1\ncaf\xC3\xA9\n"},
+        EditCase{"Utf8MarkKept", "\xEF\xBB\xBF" "310\n", {"321"}, {}, "\xEF\xBB\xBF" "310\n321\n"},
+        EditCase{"Utf16BigEndian", std::string("\xFE\xFF\0" "3\0" "1\0" "0\0\n", 10), {"\xC9" "1"},
+                 {"310"}, std::string("\xFE\xFF\0\xC9\0" "1\0\n", 8)},
+        EditCase{"Utf16LittleEndianCrLf", std::string("\xFF\xFE" "e\0c\0r\0u\0\r\0\n\0", 14), {"321"}, {},
+                 std::string("\xFF\xFE" "e\0c\0r\0u\0\r\0\n\0" "3\0" "2\0" "1\0\r\0\n\0", 24)}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(EditStoredList, TheFileReadsBackAsSaved) {
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "321", "Ecru"});
+  const std::string after = ApplyOwnedChanges(Yolka + "\necru\n310\n", threads, {{"321"}, {"310"}});
+  EXPECT_EQ(after, Yolka + "\necru\n321\n");
+  EXPECT_EQ(MatchThreadNumbers(StoredNumbers(after), threads).Known,
+            (std::vector<std::string>{"Ecru", "321"}));
+}
+
+// A Windows-1252 list stays so: written as UTF-8, 3.5 MB of accented entries
+// would outgrow what a list may be.
+TEST(EditStoredList, ALargeWindows1252ListGrowsByItsNewLineOnly) {
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "321"});
+  std::string large = "310\n";
+  for (int i = 0; large.size() < 3'500'000; ++i) large += std::string(12, '\xE9') + std::to_string(i) + "\n";
+  const std::string after = ApplyOwnedChanges(large, threads, {{"321"}, {}});
+  EXPECT_EQ(after, "310\n321\n" + large.substr(4));
+  EXPECT_LE(after.size(), std::size_t(MaxNumbersFileBytes));
+}
+
+TEST(OwnedChangesBetween, ChecksAndUnchecksOnceEach) {
+  const OwnedChanges changes =
+      ChangesBetween({"310", "321", "Ecru", "321"}, {"B5200", "321", "796", "B5200"});
+  EXPECT_EQ(changes.Added, (std::vector<std::string>{"B5200", "796"}));
+  EXPECT_EQ(changes.Removed, (std::vector<std::string>{"310", "Ecru"}));
+}
+
+// The case rule of the lookup, as an import and huefinder-match find threads;
+// an exact match first.
+TEST(OwnedFlags, NumbersNameThreadsAsTheLookupFindsThem) {
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"Ecru", "B5200", "C1", "c1", "\xC9" "1"});
+  EXPECT_EQ(OwnedFlags(threads, {"ecru", "b5200", "c1", "\xE9" "1"}),
+            (std::vector<std::uint8_t>{1, 1, 0, 1, 1}));
+  EXPECT_EQ(OwnedFlags(threads, {"C1"}), (std::vector<std::uint8_t>{0, 0, 1, 0, 0}));
 }
 
 // ---- The restriction rule ----

@@ -1,9 +1,7 @@
 // Lists of owned threads on disk, written whole or not at all, one file per
 // range.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -13,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "FullDisk.h"
 #include "TempDirTest.h"
 #include "owned/gui/OwnedStore.h"
 
@@ -88,21 +87,65 @@ TEST_F(OwnedStoreFiles, AFailedWriteLeavesTheOldListWhole) {
   WriteBytes(dir_ / "DMCCottonFloss.txt", old);
   std::vector<std::string> many(5000, "B5200");
 
-  struct rlimit before {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 1000;  // bytes: a write beyond fails as on a full disk
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   QString reason;
-  const bool saved = store.Save("DMCCottonFloss", many, &reason);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previousHandler);
+  bool saved = false;
+  {
+    const huefinder::tests::FileSizeLimit full(1000);
+    saved = store.Save("DMCCottonFloss", many, &reason);
+  }
 
   EXPECT_FALSE(saved);
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_EQ(ReadBytes(dir_ / "DMCCottonFloss.txt"), old);
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"DMCCottonFloss.txt"});
+}
+
+// A short list is only buffered by the write; it meets the full disk when it
+// is flushed, which must fail the save as surely as a failed write.
+TEST_F(OwnedStoreFiles, AFlushThatFailsLeavesTheOldListWhole) {
+  const TOwnedStore store(Q(dir_));
+  const std::string old = "796\n";
+  WriteBytes(dir_ / "DMCCottonFloss.txt", old);
+  WriteBytes(dir_ / "export.txt", old);
+  QString saveReason, exportReason;
+  bool saved = false, exported = false;
+  {
+    const huefinder::tests::FileSizeLimit full(6);
+    saved = store.Save("DMCCottonFloss", {"310", "321", "3865"}, &saveReason);
+    exported = WriteNumbersFile(Q(dir_ / "export.txt"), {"310", "321"}, &exportReason);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(exported);
+  EXPECT_TRUE(saveReason.contains(QStringLiteral("too large"))) << saveReason.toStdString();
+  EXPECT_FALSE(exportReason.isEmpty());
+  EXPECT_EQ(ReadBytes(dir_ / "DMCCottonFloss.txt"), old);
+  EXPECT_EQ(ReadBytes(dir_ / "export.txt"), old);
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"DMCCottonFloss.txt", "export.txt"}));
+}
+
+// The same on a real file system with no room left.
+TEST_F(OwnedStoreFiles, OnAFullDiskTheOldListAndExportStay) {
+  const huefinder::tests::FullDiskRun run =
+      huefinder::tests::OnSmallDisk(dir_ / "small", [](const fs::path &disk) -> std::string {
+        const std::string old = "796\n";
+        WriteBytes(disk / "DMCCottonFloss.txt", old);
+        WriteBytes(disk / "export.txt", old);
+        huefinder::tests::FillDisk(disk);
+        QString reason;
+        if (TOwnedStore(Q(disk)).Save("DMCCottonFloss", {"310", "321"}, &reason))
+          return "the list was saved on a full disk";
+        if (!reason.contains(QStringLiteral("No space left")))
+          return "the reason given: " + reason.toStdString();
+        if (WriteNumbersFile(Q(disk / "export.txt"), {"310", "321"}, &reason))
+          return "the export was written on a full disk";
+        if (ReadBytes(disk / "DMCCottonFloss.txt") != old || ReadBytes(disk / "export.txt") != old)
+          return "an old file changed";
+        if (Entries(disk) != std::vector<std::string>{"DMCCottonFloss.txt", "export.txt", "filler"})
+          return "files were left behind";
+        return {};
+      });
+  if (!run.Ran) GTEST_SKIP() << "no small file system here: " << run.Failure;
+  EXPECT_EQ(run.Failure, "");
 }
 
 TEST_F(OwnedStoreFiles, ASaveThatCannotBeMadeSaysWhyAndChangesNothing) {

@@ -2,7 +2,9 @@
 // Threads I Own and what it does to the results and headings, the lists kept
 // per range in the user's data directory, and the choice kept between runs.
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -21,9 +23,14 @@
 #include <QTreeWidget>
 
 #include "GuiTestSupport.h"
+#include "core/FullDisk.h"
+#include "OwnedNumberCases.h"
+#include "app/UserPreferences.h"
+#include "data/ListFiles.h"
+#include "data/Settings.h"
 #include "owned/gui/OwnedStore.h"
 #include "owned/gui/OwnedThreadsDialog.h"
-#include "app/UserPreferences.h"
+#include "qt/Convert.h"
 
 using namespace guitest;
 using huefinder::EntryMode;
@@ -119,6 +126,59 @@ void Own(TThreadPickerForm &w, const QStringList &numbers) {
 }
 
 const QString PlainBlendsHeading = QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
+
+void Uncheck(TOwnedThreadsDialog &dialog, const QStringList &numbers) {
+  for (const QString &number : numbers) LineOf(dialog, number)->setCheckState(0, Qt::Unchecked);
+}
+
+QStringList Words(const char *numbers) {
+  return QString::fromLatin1(numbers).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Little address space beyond what the process holds now, while this lives:
+// a reader that takes an endless file to its end fails soon instead of
+// taking the machine's memory.
+class AddressSpaceLimit {
+ public:
+  AddressSpaceLimit() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    ::getrlimit(RLIMIT_AS, &before_);
+    struct rlimit small = before_;
+    small.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                     (rlim_t{128} << 20);
+    ::setrlimit(RLIMIT_AS, &small);
+  }
+  ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &before_); }
+  AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+  AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+ private:
+  struct rlimit before_ {};
+};
+
+const huefinder::tests::OwnedNumberCase &OwnedCase(int index) {
+  return huefinder::tests::OwnedNumberCases()[static_cast<std::size_t>(index)];
+}
+
+QString OwnedCaseDir() { return QString::fromStdString(huefinder::tests::OwnedCaseDir()); }
+
+// The threads of a fixture range, as the window loads them.
+huefinder::DynamicArray<huefinder::DMCColourData> RangeThreads(const QString &dir) {
+  huefinder::RangeState lists;
+  huefinder::DeclareRanges(dir.toStdString(), lists);
+  huefinder::LoadRangeLists(lists);
+  return lists.Threads;
+}
+
+// A Windows-1252 list larger than its UTF-8 form may be (4 MiB): 3.5 MB,
+// most of it accented.
+QByteArray LargeWindows1252List() {
+  QByteArray list;
+  for (int i = 0; list.size() < 3'500'000; ++i)
+    list += QByteArray(12, '\xE9') + QByteArray::number(i) + '\n';
+  return list;
+}
 
 }  // namespace
 
@@ -236,37 +296,6 @@ class OwnedThreadsTest : public QObject {
       if (blends.isEmpty()) QCOMPARE(Text(w, "TweedName"), QStringLiteral("-"));
     }
     Item(w, "MatchByRGB")->trigger();
-  }
-
-  // A file of /proc claims to be empty and never ends: Import says it is too
-  // large instead of running out of memory. (Address space is bounded while
-  // it runs, so that a reading without a limit fails here, not the machine.)
-  void importOfAnEndlessFileSaysItIsTooLarge() {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the sanitizer's shadow takes more address space than the bound");
-#endif
-    ClearedSettings settings;
-    ClearedOwned owned;
-    BoxRecorder boxes;
-    TThreadPickerForm w(FixtureDir(Range));
-    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
-      rlimit before{};
-      getrlimit(RLIMIT_AS, &before);
-      rlimit bounded = before;
-      bounded.rlim_cur = rlim_t{2} << 30;
-      if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < bounded.rlim_cur)
-        bounded.rlim_cur = before.rlim_cur;
-      setrlimit(RLIMIT_AS, &bounded);
-      d.ImportFile(QStringLiteral("/proc/self/pagemap"));
-      setrlimit(RLIMIT_AS, &before);
-      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
-      const QString &text = boxes.Boxes[0].Text;
-      QVERIFY2(text.contains(QStringLiteral("/proc/self/pagemap could not be read: it is too "
-                                            "large for a list of thread numbers")),
-               qPrintable(text));
-      QVERIFY(Checked(d).isEmpty());
-      Press(d, QDialogButtonBox::Cancel);
-    });
   }
 
   void withNoOwnedThreadTheItemIsDisabledAndSaysWhy_data() {
@@ -410,6 +439,39 @@ class OwnedThreadsTest : public QObject {
     QCOMPARE(ReadOwned(), QByteArray("310\n321\n"));
   }
 
+  // The counts of an import in words that agree with them.
+  void importCountsInWords_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("unknown");
+    QTest::newRow("one and one") << QByteArray("310\n9999\n")
+                                 << "1 thread of %1 was checked"
+                                 << "1 number names no thread of %1, and was not checked";
+    QTest::newRow("two and two") << QByteArray("310 321 9998 9999")
+                                 << "2 threads of %1 were checked"
+                                 << "2 numbers name no thread of %1, and were not checked";
+  }
+  void importCountsInWords() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, checked);
+    QFETCH(QString, unknown);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(path, list));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      const QString title = d.windowTitle().section(QStringLiteral(" - "), 1);
+      d.ImportFile(path);
+      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+      const QString &text = boxes.Boxes[0].Text;
+      QVERIFY2(text.startsWith(checked.arg(title) + QStringLiteral(" from ")), qPrintable(text));
+      QVERIFY2(text.contains(unknown.arg(title)), qPrintable(text));
+    });
+  }
+
   void theFilterNarrowsTheLinesThatCheckAllChecks() {
     ClearedSettings settings;
     ClearedOwned owned;
@@ -449,6 +511,239 @@ class OwnedThreadsTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("310\n321\n"));
     QVERIFY(!QFile::exists(OwnedPath()));  // Cancel saved nothing
+  }
+
+  // A full disk while saving or exporting: a box with the reason, the old file
+  // as it was, and the dialog still open with its checks.
+  void aSaveThatFailsKeepsTheOldFileAndTheDialog() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("796\n"));
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(exported, "old export\n"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      Check(d, {QStringLiteral("310"), QStringLiteral("321")});
+      {
+        const huefinder::tests::FileSizeLimit full(6);
+        Press(d, QDialogButtonBox::Ok);
+      }
+      QVERIFY(d.isVisible());
+      QCOMPARE(Checked(d), Words("310 321 796"));
+      QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+      QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral("File too large")),
+               qPrintable(boxes.Boxes[0].Text));
+      QCOMPARE(ReadOwned(), QByteArray("796\n"));
+      {
+        const huefinder::tests::FileSizeLimit full(4);
+        QVERIFY(!d.ExportFile(exported));
+      }
+      QCOMPARE(boxes.Boxes.size(), std::size_t(2));
+      QVERIFY2(boxes.Boxes[1].Text.contains(QStringLiteral("File too large")),
+               qPrintable(boxes.Boxes[1].Text));
+      // With room again, OK saves.
+      Press(d, QDialogButtonBox::Ok);
+      QVERIFY(!d.isVisible());
+    });
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old export\n"));
+    QCOMPARE(ReadOwned(), QByteArray("796\n310\n321\n"));
+  }
+
+  // Two windows, each with My Threads open on the same list: the second saves
+  // first, and the first then saves its own checks and unchecks on top.
+  void twoWindowsKeepEachOthersChanges() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned("310\n321\n"));
+    TThreadPickerForm first(FixtureDir(Range));
+    TThreadPickerForm second(FixtureDir(Range));
+    WithMyThreads(first, [&](TOwnedThreadsDialog &mine) {
+      WithMyThreads(second, [&](TOwnedThreadsDialog &other) {
+        Uncheck(other, {QStringLiteral("310")});
+        Check(other, {QStringLiteral("796")});
+        Press(other, QDialogButtonBox::Ok);
+      });
+      QCOMPARE(ReadOwned(), QByteArray("321\n796\n"));
+      Uncheck(mine, {QStringLiteral("321")});
+      Check(mine, {QStringLiteral("3865")});
+      Press(mine, QDialogButtonBox::Ok);
+      QVERIFY(!mine.isVisible());
+    });
+    // 310 and 321 went, 796 and 3865 came, whichever window made the change.
+    QCOMPARE(ReadOwned(), QByteArray("796\n3865\n"));
+    WithMyThreads(second, [](TOwnedThreadsDialog &d) { QCOMPARE(Checked(d), Words("3865 796")); });
+    Item(first, "OnlyOwnedThreads")->trigger();
+    EnterComponents(first, "0", "0", "0");
+    QCOMPARE(Text(first, "DMCNumber"), QStringLiteral("796"));
+  }
+
+  // A save adds lines for the threads newly checked and takes out those of the
+  // threads unchecked; every other byte stays, entries of no thread included.
+  void aSaveChangesOnlyTheLinesItMust_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("uncheck");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray foreign =
+        "\xE2\x9C\x93 310?\n\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0\n"  // "✓ 310?", "Ёлка"
+        "\xD0\x82\xD0\xBB\xD0\xBA\xD0\xB0\n";                        // "Ђлка"
+    QTest::newRow("entries outside Windows-1252")
+        << foreign + "321\n" << "796" << "" << foreign + "321\n796\n";
+    QTest::newRow("owned entries as written")
+        << QByteArray("# my box\n 310 \n321, 796;3865\n") << "" << "796"
+        << QByteArray("# my box\n 310 \n321, 3865\n");
+    QTest::newRow("Windows-1252 and CR LF")
+        << QByteArray("Caf\xE9\r\n310\r\n") << "321" << "" << QByteArray("Caf\xE9\r\n310\r\n321\r\n");
+    QTest::newRow("UTF-16")
+        << QByteArray("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10) << "796" << "310"
+        << QByteArray("\xFF\xFE" "7\0" "9\0" "6\0" "\n\0", 10);
+  }
+  void aSaveChangesOnlyTheLinesItMust() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, check);
+    QFETCH(QString, uncheck);
+    QFETCH(QByteArray, after);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned(before));
+    TThreadPickerForm w(FixtureDir(Range));
+    Own(w, {});  // OK unchanged: the file stays as it is
+    QCOMPARE(ReadOwned(), before);
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      Check(d, check.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+      Uncheck(d, uncheck.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+      Press(d, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(ReadOwned(), after);
+  }
+
+  // A list of Windows-1252 near the size limit stays Windows-1252: saved as
+  // UTF-8 it would be too large to read.
+  void aLargeWindows1252ListStaysReadable() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    const QByteArray large = LargeWindows1252List();
+    QVERIFY(WriteOwned("310\n" + large));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    Own(w, {QStringLiteral("321")});
+    QCOMPARE(ReadOwned(), "310\n321\n" + large);
+    WithMyThreads(w, [](TOwnedThreadsDialog &d) { QCOMPARE(Checked(d), Words("310 321")); });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(0));
+  }
+
+  // A list the program could not read again is never written.
+  void aListTooLargeToReadIsNotSaved() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    const QByteArray nearLimit = QByteArray(huefinder::MaxNumbersFileBytes - 3, '\xE9') + '\n';
+    QVERIFY(WriteOwned(nearLimit));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      Check(d, {QStringLiteral("310")});
+      Press(d, QDialogButtonBox::Ok);
+      QVERIFY(d.isVisible());
+      QCOMPARE(Checked(d), Words("310"));
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+    QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral("too large")),
+             qPrintable(boxes.Boxes[0].Text));
+    QCOMPARE(ReadOwned(), nearLimit);
+  }
+
+  // The window owns the threads a list names by the rule of an import and of
+  // huefinder-match --owned: its searches come from them, and My Threads
+  // shows them checked.
+  void theWindowOwnsWhatTheListNames_data() {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < huefinder::tests::OwnedNumberCases().size(); ++i)
+      QTest::newRow(huefinder::tests::OwnedNumberCases()[i].Name) << static_cast<int>(i);
+  }
+  void theWindowOwnsWhatTheListNames() {
+    QFETCH(int, index);
+    const huefinder::tests::OwnedNumberCase &c = OwnedCase(index);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QVERIFY(WriteOwned(QByteArray::fromStdString(c.List)));
+    TThreadPickerForm w(OwnedCaseDir());
+    QCOMPARE(Item(w, "OnlyOwnedThreads")->isEnabled(), !c.Owned.empty());
+    if (!c.Owned.empty()) {
+      Item(w, "OnlyOwnedThreads")->trigger();
+      QVERIFY(w.Restricted());
+      // Every owned thread is its own nearest; any other colour finds an owned one.
+      QSet<QString> nearest;
+      for (const huefinder::DMCColourData &thread : RangeThreads(OwnedCaseDir())) {
+        EnterComponents(w, QByteArray::number(thread.Red).constData(),
+                        QByteArray::number(thread.Green).constData(),
+                        QByteArray::number(thread.Blue).constData());
+        nearest << Text(w, "DMCNumber");
+      }
+      QSet<QString> expected;
+      for (const std::string &number : c.Owned) expected << huefinder::QStringFromCp1252(number);
+      QCOMPARE(nearest, expected);
+    }
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) { QCOMPARE(d.CheckedNumbers(), c.Owned); });
+  }
+
+  // Import checks the same threads, and lists the numbers of none.
+  void importChecksWhatTheListNames_data() { theWindowOwnsWhatTheListNames_data(); }
+  void importChecksWhatTheListNames() {
+    QFETCH(int, index);
+    const huefinder::tests::OwnedNumberCase &c = OwnedCase(index);
+    ClearedSettings settings;
+    ClearedOwned owned;
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("box.txt"));
+    QVERIFY(WriteBytes(list, QByteArray::fromStdString(c.List)));
+    BoxRecorder boxes;
+    TThreadPickerForm w(OwnedCaseDir());
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      d.ImportFile(list);
+      QCOMPARE(d.CheckedNumbers(), c.Owned);
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(c.Unknown.empty() ? 0 : 1));
+    for (const std::string &number : c.Unknown)
+      QVERIFY2(boxes.Boxes[0].Text.contains(huefinder::QStringFromCp1252(number)),
+               qPrintable(boxes.Boxes[0].Text));
+  }
+
+  // A file that never ends, or claims no size and holds more than memory:
+  // a box that says why in words, never an exception's text.
+  // (Address space is bounded while it runs, so that a reading without a
+  // limit fails here, not the machine.)
+  void importOfAnEndlessFileSaysWhy() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's shadow takes more address space than the bound");
+#endif
+    ClearedSettings settings;
+    ClearedOwned owned;
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    const QStringList files = {QStringLiteral("/proc/self/pagemap"), QStringLiteral("/dev/zero")};
+    WithMyThreads(w, [&](TOwnedThreadsDialog &d) {
+      for (const QString &file : files) {
+        const AddressSpaceLimit bounded;
+        d.ImportFile(file);
+      }
+      QVERIFY(Checked(d).isEmpty());
+    });
+    QCOMPARE(boxes.Boxes.size(), std::size_t(files.size()));
+    for (std::size_t i = 0; i < boxes.Boxes.size(); ++i) {
+      const QString &text = boxes.Boxes[i].Text;
+      QVERIFY2(text.startsWith(files[static_cast<int>(i)] + QStringLiteral(" could not be read: ")),
+               qPrintable(text));
+      QVERIFY2(!text.contains(QStringLiteral("std::")) && !text.contains(QStringLiteral("alloc")),
+               qPrintable(text));
+    }
+    // Counted as read: /proc's file claims to be empty.
+    QVERIFY2(boxes.Boxes[0].Text.contains(
+                 QStringLiteral("it is too large for a list of thread numbers")),
+             qPrintable(boxes.Boxes[0].Text));
   }
 };
 

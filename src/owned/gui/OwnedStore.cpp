@@ -3,13 +3,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "data/TextEncoding.h"
-#include "owned/OwnedNumbers.h"
+#include "qt/SaveFile.h"
 
 namespace huefinder {
+
+namespace {
+
+// The program never writes a list it would refuse to read.
+bool FitsTheReader(std::size_t size, QString *reason) {
+  if (size <= static_cast<std::size_t>(MaxNumbersFileBytes)) return true;
+  if (reason) {
+    *reason = QStringLiteral("it would be %1 bytes, too large for a list of thread numbers (at "
+                             "most %2 bytes are read)")
+                  .arg(size)
+                  .arg(MaxNumbersFileBytes);
+  }
+  return false;
+}
+
+bool SaveNumbersBytes(const QString &path, const std::string &bytes, QString *reason) {
+  if (!FitsTheReader(bytes.size(), reason)) return false;
+  return SaveFileWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                       reason);
+}
+
+// One number a line, in UTF-8.
+std::string PlainText(const std::vector<std::string> &numbers) {
+  std::vector<std::string> utf8;
+  utf8.reserve(numbers.size());
+  for (const std::string &number : numbers) utf8.push_back(Cp1252ToUtf8(number));
+  return ThreadNumbersText(utf8);
+}
+
+}  // namespace
 
 NumbersFile ReadNumbersFile(const QString &path) {
   return ReadNumbersFile(QFile::encodeName(path).toStdString());
@@ -17,26 +46,7 @@ NumbersFile ReadNumbersFile(const QString &path) {
 
 bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbers,
                       QString *reason) {
-  std::vector<std::string> utf8;
-  utf8.reserve(numbers.size());
-  for (const std::string &number : numbers) utf8.push_back(Cp1252ToUtf8(number));
-  const std::string text = ThreadNumbersText(utf8);
-
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (reason) *reason = file.errorString();
-    return false;
-  }
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    if (reason) *reason = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (reason) *reason = file.errorString();
-    return false;
-  }
-  return true;
+  return SaveNumbersBytes(path, PlainText(numbers), reason);
 }
 
 TOwnedStore::TOwnedStore(const QString &folder) : folder_(folder) {
@@ -58,13 +68,37 @@ NumbersFile TOwnedStore::Load(const std::string &rangeStem) const {
   return ReadNumbersFile(PathFor(rangeStem));
 }
 
-bool TOwnedStore::Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
-                       QString *reason) const {
+bool TOwnedStore::Write(const std::string &rangeStem, const std::string &bytes,
+                        QString *reason) const {
   if (!QDir().mkpath(folder_)) {
     if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder_);
     return false;
   }
-  return WriteNumbersFile(PathFor(rangeStem), numbers, reason);
+  return SaveNumbersBytes(PathFor(rangeStem), bytes, reason);
+}
+
+bool TOwnedStore::Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
+                       QString *reason) const {
+  return Write(rangeStem, PlainText(numbers), reason);
+}
+
+bool TOwnedStore::SaveChanges(const std::string &rangeStem,
+                              const DynamicArray<DMCColourData> &threads,
+                              const OwnedChanges &changes, bool replaceUnreadable,
+                              std::vector<std::string> *saved, QString *reason) const {
+  const NumbersFile now = Load(rangeStem);
+  if (now.Status == NumbersFile::State::Failed && !replaceUnreadable) {
+    if (reason)
+      *reason = QStringLiteral("it could not be read again: %1")
+                    .arg(QString::fromLocal8Bit(now.Reason.c_str()));
+    return false;
+  }
+  const bool read = now.Status == NumbersFile::State::Read;
+  const std::string bytes = ApplyOwnedChanges(read ? now.Bytes : std::string(), threads, changes);
+  // A list left as it was is not written again.
+  if (!(read && bytes == now.Bytes) && !Write(rangeStem, bytes, reason)) return false;
+  if (saved) *saved = StoredNumbers(bytes);
+  return true;
 }
 
 }  // namespace huefinder

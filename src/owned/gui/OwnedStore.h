@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "data/Stitchstructures.h"
+#include "owned/OwnedListEdit.h"
 #include "owned/OwnedNumbers.h"
 
 namespace huefinder {
@@ -15,9 +17,10 @@ namespace huefinder {
 // ReadNumbersFile of a path as Qt names it.
 NumbersFile ReadNumbersFile(const QString &path);
 
-// Writes numbers in the plain form, one a line, in UTF-8. The file is written
-// whole or not at all (QSaveFile): a failure or a crash leaves what was there.
-// False on failure, with the reason in *reason.
+// Writes numbers in the plain form, one a line, in UTF-8, whole or not at all
+// (SaveFileWhole): a failure, a full disk or a crash leaves what was there. A
+// list larger than ReadNumbersFile reads is refused. False on failure, with
+// the reason in *reason.
 bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbers,
                       QString *reason);
 
@@ -35,11 +38,25 @@ class TOwnedStore {
   QString PathFor(const std::string &rangeStem) const;
 
   NumbersFile Load(const std::string &rangeStem) const;
-  // Makes the folder when it is missing.
+
+  // Replaces the list by these numbers, one a line. Makes the folder when it
+  // is missing; a list larger than Load reads is refused.
   bool Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
             QString *reason) const;
 
+  // Makes a dialog's checks and unchecks on the list as it is now, which
+  // another window may have saved since the dialog read it: that window's
+  // changes stay, and only the lines of this one's are added or taken out
+  // (ApplyOwnedChanges). A list that cannot be read now is replaced by the
+  // added numbers when `replaceUnreadable`, and left alone otherwise. On
+  // success *saved holds the numbers the list names.
+  bool SaveChanges(const std::string &rangeStem, const DynamicArray<DMCColourData> &threads,
+                   const OwnedChanges &changes, bool replaceUnreadable,
+                   std::vector<std::string> *saved, QString *reason) const;
+
  private:
+  bool Write(const std::string &rangeStem, const std::string &bytes, QString *reason) const;
+
   QString folder_;
 };
 

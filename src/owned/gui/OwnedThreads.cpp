@@ -1,6 +1,6 @@
 #include "owned/gui/OwnedThreads.h"
 
-#include <algorithm>
+#include <set>
 
 #include <QDir>
 
@@ -52,34 +52,33 @@ QString TOwnedThreads::NoneOwnedHint() const {
 
 bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
   QString notice;
-  if (!Reread()) {
+  const bool readable = Reread();
+  if (!readable) {
     notice = failure_ + QStringLiteral(" The list below starts empty; OK replaces that file.");
     ShowErrorBox(notice, Caption);
   }
-  // Numbers the stored list holds that are no thread of the range stay in it:
-  // the dialog cannot show them, and nothing else should drop them.
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoThreads;
-  std::vector<std::string> kept;
-  for (const std::string &number : matcher_.OwnedNumbers()) {
-    const bool inRange = std::any_of(threads.begin(), threads.end(),
-                                     [&](const DMCColourData &t) { return t.Number == number; });
-    if (!inRange) kept.push_back(number);
-  }
+  // The threads owned as the dialog opens: what its checks and unchecks are
+  // counted against. Entries of no thread are the file's, and stay in it.
+  const std::set<std::string> &read = matcher_.OwnedNumbers();
+  const std::vector<std::string> before =
+      MatchThreadNumbers({read.begin(), read.end()}, threads).Known;
   const auto save = [&](const std::vector<std::string> &checked) {
-    std::vector<std::string> numbers = checked;
-    numbers.insert(numbers.end(), kept.begin(), kept.end());
+    std::vector<std::string> saved;
     QString reason;
-    if (!store_.Save(stem_, numbers, &reason)) {
-      ShowErrorBox(QStringLiteral("The list of threads you own could not be saved to %1: %2.")
+    if (!store_.SaveChanges(stem_, threads, ChangesBetween(before, checked), !readable, &saved,
+                            &reason)) {
+      ShowErrorBox(QStringLiteral("The list of threads you own could not be saved to %1: %2. "
+                                  "The file was left as it was.")
                        .arg(QDir::toNativeSeparators(ListPath()), reason),
                    Caption);
       return false;
     }
     failure_.clear();
-    matcher_.SetOwned({numbers.begin(), numbers.end()});
+    matcher_.SetOwned({saved.begin(), saved.end()});
     return true;
   };
-  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.OwnedNumbers(), notice, save, parent);
+  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.Flags(), notice, save, parent);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -37,7 +37,10 @@ class TOwnedThreads {
   QString ListPath() const { return store_.PathFor(stem_); }
 
   // My Threads: reads the list again (edits made elsewhere count), then shows
-  // the dialog. True when OK saved a list.
+  // the dialog. OK makes the dialog's checks and unchecks on the list as it is
+  // then (TOwnedStore::SaveChanges), so another window's save in between
+  // stays; when that fails a box says why, the file stays as it was and the
+  // dialog stays open. True when OK saved a list.
   bool Edit(QWidget *parent, const QString &listTitle);
 
  private:

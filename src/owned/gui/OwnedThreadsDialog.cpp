@@ -1,5 +1,9 @@
 #include "owned/gui/OwnedThreadsDialog.h"
 
+#include <new>
+#include <set>
+#include <stdexcept>
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -52,12 +56,32 @@ QString NumberList(const std::vector<std::string> &numbers) {
   return text;
 }
 
+// Runs `act`; when it throws, the message `failed` makes of a reason in words
+// of ours goes in a box: an exception's own text ("std::bad_alloc") means
+// nothing to a stitcher. False when it threw.
+template <typename Failed, typename Act>
+bool Guarded(const Failed &failed, const QString &caption, Act &&act) {
+  QString reason;
+  try {
+    act();
+    return true;
+  } catch (const std::bad_alloc &) {
+    reason = QStringLiteral("there is not enough memory for it");
+  } catch (const std::length_error &) {
+    reason = QStringLiteral("there is not enough memory for it");
+  } catch (...) {
+    reason = QStringLiteral("something went wrong that Huefinder did not expect");
+  }
+  ShowErrorBox(failed(reason), caption);
+  return false;
+}
+
 }  // namespace
 
 TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
                                          const DynamicArray<DMCColourData> &threads,
-                                         const std::set<std::string> &owned, const QString &notice,
-                                         SaveFunction save, QWidget *parent)
+                                         const std::vector<std::uint8_t> &owned,
+                                         const QString &notice, SaveFunction save, QWidget *parent)
     : QDialog(parent), threads_(threads), listTitle_(listTitle), save_(std::move(save)) {
   setObjectName(QStringLiteral("OwnedThreadsDialog"));
   setWindowTitle(QStringLiteral("My Threads - ") + listTitle);
@@ -104,7 +128,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     auto *item = new QTreeWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
-    item->setCheckState(OwnColumn, owned.count(thread.Number) ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(OwnColumn, i < owned.size() && owned[i] ? Qt::Checked : Qt::Unchecked);
     item->setToolTip(OwnColumn, QStringLiteral("I own this"));
     item->setIcon(NumberColumn, Swatch(ToQColor(thread.Colour), ratio));
     item->setText(NumberColumn, QStringFromCp1252(thread.Number));
@@ -200,6 +224,13 @@ void TOwnedThreadsDialog::ImportClick() {
 }
 
 void TOwnedThreadsDialog::ImportFile(const QString &path) {
+  const auto failed = [&](const QString &reason) {
+    return QStringLiteral("%1 could not be read: %2.").arg(QDir::toNativeSeparators(path), reason);
+  };
+  Guarded(failed, QStringLiteral("Import"), [&] { Import(path); });
+}
+
+void TOwnedThreadsDialog::Import(const QString &path) {
   const QString caption = QStringLiteral("Import");
   const QString name = QDir::toNativeSeparators(path);
   const NumbersFile file = ReadNumbersFile(path);
@@ -228,15 +259,18 @@ void TOwnedThreadsDialog::ImportFile(const QString &path) {
   OwnedList->viewport()->update();
   ShowCount();
   if (!matched.Unknown.empty()) {
-    ShowMessage(QStringLiteral("%1 threads of %2 were checked from %3.\n\n"
-                               "%4 %5 no thread of %2, and %6 not checked:\n%7")
-                    .arg(matched.Known.size())
-                    .arg(listTitle_, name)
-                    .arg(matched.Unknown.size())
-                    .arg(matched.Unknown.size() == 1 ? QStringLiteral("number names")
-                                                     : QStringLiteral("numbers name"))
-                    .arg(matched.Unknown.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-                    .arg(NumberList(matched.Unknown)));
+    // One arg() for all: a path or a number holding "%1" stays as it is.
+    const std::size_t found = matched.Known.size(), unknown = matched.Unknown.size();
+    ShowMessage(QStringLiteral("%1 of %2 %3 checked from %4.\n\n"
+                               "%5 %6 no thread of %2, and %7 not checked:\n%8")
+                    .arg(found == 1 ? QStringLiteral("1 thread")
+                                    : QStringLiteral("%1 threads").arg(found),
+                         listTitle_, found == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                         name, QString::number(unknown),
+                         unknown == 1 ? QStringLiteral("number names")
+                                      : QStringLiteral("numbers name"),
+                         unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                         NumberList(matched.Unknown)));
   }
 }
 
@@ -249,16 +283,27 @@ void TOwnedThreadsDialog::ExportClick() {
 }
 
 bool TOwnedThreadsDialog::ExportFile(const QString &path) {
-  QString reason;
-  if (WriteNumbersFile(path, CheckedNumbers(), &reason)) return true;
-  ShowErrorBox(QStringLiteral("%1 could not be written: %2.")
-                   .arg(QDir::toNativeSeparators(path), reason),
-               QStringLiteral("Export"));
-  return false;
+  const auto failed = [&](const QString &reason) {
+    return QStringLiteral("%1 could not be written: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
+  };
+  const QString caption = QStringLiteral("Export");
+  bool written = false;
+  Guarded(failed, caption, [&] {
+    QString reason;
+    written = WriteNumbersFile(path, CheckedNumbers(), &reason);
+    if (!written) ShowErrorBox(failed(reason), caption);
+  });
+  return written;
 }
 
 void TOwnedThreadsDialog::accept() {
-  if (!save_ || save_(CheckedNumbers())) QDialog::accept();
+  bool saved = false;
+  const auto failed = [](const QString &reason) {
+    return QStringLiteral("The list of threads you own could not be saved: %1.").arg(reason);
+  };
+  Guarded(failed, QStringLiteral("My Threads"), [&] { saved = !save_ || save_(CheckedNumbers()); });
+  if (saved) QDialog::accept();
 }
 
 // Return or Down in the filter goes on to the first line shown, where Space

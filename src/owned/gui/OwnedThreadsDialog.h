@@ -3,8 +3,8 @@
 // check or uncheck the lines shown, and to import and export lists of numbers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,16 +26,18 @@ class TOwnedThreadsDialog : public QDialog {
   // told the user why).
   using SaveFunction = std::function<bool(const std::vector<std::string> &numbers)>;
 
-  // The threads must outlive the dialog. `notice`, when not empty, is shown
-  // above the list (why the list starts empty, say).
+  // The threads must outlive the dialog; `owned` holds a flag a thread
+  // (OwnedFlags). `notice`, when not empty, is shown above the list (why the
+  // list starts empty, say).
   TOwnedThreadsDialog(const QString &listTitle, const DynamicArray<DMCColourData> &threads,
-                      const std::set<std::string> &owned, const QString &notice, SaveFunction save,
-                      QWidget *parent = nullptr);
+                      const std::vector<std::uint8_t> &owned, const QString &notice,
+                      SaveFunction save, QWidget *parent = nullptr);
 
   // The numbers of the checked threads, in list order, once each.
   std::vector<std::string> CheckedNumbers() const;
 
-  // What Import and Export do with the file the user chose.
+  // What Import and Export do with the file the user chose. Whatever fails,
+  // a box says why in words of its own, never in an exception's.
   void ImportFile(const QString &path);
   bool ExportFile(const QString &path);
 
@@ -53,6 +55,7 @@ class TOwnedThreadsDialog : public QDialog {
  private:
   void CheckShown(bool owned);
   void ShowCount();
+  void Import(const QString &path);
 
   const DynamicArray<DMCColourData> &threads_;
   QString listTitle_;
