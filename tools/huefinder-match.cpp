@@ -4,12 +4,15 @@
 //   huefinder-match [options] --thread NUMBER  alternatives to a thread of the range
 //   huefinder-match [options] --input FILE|-   the same for every colour of a list
 //   huefinder-match [options] --chart INDEX    each thread's nearest in another range
+//   huefinder-match [options] --every-range (R G B | --thread NUMBER)
+//                                              the nearest thread of every range
 //
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table, as
 // JSON or as CSV; --metric chooses how "nearest" is measured, --owned FILE
 // keeps to the threads a list names, as the window's Only Threads I Own does
-// (for a chart, to those of the range converted to). Exit codes:
+// (for a chart, to those of the range converted to), --colours FILE gives
+// threads of the range the user's colours, as Thread Colours does. Exit codes:
 // 0 success, 1 a list file missing or unreadable or the output not written,
 // 2 bad usage or a bad input line (nothing is written to standard output then).
 #include <CLI/CLI.hpp>
@@ -22,11 +25,13 @@
 #include <cstring>
 #include <set>
 #include <iostream>
+#include <sstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "MatchColours.h"
 #include "MatchOutput.h"
 #include "data/Settings.h"
 #include "data/ListFiles.h"
@@ -52,8 +57,8 @@ constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
     "usage: huefinder-match [--dir DIR] [--range N] [--limit N] [--metric rgb|de2000] "
-    "[--owned FILE] [--json | --csv] (R G B | --thread NUMBER | --input FILE|- | --chart "
-    "RANGE_INDEX)";
+    "[--owned FILE] [--colours FILE] [--every-range] [--json | --csv] (R G B | --thread NUMBER | "
+    "--input FILE|- | --chart RANGE_INDEX)";
 
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
@@ -176,6 +181,8 @@ struct Options {
   std::optional<std::string> Input;
   std::optional<std::int32_t> ChartRange;
   std::optional<std::string> OwnedFile;
+  std::optional<std::string> ColoursFile;
+  bool EveryRange = false;
   std::vector<std::string> Components;
 
   MatchMeasure Measure() const { return MeasureNamed(Metric).value_or(MatchMeasure::RgbDistance); }
@@ -211,6 +218,13 @@ void DeclareOptions(CLI::App &app, Options &o) {
                  "number a line, or separated by commas, semicolons or blanks, or a thread list "
                  "read from its first column; with --chart, threads of the range converted to. "
                  "Numbers of no thread of the range are listed on standard error");
+  app.add_option("--colours", o.ColoursFile,
+                 "give threads of the range the colours FILE holds, as Thread Colours does: a "
+                 "table with a header naming the thread column (number or thread) and R,G,B, "
+                 "hex or L,a,b columns, or the form Thread Colours exports");
+  app.add_flag("--every-range", o.EveryRange,
+               "the nearest thread of every range to R G B, or to --thread NUMBER of the range "
+               "(there the nearest other thread)");
   app.add_option("components", o.Components,
                  "red, green and blue, each read as a component edit");
 }
@@ -236,6 +250,8 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
         "expected three components R G B, --thread NUMBER, --input FILE or "
         "--chart RANGE_INDEX");
   if (o.Json && o.Csv) return UsageError("give --json or --csv, not both");
+  if (o.EveryRange && (o.Input || o.ChartRange))
+    return UsageError("--every-range takes R G B or --thread, not --input or --chart");
   return std::nullopt;
 }
 
@@ -243,6 +259,8 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
 struct NamedFiles {
   std::optional<ColourList> Colours;      // of --input
   std::vector<std::string> OwnedNumbers;  // of --owned
+  std::optional<ColoursOption> ThreadColours;  // of --colours
+  ColourMarks Marks;                          // what --colours changed, once applied
 };
 
 std::optional<int> ReadNamedFiles(const Options &o, NamedFiles &files) {
@@ -258,6 +276,11 @@ std::optional<int> ReadNamedFiles(const Options &o, NamedFiles &files) {
                         (file.Status == NumbersFile::State::Missing ? std::string("no such file")
                                                                     : file.Reason));
     files.OwnedNumbers = file.Numbers;
+  }
+  if (o.ColoursFile) {
+    files.ThreadColours.emplace();
+    if (std::optional<std::string> error = ReadColoursOption(*o.ColoursFile, *files.ThreadColours))
+      return UsageError(*error);
   }
   return std::nullopt;
 }
@@ -291,6 +314,7 @@ int WriteChart(const Options &o, const NamedFiles &files, const RangeState &stat
   chart.To = NameOf(other, settings);
   chart.FromThreads = &state.Threads;
   chart.ToThreads = &other.Threads;
+  if (files.ThreadColours) chart.FromMarks = &files.Marks.Threads;
   if (o.OwnedFile) {
     const std::set<std::string> owned =
         OwnedIn(files.OwnedNumbers, other.Threads, *o.OwnedFile, chart.To.Title);
@@ -390,12 +414,55 @@ int WriteSearches(const Options &o, const NamedFiles &files, const RangeState &s
   report.Blends = &state.Blends;
   report.Limit = o.Limit;
   report.Result.Measure = o.Measure();
+  if (files.ThreadColours) {
+    report.ThreadMarks = &files.Marks.Threads;
+    report.BlendMarks = &files.Marks.Blends;
+  }
   RangeSearch search(o, files, state, report.Range.Title);
   if (files.Colours) {
     WriteList(*files.Colours, report, search, o.OutputFormat());
     return Written();
   }
   return WriteOne(o, state, report, search);
+}
+
+// --colours: the loaded range's lists with the user's colours.
+std::optional<int> ApplyColours(NamedFiles &files, RangeState &state,
+                                const ThreadSettings &settings) {
+  if (!files.ThreadColours) return std::nullopt;
+  if (std::optional<std::string> error = ApplyColoursOption(
+          *files.ThreadColours, NameOf(state, settings).Title, state, files.Marks, std::cerr))
+    return UsageError(*error);
+  return std::nullopt;
+}
+
+// --every-range: the colour, or the thread of the range, against every range.
+int CompareEveryRange(const Options &o, const NamedFiles &files, const char *argv0) {
+  EveryRangeRequest request;
+  request.Dir = WithoutTrailingSeparator(
+      o.Dir.empty() ? ProgramDirectoryFor(ExecutableDirectory(argv0)) : o.Dir);
+  request.Range = o.Range;
+  request.Measure = o.Measure();
+  request.ThreadNumber = o.ThreadNumber;
+  if (!o.Components.empty())
+    request.Colour = MakeColour(ComponentFromText(o.Components[0]),
+                                ComponentFromText(o.Components[1]),
+                                ComponentFromText(o.Components[2]));
+  if (files.ThreadColours) request.Colours = &*files.ThreadColours;
+  if (o.OwnedFile) {
+    request.OwnedNumbers = &files.OwnedNumbers;
+    request.OwnedFile = *o.OwnedFile;
+  }
+  const Format format = o.OutputFormat();
+  request.Output = format == Format::Json  ? EveryRangeRequest::Format::Json
+                   : format == Format::Csv ? EveryRangeRequest::Format::Csv
+                                           : EveryRangeRequest::Format::Text;
+  std::ostringstream out;
+  const int code = matchtool::WriteEveryRange(request, out, std::cerr);
+  if (code == ExitUsage) std::cerr << Usage << "\n";
+  if (code != 0) return code;
+  std::cout << out.str();
+  return Written();
 }
 
 }  // namespace
@@ -405,10 +472,12 @@ int main(int argc, char **argv) {
   if (const std::optional<int> done = ParseOptions(argc, argv, options)) return *done;
   NamedFiles files;
   if (const std::optional<int> failed = ReadNamedFiles(options, files)) return *failed;
+  if (options.EveryRange) return CompareEveryRange(options, files, argv[0]);
   RangeState state;
   ThreadSettings settings;
   if (const std::optional<int> failed = LoadChosenRange(options, argv[0], state, settings))
     return *failed;
+  if (const std::optional<int> failed = ApplyColours(files, state, settings)) return *failed;
   if (options.ChartRange) return WriteChart(options, files, state, settings);
   return WriteSearches(options, files, state, settings);
 }
