@@ -24,6 +24,7 @@
 #include "app/ResultDisplay.h"
 #include "app/ThreadPickerControls.h"
 #include "app/UserPreferences.h"
+#include "colours/gui/RangeColours.h"
 #include "data/ProgramDirectory.h"
 #include "data/Settings.h"
 #include "help/HelpAddress.h"
@@ -74,9 +75,11 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
 
   preferences_ = std::make_unique<TUserPreferences>();
   owned_ = std::make_unique<TOwnedThreads>();
+  colours_ = std::make_unique<TRangeColours>();
   BuildControls();
   BuildMenus();
   result_ = new TResultDisplay(ui_->Result, lists_, this);
+  result_->SetRangeColours(colours_.get());
   picture_ = new TPicturePanel(ui_->Picture, this);
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -148,6 +151,13 @@ void TThreadPickerForm::ShowRangeLists() {
   // The ranking indexes the blends of the range before, so it goes before a
   // box lets the window repaint. The caller's search makes a new one.
   result_->DropRanking();
+  // The user's colours go into the lists before anything indexes them.
+  if (!colours_->RangeLoaded(lists_))
+    ShowErrorBox(colours_->Failure(), QStringLiteral("Thread Colours"));
+  ShowListsAgain();
+}
+
+void TThreadPickerForm::ShowListsAgain() {
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
   // A box only when the choice to keep to owned threads cannot be honoured.
@@ -347,6 +357,22 @@ void TThreadPickerForm::ShowOwnedState() {
   item->setChecked(Restricted());
   item->setToolTip(owned_->NoneOwnedHint());
   result_->ShowHeadings(lists_.ListTitle, Restricted());
+}
+
+// ---- thread colours ----
+
+void TThreadPickerForm::ThreadColours1Click() {
+  SetThreadColours(colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_,
+                                  ProgramDirPath()));
+}
+
+void TThreadPickerForm::SetThreadColours(UserColours colours) {
+  // The ranking indexes the blends about to be made again.
+  if (!colours_->Replace(std::move(colours), [this] { result_->DropRanking(); })) return;
+  const int chosen = ui_->ComboBox1->currentIndex();
+  ShowListsAgain();
+  ui_->ComboBox1->setCurrentIndex(chosen < ui_->ComboBox1->count() ? chosen : 0);
+  SearchEnteredColour();
 }
 
 // ---- small commands ----

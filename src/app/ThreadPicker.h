@@ -28,7 +28,9 @@ class QPainter;
 namespace huefinder {
 
 class TOwnedThreads;
+class TRangeColours;
 class TUserPreferences;
+class UserColours;
 struct ThreadPickerControls;
 
 class TThreadPickerForm : public QMainWindow {
@@ -49,6 +51,7 @@ class TThreadPickerForm : public QMainWindow {
   ColourValue TargetColour() const { return targetColour_; }
   MatchMeasure Measure() const { return measure_; }
   bool Restricted() const;
+  const TRangeColours &RangeColours() const { return *colours_; }
   EntryMode ActiveEntryMode() const;
   const DynamicArray<nearestcolour> &BlendRanking() const { return result_->BlendRanking(); }
   const DynamicArray<tweedcolour> &Combinations() const { return result_->Combinations(); }
@@ -67,6 +70,9 @@ class TThreadPickerForm : public QMainWindow {
   void TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const {
     result_->DrawBlendItem(canvas, index, rect);
   }
+  // The range's user colours replaced, as Thread Colours' OK does (without
+  // saving them): the lists, the chooser and the results follow.
+  void SetThreadColours(UserColours colours);
 
  public slots:
   void FormCreate();
@@ -95,6 +101,8 @@ class TThreadPickerForm : public QMainWindow {
   void MyThreads1Click();
   // Edit > Only Threads I Own: remembers the choice and searches again.
   void OnlyOwnedThreadsClick();
+  // Edit > Thread Colours: the user's colours of this range's threads, in a dialog.
+  void ThreadColours1Click();
 
   void Exit1Click();
   // Copies the value last clicked, from the values' popup menu.
@@ -154,6 +162,7 @@ class TThreadPickerForm : public QMainWindow {
   void SearchEnteredColour();  // again, after a change of range
   void ShowMeasure();          // the Match By mark and the error captions
   void ShowOwnedState();       // the Only Threads I Own item and the headings
+  void ShowListsAgain();       // all that indexes the lists, after they changed
   std::string ProgramDirPath() const;
 
   // The client area the window is laid out for.
@@ -169,6 +178,9 @@ class TThreadPickerForm : public QMainWindow {
   std::unique_ptr<TUserPreferences> preferences_;
   std::unique_ptr<TOwnedThreads> owned_;
   bool onlyOwned_ = false;  // the Only Threads I Own choice, kept while no thread is owned
+  // The user's colours of the range on show: while it has any, lists_ holds
+  // its threads and blends with them.
+  std::unique_ptr<TRangeColours> colours_;
   bool destroyed_ = false;
 
   std::unique_ptr<ThreadPickerControls> ui_;
