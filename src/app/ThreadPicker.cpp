@@ -21,6 +21,7 @@
 #include "app/About.h"
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
+#include "app/Equivalents.h"
 #include "app/ResultDisplay.h"
 #include "app/ThreadPickerControls.h"
 #include "app/UserPreferences.h"
@@ -80,6 +81,8 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   BuildMenus();
   result_ = new TResultDisplay(ui_->Result, lists_, this);
   result_->SetRangeColours(colours_.get());
+  equivalents_ = new TEquivalents(this);
+  connect(equivalents_, &TEquivalents::RangeChosen, this, &TThreadPickerForm::SwitchRange);
   picture_ = new TPicturePanel(ui_->Picture, this);
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -259,6 +262,7 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
     result_->Show(FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_),
                   nullptr);
   }
+  equivalents_->Follow(EquivalentsFor());
 }
 
 // ---- floss range menu ----
@@ -296,11 +300,14 @@ void TThreadPickerForm::MarkCurrentRange() {
 void TThreadPickerForm::OpenFlossRange() {
   const auto *item = qobject_cast<QAction *>(sender());
   if (!item) return;
-  const int tag = item->data().toInt();
+  SwitchRange(item->data().toInt());
+}
+
+void TThreadPickerForm::SwitchRange(std::int32_t range) {
   // The menu may name ranges declared after start; only the ranges read then load.
-  if (tag < 0 || tag >= static_cast<int>(lists_.RangeFiles.size())) return;
-  if (tag == lists_.CurrentRange) return;
-  if (LoadRangeLists(tag)) SearchEnteredColour();
+  if (range < 0 || range >= static_cast<std::int32_t>(lists_.RangeFiles.size())) return;
+  if (range == lists_.CurrentRange) return;
+  if (LoadRangeLists(range)) SearchEnteredColour();
 }
 
 // A pick does not write its colour into the component edits, so in the
@@ -359,7 +366,7 @@ void TThreadPickerForm::ShowOwnedState() {
   result_->ShowHeadings(lists_.ListTitle, Restricted());
 }
 
-// ---- thread colours ----
+// ---- thread colours and equivalents ----
 
 void TThreadPickerForm::ThreadColours1Click() {
   SetThreadColours(colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_,
@@ -373,6 +380,21 @@ void TThreadPickerForm::SetThreadColours(UserColours colours) {
   ShowListsAgain();
   ui_->ComboBox1->setCurrentIndex(chosen < ui_->ComboBox1->count() ? chosen : 0);
   SearchEnteredColour();
+}
+
+void TThreadPickerForm::Equivalents1Click() { equivalents_->Open(EquivalentsFor()); }
+
+EquivalentsQuery TThreadPickerForm::EquivalentsFor() const {
+  EquivalentsQuery query;
+  query.Colour = targetColour_;
+  query.Measure = measure_;
+  query.Lists = &lists_;
+  query.CurrentMarks = &colours_->ThreadMarks();
+  query.CurrentOwned = Restricted() ? &owned_->Matcher().Flags() : nullptr;
+  query.OnlyOwned = onlyOwned_;
+  query.ChosenThread = ChosenThread();
+  query.ProgramDir = ProgramDirPath();
+  return query;
 }
 
 // ---- small commands ----

@@ -27,10 +27,12 @@ class QPainter;
 
 namespace huefinder {
 
+class TEquivalents;
 class TOwnedThreads;
 class TRangeColours;
 class TUserPreferences;
 class UserColours;
+struct EquivalentsQuery;
 struct ThreadPickerControls;
 
 class TThreadPickerForm : public QMainWindow {
@@ -103,6 +105,10 @@ class TThreadPickerForm : public QMainWindow {
   void OnlyOwnedThreadsClick();
   // Edit > Thread Colours: the user's colours of this range's threads, in a dialog.
   void ThreadColours1Click();
+  // Edit > Equivalents: the nearest thread of every range, in a window that follows the search.
+  void Equivalents1Click();
+  // Switches to a range as the range menu does.
+  void SwitchRange(std::int32_t range);
 
   void Exit1Click();
   // Copies the value last clicked, from the values' popup menu.
@@ -163,6 +169,7 @@ class TThreadPickerForm : public QMainWindow {
   void ShowMeasure();          // the Match By mark and the error captions
   void ShowOwnedState();       // the Only Threads I Own item and the headings
   void ShowListsAgain();       // all that indexes the lists, after they changed
+  EquivalentsQuery EquivalentsFor() const;
   std::string ProgramDirPath() const;
 
   // The client area the window is laid out for.
@@ -181,6 +188,7 @@ class TThreadPickerForm : public QMainWindow {
   // The user's colours of the range on show: while it has any, lists_ holds
   // its threads and blends with them.
   std::unique_ptr<TRangeColours> colours_;
+  TEquivalents *equivalents_ = nullptr;  // a child of the window
   bool destroyed_ = false;
 
   std::unique_ptr<ThreadPickerControls> ui_;
