@@ -161,7 +161,7 @@ void PrintText(std::ostream &out, const Report &r) {
         << PadLeft(std::to_string(RmsError(s.Target, b)), 4) << "  ";
     if (perceived) out << PadLeft(DeltaEText(entry.DeltaE), 5) << "  ";
     out << Utf8(b.Name);
-    if (Marked(r.BlendMarks, entry.Index)) out << "  (your colours)";
+    if (Marked(r.BlendMarks, entry.Index)) out << "  (your colour)";
     out << "\n";
   }
 }
