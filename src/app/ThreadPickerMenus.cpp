@@ -115,9 +115,9 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   c.OnlyOwnedThreads->setCheckable(true);
   connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
   AddSeparator(edit, "N9");
-  connect(AddItem(edit, "ThreadColours1", QStringLiteral("Thread Co&lours\u2026"), -1),
+  connect(AddItem(edit, "ThreadColours1", QStringLiteral("Thread Colours\u2026"), -1),
           &QAction::triggered, this, &TThreadPickerForm::ThreadColours1Click);
-  connect(AddItem(edit, "Equivalents1", QStringLiteral("E&quivalents\u2026"), -1),
+  connect(AddItem(edit, "Equivalents1", QStringLiteral("Equivalents\u2026"), -1),
           &QAction::triggered, this, &TThreadPickerForm::Equivalents1Click);
   // The disabled item's hint says why it is disabled.
   edit->setToolTipsVisible(true);
