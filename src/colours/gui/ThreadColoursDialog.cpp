@@ -202,16 +202,16 @@ TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
     row->addWidget(button);
     return button;
   };
-  SetColourButton = addButton(chosen, "SetColourButton", QStringLiteral("&Set"),
+  SetColourButton = addButton(chosen, "SetColourButton", QStringLiteral("Set"),
                               &TThreadColoursDialog::ColourEditReturn);
   layout->addLayout(chosen);
 
   auto *ways = new QHBoxLayout;
-  ChooseColourButton = addButton(ways, "ChooseColourButton", QStringLiteral("C&hoose\u2026"),
+  ChooseColourButton = addButton(ways, "ChooseColourButton", QStringLiteral("Choose\u2026"),
                                  &TThreadColoursDialog::ChooseColourClick);
   ChooseColourButton->setToolTip(
       QStringLiteral("Choose the colour in a colour dialog, or pick it from the screen there"));
-  UseEnteredButton = addButton(ways, "UseEnteredButton", QStringLiteral("Use &Entered Colour"),
+  UseEnteredButton = addButton(ways, "UseEnteredButton", QStringLiteral("Use Entered Colour"),
                                &TThreadColoursDialog::UseEnteredClick);
   UseEnteredButton->setIcon(PlainSwatch(entered_, devicePixelRatioF()));
   UseEnteredButton->setToolTip(
@@ -219,9 +219,9 @@ TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
                      "a picture of the skein")
           .arg(QString::fromStdString(ComponentText(SplitColour(entered_)))));
   ResetButton =
-      addButton(ways, "ResetButton", QStringLiteral("&Reset"), &TThreadColoursDialog::ResetClick);
+      addButton(ways, "ResetButton", QStringLiteral("Reset"), &TThreadColoursDialog::ResetClick);
   ResetButton->setToolTip(QStringLiteral("The chosen thread takes its listed colour again"));
-  ResetAllButton = addButton(ways, "ResetAllButton", QStringLiteral("Reset &All"),
+  ResetAllButton = addButton(ways, "ResetAllButton", QStringLiteral("Reset All"),
                              &TThreadColoursDialog::ResetAllClick);
   ResetAllButton->setToolTip(QStringLiteral("Every thread takes its listed colour again"));
   ways->addStretch(1);
@@ -235,9 +235,9 @@ TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("ColoursButtons"));
   for (const auto &[name, caption, handler] :
-       {std::tuple{"ImportButton", QStringLiteral("&Import\u2026"),
+       {std::tuple{"ImportButton", QStringLiteral("Import\u2026"),
                    &TThreadColoursDialog::ImportClick},
-        std::tuple{"ExportButton", QStringLiteral("E&xport\u2026"),
+        std::tuple{"ExportButton", QStringLiteral("Export\u2026"),
                    &TThreadColoursDialog::ExportClick}}) {
     QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromLatin1(name));
