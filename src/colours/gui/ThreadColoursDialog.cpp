@@ -65,7 +65,7 @@ QIcon PairSwatch(ColourValue listed, std::optional<ColourValue> yours, qreal pix
   if (yours) {
     DrawSwatch(painter, SwatchSize + SwatchGap, ToQColor(*yours));
   } else {
-    painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    painter.setPen(Qt::lightGray);
     painter.drawRect(QRectF(SwatchSize + SwatchGap + 0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
   }
   return QIcon(pixmap);
