@@ -29,6 +29,20 @@ nlohmann::ordered_json FoundThreadJson(const DynamicArray<DMCColourData> &thread
   return found;
 }
 
+// Marks a record computed from a colour of the user's; others carry no mark,
+// so output without --colours is as it always was.
+void MarkUserColour(nlohmann::ordered_json &record, const std::vector<std::uint8_t> *marks,
+                    std::int32_t index) {
+  if (record.is_null() || !marks || index < 0 || static_cast<std::size_t>(index) >= marks->size())
+    return;
+  if ((*marks)[static_cast<std::size_t>(index)] != 0) record["user_colour"] = true;
+}
+
+bool Marked(const std::vector<std::uint8_t> *marks, std::int32_t index) {
+  return marks && index >= 0 && static_cast<std::size_t>(index) < marks->size() &&
+         (*marks)[static_cast<std::size_t>(index)] != 0;
+}
+
 nlohmann::ordered_json RangeJson(const RangeName &range) {
   return {{"index", range.Index}, {"stem", range.Stem}, {"title", range.Title}};
 }
@@ -84,6 +98,7 @@ nlohmann::ordered_json ReportJson(const Report &r) {
                    {"blue", s.Target.Blue},
                    {"value", s.Colour}};
   out["nearest"] = FoundThreadJson(*r.Threads, s.Nearest, s.NearestRms, s.NearestDeltaE);
+  MarkUserColour(out["nearest"], r.ThreadMarks, s.Nearest);
   nlohmann::ordered_json blends = nlohmann::ordered_json::array();
   for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
     const nearestcolour &entry = s.Ranking[k];
@@ -92,6 +107,7 @@ nlohmann::ordered_json ReportJson(const Report &r) {
     line["error"] = entry.Error;
     line["rms"] = RmsError(s.Target, blend);
     line["de2000"] = entry.DeltaE;
+    MarkUserColour(line, r.BlendMarks, entry.Index);
     blends.push_back(std::move(line));
   }
   out["blends"] = std::move(blends);
@@ -116,6 +132,7 @@ void PrintText(std::ostream &out, const Report &r) {
         << " G:" << t.Green << " B:" << t.Blue << "  " << HexText(t.Colour) << "  RMS "
         << s.NearestRms;
     if (perceived) out << "  \u0394E " << DeltaEText(s.NearestDeltaE);
+    if (Marked(r.ThreadMarks, s.Nearest)) out << "  (your colour)";
     out << "\n";
   }
   const std::size_t count = std::min(r.Limit, s.Ranking.size());
@@ -143,7 +160,9 @@ void PrintText(std::ostream &out, const Report &r) {
         << PadLeft(NumberText(entry.Error), 8) << "  "
         << PadLeft(std::to_string(RmsError(s.Target, b)), 4) << "  ";
     if (perceived) out << PadLeft(DeltaEText(entry.DeltaE), 5) << "  ";
-    out << Utf8(b.Name) << "\n";
+    out << Utf8(b.Name);
+    if (Marked(r.BlendMarks, entry.Index)) out << "  (your colour)";
+    out << "\n";
   }
 }
 
@@ -193,11 +212,58 @@ void PrintChartJson(std::ostream &out, const Chart &chart) {
     nlohmann::ordered_json entry;
     entry["thread"] =
         RecordJson((*chart.FromThreads)[static_cast<std::size_t>(e.Thread)], e.Thread);
+    MarkUserColour(entry["thread"], chart.FromMarks, e.Thread);
     entry["match"] = FoundThreadJson(*chart.ToThreads, e.Match, e.Rms, e.DeltaE);
     entries.push_back(std::move(entry));
   }
   json["chart"] = std::move(entries);
   out << Dumped(json, 2) << "\n";
+}
+
+void PrintEveryRangeJson(std::ostream &out, const EveryRange &ranges) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const RangeRow &row : ranges.Rows) {
+    nlohmann::ordered_json json = RangeJson(row.Range);
+    const RangeNearest &n = row.Nearest;
+    json["nearest"] = row.Threads ? FoundThreadJson(*row.Threads, n.Thread, n.Rms, n.DeltaE)
+                                  : nlohmann::ordered_json(nullptr);
+    MarkUserColour(json["nearest"], row.Marks, n.Thread);
+    if (!row.Error.empty()) json["error"] = row.Error;
+    rows.push_back(std::move(json));
+  }
+  out << Dumped(rows, 2) << "\n";
+}
+
+void PrintEveryRangeCsv(std::ostream &out, const EveryRange &ranges) {
+  out << "range,title,index,number,name,red,green,blue,hex,rms,de2000\n";
+  for (const RangeRow &row : ranges.Rows) {
+    out << row.Range.Index << "," << CsvField(row.Range.Title) << ",";
+    const RangeNearest &n = row.Nearest;
+    if (!row.Threads || n.Thread == NoThread) {
+      out << ",,,,,,,,\n";
+      continue;
+    }
+    out << RecordCsv((*row.Threads)[static_cast<std::size_t>(n.Thread)], n.Thread) << "," << n.Rms
+        << "," << Number(n.DeltaE) << "\n";
+  }
+}
+
+void PrintEveryRangeText(std::ostream &out, const EveryRange &ranges) {
+  const bool perceived = ranges.Measure == MatchMeasure::PerceivedDifference;
+  for (const RangeRow &row : ranges.Rows) {
+    out << "Range " << row.Range.Index << ": " << row.Range.Title << "  ";
+    const RangeNearest &n = row.Nearest;
+    if (!row.Threads || n.Thread == NoThread) {
+      out << "-" << (row.Error.empty() ? "" : "  (" + row.Error + ")") << "\n";
+      continue;
+    }
+    const DMCColourData &t = (*row.Threads)[static_cast<std::size_t>(n.Thread)];
+    out << Utf8(t.Number) << "  " << Utf8(t.Name) << "  R:" << t.Red << " G:" << t.Green
+        << " B:" << t.Blue << "  " << HexText(t.Colour) << "  RMS " << n.Rms;
+    if (perceived) out << "  \u0394E " << DeltaEText(n.DeltaE);
+    if (Marked(row.Marks, n.Thread)) out << "  (your colour)";
+    out << "\n";
+  }
 }
 
 }  // namespace huefinder::matchtool

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "colours/EveryRange.h"
 #include "data/Stitchstructures.h"
 #include "match/ConversionChart.h"
 #include "match/Search.h"
@@ -30,6 +31,10 @@ struct Report {
   SearchResult Result;
   std::size_t Limit = 0;  // blends to show
   std::int32_t Line = 0;  // the input line it came from; 0 for a colour of the command line
+  // With --colours: a flag a thread and a blend, set for those whose colour
+  // comes from a colour of the user's ("user_colour": true in JSON).
+  const std::vector<std::uint8_t> *ThreadMarks = nullptr;
+  const std::vector<std::uint8_t> *BlendMarks = nullptr;
 };
 
 // The search as one JSON object: "metric", "range", "colour", "nearest" and
@@ -50,8 +55,30 @@ struct Chart {
   const DynamicArray<DMCColourData> *FromThreads = nullptr;
   const DynamicArray<DMCColourData> *ToThreads = nullptr;
   std::vector<ChartEntry> Entries;
+  const std::vector<std::uint8_t> *FromMarks = nullptr;  // as Report's ThreadMarks
 };
 void PrintChartCsv(std::ostream &out, const Chart &chart);
 void PrintChartJson(std::ostream &out, const Chart &chart);
+
+// --every-range: one colour's nearest thread in each range.
+struct RangeRow {
+  RangeName Range;
+  // Its threads, null when they could not be read (Error says why).
+  const DynamicArray<DMCColourData> *Threads = nullptr;
+  const std::vector<std::uint8_t> *Marks = nullptr;  // as Report's ThreadMarks
+  RangeNearest Nearest;
+  std::string Error;
+};
+struct EveryRange {
+  MatchMeasure Measure = MatchMeasure::RgbDistance;
+  std::vector<RangeRow> Rows;  // in range order
+};
+// JSON: an array, one object a range: "index", "stem", "title", "nearest"
+// (as a search's, null when no thread counts) and "error" for a range not read.
+void PrintEveryRangeJson(std::ostream &out, const EveryRange &ranges);
+// CSV: a header line, then a row a range.
+void PrintEveryRangeCsv(std::ostream &out, const EveryRange &ranges);
+// Text: a line a range.
+void PrintEveryRangeText(std::ostream &out, const EveryRange &ranges);
 
 }  // namespace huefinder::matchtool

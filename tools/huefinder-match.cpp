@@ -4,12 +4,15 @@
 //   huefinder-match [options] --thread NUMBER  alternatives to a thread of the range
 //   huefinder-match [options] --input FILE|-   the same for every colour of a list
 //   huefinder-match [options] --chart INDEX    each thread's nearest in another range
+//   huefinder-match [options] --every-range (R G B | --thread NUMBER)
+//                                              the nearest thread of every range
 //
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table, as
 // JSON or as CSV; --metric chooses how "nearest" is measured, --owned FILE
 // keeps to the threads a list names, as the window's Only Threads I Own does
-// (for a chart, to those of the range converted to). Exit codes:
+// (for a chart, to those of the range converted to), --colours FILE gives
+// threads of the range the user's colours, as Thread Colours does. Exit codes:
 // 0 success, 1 a list file missing or unreadable, the output not written or
 // memory run out, 2 bad usage or a bad input line (nothing is written to
 // standard output then).
@@ -26,12 +29,14 @@
 #include <exception>
 #include <set>
 #include <iostream>
+#include <sstream>
 #include <iterator>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "MatchColours.h"
 #include "MatchOutput.h"
 #include "data/Settings.h"
 #include "data/ListFiles.h"
@@ -58,8 +63,8 @@ constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
     "usage: huefinder-match [--dir DIR] [--range N] [--limit N] [--metric rgb|de2000] "
-    "[--owned FILE] [--json | --csv] (R G B | --thread NUMBER | --input FILE|- | --chart "
-    "RANGE_INDEX)";
+    "[--owned FILE] [--colours FILE] [--every-range] [--json | --csv] (R G B | --thread NUMBER | "
+    "--input FILE|- | --chart RANGE_INDEX)";
 
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
@@ -207,6 +212,8 @@ struct Options {
   std::optional<std::string> Input;
   std::optional<std::int32_t> ChartRange;
   std::optional<std::string> OwnedFile;
+  std::optional<std::string> ColoursFile;
+  bool EveryRange = false;
   std::vector<std::string> Components;
   rgbcolour Colour;  // the components, once read
 
@@ -251,6 +258,14 @@ void DeclareOptions(CLI::App &app, Options &o) {
                  "read from its first column; at most 4 MiB; with --chart, threads of the range "
                  "converted to. Numbers of no thread of the range are listed on standard error")
       ->type_name("FILE");
+  app.add_option("--colours", o.ColoursFile,
+                 "give threads of the range the colours FILE holds, as Thread Colours does: a "
+                 "table with a header naming the thread column (number or thread) and R,G,B, "
+                 "hex or L,a,b columns, or the form Thread Colours exports")
+      ->type_name("FILE");
+  app.add_flag("--every-range", o.EveryRange,
+               "the nearest thread of every range to R G B, or to --thread NUMBER of the range "
+               "(there the nearest other thread)");
   app.add_option("components", o.Components,
                  "red, green and blue, each a whole number 0..255")
       ->type_name("COMPONENT");
@@ -290,6 +305,8 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
       *parts[k] = *value;
     }
   }
+  if (o.EveryRange && (o.Input || o.ChartRange))
+    return UsageError("--every-range takes R G B or --thread, not --input or --chart");
   return std::nullopt;
 }
 
@@ -297,6 +314,8 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
 struct NamedFiles {
   std::optional<ColourList> Colours;      // of --input
   std::vector<std::string> OwnedNumbers;  // of --owned
+  std::optional<ColoursOption> ThreadColours;  // of --colours
+  ColourMarks Marks;                          // what --colours changed, once applied
 };
 
 std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles &files) {
@@ -312,6 +331,11 @@ std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles
                         (file.Status == NumbersFile::State::Missing ? std::string("no such file")
                                                                     : file.Reason));
     files.OwnedNumbers = file.Numbers;
+  }
+  if (o.ColoursFile) {
+    files.ThreadColours.emplace();
+    if (std::optional<std::string> error = ReadColoursOption(*o.ColoursFile, *files.ThreadColours))
+      return UsageError(*error);
   }
   return std::nullopt;
 }
@@ -345,6 +369,7 @@ int WriteChart(const Options &o, const NamedFiles &files, const RangeState &stat
   chart.To = NameOf(other, settings);
   chart.FromThreads = &state.Threads;
   chart.ToThreads = &other.Threads;
+  if (files.ThreadColours) chart.FromMarks = &files.Marks.Threads;
   if (o.OwnedFile) {
     const std::set<std::string> owned =
         OwnedIn(files.OwnedNumbers, other.Threads, *o.OwnedFile, chart.To.Title);
@@ -453,9 +478,50 @@ int WriteSearches(const Options &o, const NamedFiles &files, const RangeState &s
   report.Blends = &state.Blends;
   report.Limit = o.Limit;
   report.Result.Measure = o.Measure();
+  if (files.ThreadColours) {
+    report.ThreadMarks = &files.Marks.Threads;
+    report.BlendMarks = &files.Marks.Blends;
+  }
   RangeSearch search(o, files, state, report.Range.Title);
   if (files.Colours) return WriteList(*files.Colours, report, search, o.OutputFormat());
   return WriteOne(o, state, report, search);
+}
+
+// --colours: the loaded range's lists with the user's colours.
+std::optional<int> ApplyColours(NamedFiles &files, RangeState &state,
+                                const ThreadSettings &settings) {
+  if (!files.ThreadColours) return std::nullopt;
+  if (std::optional<std::string> error = ApplyColoursOption(
+          *files.ThreadColours, NameOf(state, settings).Title, state, files.Marks, std::cerr))
+    return UsageError(*error);
+  return std::nullopt;
+}
+
+// --every-range: the colour, or the thread of the range, against every range.
+int CompareEveryRange(const Options &o, const NamedFiles &files, const char *argv0) {
+  EveryRangeRequest request;
+  request.Dir = WithoutTrailingSeparator(
+      o.Dir.empty() ? ProgramDirectoryFor(ExecutableDirectory(argv0)) : o.Dir);
+  request.Range = o.Range;
+  request.Measure = o.Measure();
+  request.ThreadNumber = o.ThreadNumber;
+  if (!o.Components.empty())
+    request.Colour = MakeColour(o.Colour.Red, o.Colour.Green, o.Colour.Blue);
+  if (files.ThreadColours) request.Colours = &*files.ThreadColours;
+  if (o.OwnedFile) {
+    request.OwnedNumbers = &files.OwnedNumbers;
+    request.OwnedFile = *o.OwnedFile;
+  }
+  const Format format = o.OutputFormat();
+  request.Output = format == Format::Json  ? EveryRangeRequest::Format::Json
+                   : format == Format::Csv ? EveryRangeRequest::Format::Csv
+                                           : EveryRangeRequest::Format::Text;
+  std::ostringstream out;
+  const int code = matchtool::WriteEveryRange(request, out, std::cerr);
+  if (code == ExitUsage) std::cerr << Usage << "\n";
+  if (code != 0) return code;
+  std::cout << out.str();
+  return Written();
 }
 
 int Run(int argc, char **argv, bool inputClosed) {
@@ -463,10 +529,12 @@ int Run(int argc, char **argv, bool inputClosed) {
   if (const std::optional<int> done = ParseOptions(argc, argv, options)) return *done;
   NamedFiles files;
   if (const std::optional<int> failed = ReadNamedFiles(options, inputClosed, files)) return *failed;
+  if (options.EveryRange) return CompareEveryRange(options, files, argv[0]);
   RangeState state;
   ThreadSettings settings;
   if (const std::optional<int> failed = LoadChosenRange(options, argv[0], state, settings))
     return *failed;
+  if (const std::optional<int> failed = ApplyColours(files, state, settings)) return *failed;
   if (options.ChartRange) return WriteChart(options, files, state, settings);
   return WriteSearches(options, files, state, settings);
 }

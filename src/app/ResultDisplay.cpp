@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "colours/gui/RangeColours.h"
 #include "owned/OwnedSearch.h"
 #include "owned/gui/OwnedThreads.h"
 #include "qt/Convert.h"
@@ -68,6 +69,10 @@ void TResultDisplay::ShowNearest(const SearchResult &result) {
   c.Shape2->setToolTip(components);
   c.Original->setText(components);
 
+  // A thread shown with a colour of the user's says so.
+  c.Shape1->setToolTip(colours_ && colours_->ThreadMarked(result.Nearest)
+                           ? colours_->SwatchHint(result.Nearest)
+                           : QString());
   if (result.Nearest == NoThread) {
     c.Shape1->SetBrushColor(Qt::white);
     for (QLabel *field :
@@ -153,7 +158,8 @@ void TResultDisplay::ShowPairThread(TShape *shape, std::int32_t thread,
                                     const std::string &componentText) {
   if (thread >= 0 && thread < static_cast<std::int32_t>(lists_.Threads.size())) {
     shape->SetBrushColor(ToQColor(lists_.Threads[thread].Colour));
-    shape->setToolTip(QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
+    shape->setToolTip(colours_ ? colours_->SwatchHint(thread)
+                               : QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
   } else {
     shape->SetBrushColor(Qt::white);
     shape->setToolTip(QStringFromCp1252(MissingThreadHint(componentText)));
@@ -200,7 +206,15 @@ void TResultDisplay::NextCombination() {
 // ---- headings, captions and copying ----
 
 void TResultDisplay::ShowHeadings(std::string_view listTitle, bool restricted) {
-  controls_.Label1->setText(NearestThreadHeading(listTitle, restricted));
+  QString heading = NearestThreadHeading(listTitle, restricted);
+  QString hint;
+  // While the range has colours of the user's the heading says so.
+  if (const std::int32_t userColoured = colours_ ? colours_->UserColoured() : 0) {
+    heading += QStringLiteral(" \u25CF");
+    hint = UserColouredText(userColoured);
+  }
+  controls_.Label1->setText(heading);
+  controls_.Label1->setToolTip(hint);
   controls_.Label7->setText(BlendsHeading(restricted));
   controls_.Label7->resize(controls_.Label7->sizeHint().width(), controls_.Label7->height());
 }

@@ -22,6 +22,7 @@ class QRect;
 namespace huefinder {
 
 class OwnedSelection;
+class TRangeColours;
 class TShape;
 
 // The controls the result side fills, made by the window's layout.
@@ -74,6 +75,10 @@ class TResultDisplay : public QObject {
   // The text of the value last clicked, which Copy puts on the clipboard.
   const std::string &CopyText() const { return copyText_; }
 
+  // The user's colours of the range on show, for the marks of what shows
+  // them; kept by the window, which outlives this.
+  void SetRangeColours(const TRangeColours *colours) { colours_ = colours; }
+
   // Shows what a search found. ownedOnly: the owned threads when the search
   // kept to them, and then a blend shows only the pairs made of them; else null.
   void Show(SearchResult result, const OwnedSelection *ownedOnly);
@@ -114,6 +119,7 @@ class TResultDisplay : public QObject {
   rgbcolour target_;
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
   const OwnedSelection *ownedOnly_ = nullptr;
+  const TRangeColours *colours_ = nullptr;
   DynamicArray<nearestcolour> ranking_;
   DynamicArray<tweedcolour> combinations_;
   std::int32_t currentCombination_ = 0;

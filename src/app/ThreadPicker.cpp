@@ -24,9 +24,11 @@
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
 #include "app/PictureTools.h"
+#include "app/Equivalents.h"
 #include "app/ResultDisplay.h"
 #include "app/ThreadPickerControls.h"
 #include "app/UserPreferences.h"
+#include "colours/gui/RangeColours.h"
 #include "data/ProgramDirectory.h"
 #include "data/Settings.h"
 #include "help/HelpAddress.h"
@@ -78,6 +80,7 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
 
   preferences_ = std::make_unique<TUserPreferences>();
   owned_ = std::make_unique<TOwnedThreads>();
+  colours_ = std::make_unique<TRangeColours>();
   BuildControls();
   BuildMenus();
   // Menus (the edits' own too) and hints open as windows of their own, in the
@@ -85,6 +88,9 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   QApplication::setFont(windowFont, "QMenu");
   QToolTip::setFont(windowFont);
   result_ = new TResultDisplay(ui_->Result, lists_, this);
+  result_->SetRangeColours(colours_.get());
+  equivalents_ = new TEquivalents(this);
+  connect(equivalents_, &TEquivalents::RangeChosen, this, &TThreadPickerForm::SwitchRange);
   picture_ = new TPicturePanel(ui_->Picture, this);
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   tools_ = new TPictureTools(ui_->Tools, picture_, *preferences_, this);
@@ -159,6 +165,13 @@ void TThreadPickerForm::ShowRangeLists() {
   // The ranking indexes the blends of the range before, so it goes before a
   // box lets the window repaint. The caller's search makes a new one.
   result_->DropRanking();
+  // The user's colours go into the lists before anything indexes them.
+  if (!colours_->RangeLoaded(lists_))
+    ShowErrorBox(colours_->Failure(), QStringLiteral("Thread Colours"));
+  ShowListsAgain();
+}
+
+void TThreadPickerForm::ShowListsAgain() {
   blendTable_ = BlendTable(lists_.Blends);
   FillThreadCombo();
   // A box only when the choice to keep to owned threads cannot be honoured.
@@ -260,6 +273,7 @@ void TThreadPickerForm::SearchForColour(ColourValue colour) {
     result_->Show(FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_),
                   nullptr);
   }
+  equivalents_->Follow(EquivalentsFor());
 }
 
 // ---- floss range menu ----
@@ -299,11 +313,14 @@ void TThreadPickerForm::MarkCurrentRange() {
 void TThreadPickerForm::OpenFlossRange() {
   const auto *item = qobject_cast<QAction *>(sender());
   if (!item) return;
-  const int tag = item->data().toInt();
+  SwitchRange(item->data().toInt());
+}
+
+void TThreadPickerForm::SwitchRange(std::int32_t range) {
   // The menu may name ranges declared after start; only the ranges read then load.
-  if (tag < 0 || tag >= static_cast<int>(lists_.RangeFiles.size())) return;
-  if (tag == lists_.CurrentRange) return;
-  if (LoadRangeLists(tag)) SearchEnteredColour();
+  if (range < 0 || range >= static_cast<std::int32_t>(lists_.RangeFiles.size())) return;
+  if (range == lists_.CurrentRange) return;
+  if (LoadRangeLists(range)) SearchEnteredColour();
 }
 
 // A pick does not write its colour into the component edits, so in the
@@ -360,6 +377,37 @@ void TThreadPickerForm::ShowOwnedState() {
   item->setChecked(Restricted());
   item->setToolTip(owned_->NoneOwnedHint());
   result_->ShowHeadings(lists_.ListTitle, Restricted());
+}
+
+// ---- thread colours and equivalents ----
+
+void TThreadPickerForm::ThreadColours1Click() {
+  SetThreadColours(colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_,
+                                  ProgramDirPath()));
+}
+
+void TThreadPickerForm::SetThreadColours(UserColours colours) {
+  // The ranking indexes the blends about to be made again.
+  if (!colours_->Replace(std::move(colours), [this] { result_->DropRanking(); })) return;
+  const int chosen = ui_->ComboBox1->currentIndex();
+  ShowListsAgain();
+  ui_->ComboBox1->setCurrentIndex(chosen < ui_->ComboBox1->count() ? chosen : 0);
+  SearchEnteredColour();
+}
+
+void TThreadPickerForm::Equivalents1Click() { equivalents_->Open(EquivalentsFor()); }
+
+EquivalentsQuery TThreadPickerForm::EquivalentsFor() const {
+  EquivalentsQuery query;
+  query.Colour = targetColour_;
+  query.Measure = measure_;
+  query.Lists = &lists_;
+  query.CurrentMarks = &colours_->ThreadMarks();
+  query.CurrentOwned = Restricted() ? &owned_->Matcher().Flags() : nullptr;
+  query.OnlyOwned = onlyOwned_;
+  query.ChosenThread = ChosenThread();
+  query.ProgramDir = ProgramDirPath();
+  return query;
 }
 
 // ---- small commands ----

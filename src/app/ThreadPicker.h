@@ -27,9 +27,13 @@ class QPainter;
 
 namespace huefinder {
 
+class TEquivalents;
 class TOwnedThreads;
 class TPictureTools;
+class TRangeColours;
 class TUserPreferences;
+class UserColours;
+struct EquivalentsQuery;
 struct ThreadPickerControls;
 
 class TThreadPickerForm : public QMainWindow {
@@ -50,6 +54,7 @@ class TThreadPickerForm : public QMainWindow {
   ColourValue TargetColour() const { return targetColour_; }
   MatchMeasure Measure() const { return measure_; }
   bool Restricted() const;
+  const TRangeColours &RangeColours() const { return *colours_; }
   EntryMode ActiveEntryMode() const;
   const DynamicArray<nearestcolour> &BlendRanking() const { return result_->BlendRanking(); }
   const DynamicArray<tweedcolour> &Combinations() const { return result_->Combinations(); }
@@ -68,6 +73,9 @@ class TThreadPickerForm : public QMainWindow {
   void TweedPalletteDrawItem(QPainter &canvas, int index, const QRect &rect) const {
     result_->DrawBlendItem(canvas, index, rect);
   }
+  // The range's user colours replaced, as Thread Colours' OK does (without
+  // saving them): the lists, the chooser and the results follow.
+  void SetThreadColours(UserColours colours);
 
  public slots:
   void FormCreate();
@@ -96,6 +104,12 @@ class TThreadPickerForm : public QMainWindow {
   void MyThreads1Click();
   // Edit > Only Threads I Own: remembers the choice and searches again.
   void OnlyOwnedThreadsClick();
+  // Edit > Thread Colours: the user's colours of this range's threads, in a dialog.
+  void ThreadColours1Click();
+  // Edit > Equivalents: the nearest thread of every range, in a window that follows the search.
+  void Equivalents1Click();
+  // Switches to a range as the range menu does.
+  void SwitchRange(std::int32_t range);
 
   void Exit1Click();
   // Copies the value last clicked, from the values' popup menu.
@@ -155,6 +169,8 @@ class TThreadPickerForm : public QMainWindow {
   void SearchEnteredColour();  // again, after a change of range
   void ShowMeasure();          // the Match By mark and the error captions
   void ShowOwnedState();       // the Only Threads I Own item and the headings
+  void ShowListsAgain();       // all that indexes the lists, after they changed
+  EquivalentsQuery EquivalentsFor() const;
   std::string ProgramDirPath() const;
 
   // The client area the window is laid out for.
@@ -170,6 +186,10 @@ class TThreadPickerForm : public QMainWindow {
   std::unique_ptr<TUserPreferences> preferences_;
   std::unique_ptr<TOwnedThreads> owned_;
   bool onlyOwned_ = false;  // the Only Threads I Own choice, kept while no thread is owned
+  // The user's colours of the range on show: while it has any, lists_ holds
+  // its threads and blends with them.
+  std::unique_ptr<TRangeColours> colours_;
+  TEquivalents *equivalents_ = nullptr;  // a child of the window
   bool destroyed_ = false;
 
   std::unique_ptr<ThreadPickerControls> ui_;

@@ -123,6 +123,11 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", QStringLiteral("Only Threads I &Own"), -1);
   c.OnlyOwnedThreads->setCheckable(true);
   connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
+  AddSeparator(edit, "N9");
+  connect(AddItem(edit, "ThreadColours1", QStringLiteral("Thread Co&lours\u2026"), -1),
+          &QAction::triggered, this, &TThreadPickerForm::ThreadColours1Click);
+  connect(AddItem(edit, "Equivalents1", QStringLiteral("&Equivalents\u2026"), -1),
+          &QAction::triggered, this, &TThreadPickerForm::Equivalents1Click);
   // The disabled item's hint says why it is disabled.
   edit->setToolTipsVisible(true);
 }

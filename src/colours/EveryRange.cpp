@@ -19,6 +19,7 @@ std::vector<RangeNearest> EveryRangeNearest(ColourValue colour,
     for (std::size_t i = 0; i < threads.size(); ++i) {
       if (TrimText(threads[i].Number).empty()) continue;
       if (range.Owned && (i >= range.Owned->size() || (*range.Owned)[i] == 0)) continue;
+      if (static_cast<std::int32_t>(i) == range.LeftOut) continue;
       counted.push_back(threads[i]);
       index.push_back(static_cast<std::int32_t>(i));
     }

@@ -16,6 +16,9 @@ struct RangeToCompare {
   const DynamicArray<DMCColourData> *Threads = nullptr;  // its threads, user colours applied
   // A flag a thread (OwnedFlags): only owned threads count. nullptr: all do.
   const std::vector<std::uint8_t> *Owned = nullptr;
+  // A thread that never counts: the chosen thread of the thread mode, in its
+  // own range, so that the range shows the nearest other thread.
+  std::int32_t LeftOut = NoThread;
 };
 
 struct RangeNearest {

@@ -702,3 +702,24 @@ TEST(EveryRange, NearestOfEachRangeAmongTheThreadsThatCount) {
     EXPECT_EQ(found[4].Thread, NoThread);
   }
 }
+
+// The thread mode's chosen thread: its own range gives the nearest other one,
+// even among owned threads.
+TEST(EveryRange, TheThreadLeftOutNeverCounts) {
+  const DynamicArray<DMCColourData> threads = {Record("1", 250, 0, 0), Record("2", 200, 0, 0),
+                                               Record("3", 0, 0, 250)};
+  const std::vector<std::uint8_t> ownsFirstAndLast = {1, 0, 1};
+  const ColourValue red = MakeColour(250, 0, 0);
+  RangeToCompare all{"All", &threads};
+  all.LeftOut = 0;
+  RangeToCompare owned{"Owned", &threads, &ownsFirstAndLast};
+  owned.LeftOut = 0;
+  RangeToCompare alone{"Alone", &threads, &ownsFirstAndLast};
+  alone.LeftOut = 2;
+  const std::vector<RangeNearest> found =
+      EveryRangeNearest(red, {all, owned, alone}, MatchMeasure::RgbDistance);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].Thread, 1);
+  EXPECT_EQ(found[1].Thread, 2);
+  EXPECT_EQ(found[2].Thread, 0);
+}

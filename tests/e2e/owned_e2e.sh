@@ -53,12 +53,12 @@ wait_column_pixels() {
 }
 
 # Alt into the menu bar, over to Edit, open it; Up goes round to its last
-# item that can be chosen.
-edit_menu_last_item() {
+# item that can be chosen, two more pass Equivalents and Thread Colours.
+edit_menu_owned_item() {
   xdotool windowfocus --sync "$main"
   xdotool key alt
   sleep 0.3
-  xdotool key Right Down Up
+  xdotool key Right Down Up Up Up
   sleep 0.3
   xdotool key Return
 }
@@ -76,7 +76,7 @@ client_y=$(( $(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info") +
 [[ $(column_pixels "$blend") -eq 0 ]] || fail "the blend of 310 and 321 shows before anything is owned"
 
 # 1. Edit > My Threads (Only Threads I Own is disabled: nothing owned yet).
-edit_menu_last_item
+edit_menu_owned_item
 dialog=$(wait_for_window "$dialog_title")
 [[ -n $dialog ]] || fail "Edit > My Threads showed no window titled \"$dialog_title\""
 sleep 0.5
@@ -96,9 +96,10 @@ wait_until_gone "$dialog_title" || fail "Return did not close the dialog as OK"
   fail "the owned list holds \"$(cat "$owned_list" 2>/dev/null)\", not 310 and 321"
 echo "owned e2e: two threads checked and saved in $owned_list"
 
-# 3. Edit > Only Threads I Own, now the last item that can be chosen: the
-#    nearest thread becomes 321 and the one blend of the two is listed.
-edit_menu_last_item
+# 3. Edit > Only Threads I Own, now the owned item nearest the end that can
+#    be chosen: the nearest thread becomes 321 and the one blend of the two is
+#    listed.
+edit_menu_owned_item
 wait_column_pixels "$red" 9000 "the nearest owned thread, 321"
 wait_column_pixels "$blend" 9000 "the blend of 310 and 321"
 grep -q '^OnlyOwnedThreads=true' "$XDG_CONFIG_HOME/Huefinder/Huefinder.conf" ||

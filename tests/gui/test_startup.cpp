@@ -242,7 +242,9 @@ class StartupTest : public QObject {
                                           "N2:",
                                           "Range1Item:Choose Floss Range", "MatchBy1Item:Match By", "N6:",
                                           "MyThreads1:My Threads\u2026",
-                                          "OnlyOwnedThreads:Only Threads I Own"};
+                                          "OnlyOwnedThreads:Only Threads I Own", "N9:",
+                                          "ThreadColours1:Thread Colours\u2026",
+                                          "Equivalents1:Equivalents\u2026"};
     QTest::newRow("Range1") << "Range1" << "Choose Floss Range"
                             << QStringList{"DMCFloss1:DMC Cotton Floss",
                                            "DMCMonochromeFloss1:DMC Monochrome Floss",

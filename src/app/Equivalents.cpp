@@ -1,0 +1,138 @@
+#include "app/Equivalents.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <set>
+
+#include "colours/EveryRange.h"
+#include "data/Settings.h"
+#include "owned/OwnedNumbers.h"
+#include "qt/Convert.h"
+
+namespace huefinder {
+namespace {
+
+const QString AmongOwned = QStringLiteral("among the threads you own");
+
+}  // namespace
+
+TEquivalents::TEquivalents(QWidget *window) : QObject(window), mainWindow_(window) {
+  setObjectName(QStringLiteral("Equivalents"));
+}
+
+void TEquivalents::ReadTitles(const EquivalentsQuery &query) {
+  titles_.clear();
+  const ThreadSettings settings = ReadThreadSettings(SettingsPath(query.ProgramDir));
+  for (int i = 0; i < BuiltInRangeCount; ++i)
+    titles_.push_back(QString::fromLatin1(BuiltInRanges[i].Title));
+  // Settings texts are UTF-8.
+  for (const DeclaredRange &range : settings.Extra)
+    titles_.push_back(QString::fromStdString(range.Title));
+}
+
+void TEquivalents::Open(const EquivalentsQuery &query) {
+  ReadTitles(query);
+  const bool first = !window_;
+  if (first) {
+    window_ = new TEquivalentsWindow(mainWindow_);
+    connect(window_, &TEquivalentsWindow::RangeChosen, this, &TEquivalents::RangeChosen);
+  }
+  window_->ShowLines(query.Colour, query.Measure, Lines(query));
+  if (first) {
+    // Beside the main window where the screen has room, else over its right edge.
+    const QRect main = mainWindow_->frameGeometry();
+    QPoint at(main.right() + 8, main.top());
+    if (const QScreen *screen = mainWindow_->screen()) {
+      const QRect room = screen->availableGeometry();
+      at.setX(std::min(at.x(), room.right() - window_->width()));
+      at.setX(std::max(at.x(), room.left()));
+    }
+    window_->move(at);
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void TEquivalents::Follow(const EquivalentsQuery &query) {
+  if (!window_ || !window_->isVisible()) return;
+  window_->ShowLines(query.Colour, query.Measure, Lines(query));
+}
+
+const TEquivalents::OwnedEntry &TEquivalents::OwnedIn(const std::string &stem,
+                                                      const CachedRange &range) {
+  const QString signature = FileSignature(ownedStore_.PathFor(stem));
+  OwnedEntry &entry = owned_[stem];
+  if (entry.Generation == range.Generation && entry.Signature == signature) return entry;
+  entry.Generation = range.Generation;
+  entry.Signature = signature;
+  const NumbersFile file = ownedStore_.Load(stem);
+  // A list that cannot be read owns nothing, as in the main window.
+  const std::set<std::string> numbers(file.Numbers.begin(), file.Numbers.end());
+  entry.Flags = OwnedFlags(
+      range.Threads, file.Status == NumbersFile::State::Read ? numbers : std::set<std::string>());
+  entry.Any = std::find(entry.Flags.begin(), entry.Flags.end(), 1) != entry.Flags.end();
+  return entry;
+}
+
+std::vector<EquivalentLine> TEquivalents::Lines(const EquivalentsQuery &query) {
+  const RangeState &lists = *query.Lists;
+  const std::size_t count = lists.RangeFiles.size();
+  std::vector<RangeToCompare> ranges(count);
+  std::vector<EquivalentLine> lines(count);
+  std::vector<const std::vector<std::uint8_t> *> marks(count, nullptr);
+  for (std::size_t i = 0; i < count; ++i) {
+    EquivalentLine &line = lines[i];
+    const std::string &stem = lists.RangeFiles[i];
+    line.Title = i < titles_.size()
+                     ? titles_[i]
+                     : QFileInfo(QFile::decodeName(QByteArray::fromStdString(stem))).fileName();
+    RangeToCompare &range = ranges[i];
+    if (static_cast<std::int32_t>(i) == lists.CurrentRange) {
+      line.Current = true;
+      range.Threads = &lists.Threads;
+      range.Owned = query.CurrentOwned;
+      range.LeftOut = query.ChosenThread;
+      marks[i] = query.CurrentMarks;
+      QStringList notes;
+      if (query.CurrentOwned) notes << AmongOwned;
+      if (query.ChosenThread != NoThread)
+        notes << QStringLiteral("the nearest thread but the one chosen");
+      line.Note = notes.join(QStringLiteral("; "));
+      continue;
+    }
+    const CachedRange &cached = threads_.Get(stem);
+    line.Note = cached.Failure;
+    if (cached.Threads.empty()) continue;
+    range.Threads = &cached.Threads;
+    marks[i] = &cached.Marks;
+    if (!query.OnlyOwned) continue;
+    const OwnedEntry &owned = OwnedIn(stem, cached);
+    if (owned.Any) {
+      range.Owned = &owned.Flags;
+      line.Note = line.Note.isEmpty() ? AmongOwned : line.Note + QStringLiteral("; ") + AmongOwned;
+    } else {
+      const QString none = QStringLiteral("you own no thread of this range yet: all count");
+      line.Note = line.Note.isEmpty() ? none : line.Note + QStringLiteral("; ") + none;
+    }
+  }
+  const std::vector<RangeNearest> nearest = EveryRangeNearest(query.Colour, ranges, query.Measure);
+  for (std::size_t i = 0; i < count; ++i) {
+    const RangeNearest &found = nearest[i];
+    if (found.Thread == NoThread || !ranges[i].Threads) continue;
+    const auto thread = static_cast<std::size_t>(found.Thread);
+    EquivalentLine &line = lines[i];
+    line.Found = true;
+    line.Thread = (*ranges[i].Threads)[thread];
+    line.UserColour = marks[i] && thread < marks[i]->size() && (*marks[i])[thread] != 0;
+    line.Rms = found.Rms;
+    line.DeltaE = found.DeltaE;
+  }
+  return lines;
+}
+
+}  // namespace huefinder

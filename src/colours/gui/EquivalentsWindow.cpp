@@ -1,0 +1,153 @@
+#include "colours/gui/EquivalentsWindow.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "qt/Convert.h"
+
+namespace huefinder {
+namespace {
+
+enum Column { RangeColumn, NumberColumn, NameColumn, ErrorColumn };
+constexpr int SwatchSize = 14;
+
+QIcon Swatch(ColourValue colour, qreal pixelRatio) {
+  QPixmap pixmap(QSize(SwatchSize, SwatchSize) * pixelRatio);
+  pixmap.setDevicePixelRatio(pixelRatio);
+  pixmap.fill(ToQColor(colour));
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.drawRect(QRectF(0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
+  return QIcon(pixmap);
+}
+
+QString Error(MatchMeasure measure, const EquivalentLine &line) {
+  return QString::fromStdString(ErrorText(measure, line.Rms, line.DeltaE));
+}
+
+}  // namespace
+
+TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("EquivalentsWindow"));
+  setWindowTitle(QStringLiteral("Equivalents"));
+  auto *layout = new QVBoxLayout(this);
+
+  EquivalentsColour = new QLabel(this);
+  EquivalentsColour->setObjectName(QStringLiteral("EquivalentsColour"));
+  layout->addWidget(EquivalentsColour);
+
+  EquivalentsList = new QTreeWidget(this);
+  EquivalentsList->setObjectName(QStringLiteral("EquivalentsList"));
+  EquivalentsList->setRootIsDecorated(false);
+  EquivalentsList->setUniformRowHeights(true);
+  EquivalentsList->setAllColumnsShowFocus(true);
+  EquivalentsList->setIconSize(QSize(SwatchSize, SwatchSize));
+  EquivalentsList->setToolTip(QStringLiteral("Double-click a line to switch to that range"));
+  layout->addWidget(EquivalentsList, 1);
+  // A double click only: some styles activate an item with a single click.
+  connect(EquivalentsList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+    const int range = EquivalentsList->indexOfTopLevelItem(item);
+    if (range >= 0) emit RangeChosen(range);
+  });
+
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->setObjectName(QStringLiteral("EquivalentsButtons"));
+  QPushButton *copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+  copy->setObjectName(QStringLiteral("EquivalentsCopy"));
+  copy->setToolTip(QStringLiteral("Put the table on the clipboard, as tab-separated text"));
+  connect(copy, &QPushButton::clicked, this, &TEquivalentsWindow::CopyClick);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+  layout->addWidget(buttons);
+  resize(560, 240);
+}
+
+void TEquivalentsWindow::ShowLines(ColourValue colour, MatchMeasure measure,
+                                   std::vector<EquivalentLine> lines) {
+  colour_ = colour;
+  measure_ = measure;
+  lines_ = std::move(lines);
+  const qreal ratio = devicePixelRatioF();
+  EquivalentsColour->setText(QStringLiteral("Nearest thread of every range to %1")
+                                 .arg(QString::fromStdString(ComponentText(SplitColour(colour)))));
+  EquivalentsColour->setToolTip(QString::fromStdString(HexText(colour)));
+
+  EquivalentsList->setHeaderLabels({QStringLiteral("Range"), QStringLiteral("Number"),
+                                    QStringLiteral("Name"),
+                                    QString::fromStdString(ErrorCaption(measure))});
+  // Made again whole: a handful of lines.
+  const int row = EquivalentsList->currentIndex().row();
+  EquivalentsList->clear();
+  QList<QTreeWidgetItem *> items;
+  for (const EquivalentLine &line : lines_) {
+    auto *item = new QTreeWidgetItem;
+    item->setText(RangeColumn, line.Title);
+    QFont font = EquivalentsList->font();
+    font.setBold(line.Current);
+    item->setFont(RangeColumn, font);
+    if (line.Found) {
+      item->setIcon(NumberColumn, Swatch(line.Thread.Colour, ratio));
+      item->setText(NumberColumn, QStringFromCp1252(line.Thread.Number));
+      item->setText(NameColumn, QStringFromCp1252(line.Thread.Name));
+      item->setText(ErrorColumn, Error(measure, line));
+      QString hint = QStringFromCp1252(ThreadHint(line.Thread));
+      if (line.UserColour) hint += QStringLiteral(" (your colour)");
+      item->setToolTip(NumberColumn, hint);
+      item->setToolTip(NameColumn, hint);
+    } else {
+      item->setText(NumberColumn, QStringLiteral("-"));
+    }
+    QString rangeHint = line.Current ? QStringLiteral("The range on show") : QString();
+    if (!line.Note.isEmpty())
+      rangeHint += (rangeHint.isEmpty() ? QString() : QStringLiteral(": ")) + line.Note;
+    item->setToolTip(RangeColumn, rangeHint);
+    items << item;
+  }
+  EquivalentsList->addTopLevelItems(items);
+  for (const Column column : {RangeColumn, NumberColumn, NameColumn, ErrorColumn})
+    EquivalentsList->resizeColumnToContents(column);
+  if (row >= 0 && row < EquivalentsList->topLevelItemCount())
+    EquivalentsList->setCurrentItem(EquivalentsList->topLevelItem(row));
+}
+
+QString TEquivalentsWindow::TableText() const {
+  const QChar tab = QLatin1Char('\t');
+  QString text = QStringList{QStringLiteral("Range"),
+                             QStringLiteral("Number"),
+                             QStringLiteral("Name"),
+                             QStringLiteral("Red"),
+                             QStringLiteral("Green"),
+                             QStringLiteral("Blue"),
+                             QString::fromStdString(ErrorCaption(measure_))}
+                     .join(tab) +
+                 QLatin1Char('\n');
+  for (const EquivalentLine &line : lines_) {
+    QStringList fields{line.Title};
+    if (line.Found) {
+      fields << QStringFromCp1252(line.Thread.Number) << QStringFromCp1252(line.Thread.Name)
+             << QString::number(line.Thread.Red) << QString::number(line.Thread.Green)
+             << QString::number(line.Thread.Blue) << Error(measure_, line);
+    } else {
+      fields << QString() << QString() << QString() << QString() << QString() << QString();
+    }
+    // A tab or line break inside a name would break the table.
+    for (QString &field : fields) {
+      field.replace(tab, QLatin1Char(' '));
+      field.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      field.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    }
+    text += fields.join(tab) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+void TEquivalentsWindow::CopyClick() { QGuiApplication::clipboard()->setText(TableText()); }
+
+}  // namespace huefinder

@@ -1,0 +1,183 @@
+#include "MatchColours.h"
+
+#include <algorithm>
+#include <set>
+
+#include "colours/EveryRange.h"
+#include "colours/UserColourLists.h"
+#include "colours/UserColours.h"
+#include "data/TextEncoding.h"
+#include "owned/OwnedNumbers.h"
+
+namespace huefinder::matchtool {
+namespace {
+
+constexpr int ExitLoadFailed = 1;
+constexpr int ExitUsage = 2;
+
+std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+
+// Reads the colours for the threads: the usage error's text for a bad table.
+std::optional<std::string> ParseColours(const ColoursOption &option,
+                                        const DynamicArray<DMCColourData> &threads,
+                                        const std::string &rangeTitle, UserColours &colours,
+                                        std::ostream &err) {
+  const MeasurementImport import = ParseMeasurements(option.Text, threads);
+  if (!import.Ok()) return "--colours " + option.Path + ": " + Utf8(import.Error);
+  colours = UserColours(threads);
+  colours.Add(import);
+  if (!import.Unknown.empty()) {
+    err << "huefinder-match: --colours " << option.Path << ": " << import.Unknown.size()
+        << (import.Unknown.size() == 1 ? " number names" : " numbers name") << " no thread of "
+        << rangeTitle << ":";
+    for (const std::string &number : import.Unknown) err << " " << Utf8(number);
+    err << "\n";
+  }
+  if (import.Clipped > 0)
+    err << "huefinder-match: --colours " << option.Path << ": " << import.Clipped
+        << (import.Clipped == 1 ? " reading lies" : " readings lie")
+        << " beyond the screen's colours, taken to the nearest\n";
+  return std::nullopt;
+}
+
+std::string TitleOf(const std::vector<DeclaredRange> &extra, std::int32_t index) {
+  if (index < BuiltInRangeCount) return BuiltInRanges[index].Title;
+  return extra[static_cast<std::size_t>(index - BuiltInRangeCount)].Title;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadColoursOption(const std::string &path, ColoursOption &option) {
+  const ColoursFile file = ReadColoursFile(path);
+  if (file.Status != ColoursFile::State::Read)
+    return "cannot read --colours " + path + ": " +
+           (file.Status == ColoursFile::State::Missing ? std::string("no such file") : file.Reason);
+  option.Path = path;
+  option.Text = file.Text;
+  return std::nullopt;
+}
+
+std::optional<std::string> ApplyColoursOption(const ColoursOption &option,
+                                              const std::string &rangeTitle, RangeState &state,
+                                              ColourMarks &marks, std::ostream &err) {
+  UserColours colours;
+  if (std::optional<std::string> error =
+          ParseColours(option, state.Threads, rangeTitle, colours, err))
+    return error;
+  EffectiveLists lists = ApplyUserColours(state.Threads, state.Blends, colours);
+  state.Threads = std::move(lists.Threads);
+  state.Blends = std::move(lists.Blends);
+  marks.Threads = std::move(lists.ThreadMarks);
+  marks.Blends = std::move(lists.BlendMarks);
+  return std::nullopt;
+}
+
+int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::ostream &err) {
+  const auto usage = [&](const std::string &message) {
+    err << "huefinder-match: " << message << "\n";
+    return ExitUsage;
+  };
+  RangeState state;
+  const ThreadSettings settings = DeclareRanges(request.Dir, state);
+  const auto count = static_cast<std::int32_t>(state.RangeFiles.size());
+  std::int32_t current = request.Range.value_or(state.CurrentRange);
+  if (request.Range && (current < 0 || current >= count))
+    return usage("--range " + std::to_string(current) + " is not a range: there are " +
+                 std::to_string(count) + " (0.." + std::to_string(count - 1) + ")");
+  // As a load does: a current range outside the list is the first.
+  if (current < 0 || current >= count) current = 0;
+
+  // Only the thread lists: blends play no part.
+  std::vector<DynamicArray<DMCColourData>> threads(static_cast<std::size_t>(count));
+  EveryRange ranges;
+  ranges.Measure = request.Measure;
+  ranges.Rows.resize(static_cast<std::size_t>(count));
+  std::int32_t read = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    RangeRow &row = ranges.Rows[static_cast<std::size_t>(i)];
+    const std::string &stem = state.RangeFiles[static_cast<std::size_t>(i)];
+    row.Range = {i, stem, TitleOf(settings.Extra, i)};
+    const std::string path = ThreadListPath(stem);
+    ListFileContents list = ReadListFile(path, ListFileKind::Threads);
+    if (list.Status != ListFileStatus::Loaded) {
+      row.Error = list.Status == ListFileStatus::Missing ? path + " was not found"
+                                                         : path + " could not be read: " + list.Reason;
+      err << "huefinder-match: " << row.Error << "\n";
+      continue;
+    }
+    threads[static_cast<std::size_t>(i)] = std::move(list.Records);
+    row.Threads = &threads[static_cast<std::size_t>(i)];
+    ++read;
+  }
+  RangeRow &home = ranges.Rows[static_cast<std::size_t>(current)];
+  const bool needsHome = request.ThreadNumber || request.Colours || request.OwnedNumbers;
+  if (read == 0 || (needsHome && !home.Threads)) return ExitLoadFailed;
+
+  // The range searched from: the user's colours, the owned threads and the
+  // chosen thread, which its own range leaves out.
+  std::vector<RangeToCompare> compare(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const RangeRow &row = ranges.Rows[static_cast<std::size_t>(i)];
+    compare[static_cast<std::size_t>(i)] = {row.Range.Title, row.Threads};
+  }
+  std::vector<std::uint8_t> marks;
+  std::vector<std::uint8_t> owned;
+  ColourValue colour = request.Colour.value_or(0);
+  if (home.Threads) {
+    DynamicArray<DMCColourData> &list = threads[static_cast<std::size_t>(current)];
+    if (request.Colours) {
+      UserColours colours;
+      if (std::optional<std::string> error =
+              ParseColours(*request.Colours, list, home.Range.Title, colours, err))
+        return usage(*error);
+      marks.assign(list.size(), 0);
+      for (std::size_t t = 0; t < list.size(); ++t) {
+        if (const std::optional<ColourValue> c = colours.Of(static_cast<std::int32_t>(t))) {
+          SetRecordColour(list[t], *c);
+          marks[t] = 1;
+        }
+      }
+      home.Marks = &marks;
+    }
+    if (request.OwnedNumbers) {
+      const MatchedNumbers matched = MatchThreadNumbers(*request.OwnedNumbers, list);
+      if (!matched.Unknown.empty()) {
+        err << "huefinder-match: --owned " << request.OwnedFile << ": " << matched.Unknown.size()
+            << (matched.Unknown.size() == 1 ? " number names" : " numbers name")
+            << " no thread of " << home.Range.Title << ":";
+        for (const std::string &number : matched.Unknown) err << " " << Utf8(number);
+        err << "\n";
+      }
+      owned = OwnedFlags(list, {matched.Known.begin(), matched.Known.end()});
+      compare[static_cast<std::size_t>(current)].Owned = &owned;
+    }
+    if (request.ThreadNumber) {
+      const std::string wanted = Utf8ToCp1252(*request.ThreadNumber);
+      const auto found = std::find_if(list.begin(), list.end(),
+                                      [&](const DMCColourData &t) { return t.Number == wanted; });
+      if (found == list.end())
+        return usage("no thread numbered \"" + *request.ThreadNumber + "\" in this range");
+      const auto chosen = static_cast<std::int32_t>(found - list.begin());
+      compare[static_cast<std::size_t>(current)].LeftOut = chosen;
+      colour = MakeColour(ClampComponent(found->Red), ClampComponent(found->Green),
+                          ClampComponent(found->Blue));
+    }
+  }
+  const std::vector<RangeNearest> nearest = EveryRangeNearest(colour, compare, request.Measure);
+  for (std::size_t i = 0; i < nearest.size(); ++i) ranges.Rows[i].Nearest = nearest[i];
+
+  switch (request.Output) {
+    case EveryRangeRequest::Format::Json:
+      PrintEveryRangeJson(out, ranges);
+      break;
+    case EveryRangeRequest::Format::Csv:
+      PrintEveryRangeCsv(out, ranges);
+      break;
+    case EveryRangeRequest::Format::Text:
+      PrintEveryRangeText(out, ranges);
+      break;
+  }
+  return 0;
+}
+
+}  // namespace huefinder::matchtool
