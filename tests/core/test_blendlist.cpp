@@ -282,7 +282,9 @@ TEST_F(BlendListProgram, SaysHowManyBlends) {
     std::ofstream(Path("In.csv"), std::ios::binary) << c.Threads;
     const Outcome run = Run({Path("In.csv"), Path(c.Output)});
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    if (!c.Said.empty()) EXPECT_EQ(run.Err, "blendlist: " + Path(c.Output) + c.Said);
+    if (!c.Said.empty()) {
+      EXPECT_EQ(run.Err, "blendlist: " + Path(c.Output) + c.Said);
+    }
     EXPECT_EQ(run.Err.find_first_of("\x07\x1B"), std::string::npos) << run.Err;
   }
   EXPECT_NE(Run({Path("In.csv"), Path("Odd\x1B]0;x\x07.csv")}).Err.find("Odd\\x1B]0;x\\x07.csv: 1 blend"),

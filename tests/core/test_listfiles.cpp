@@ -398,11 +398,13 @@ TEST_F(ListFilesTest, ReadsStopAtTheirLimits) {
     } else {
       EXPECT_TRUE(read.Bytes.empty());
     }
-    if (c.Status == State::LineTooLong)
+    if (c.Status == State::LineTooLong) {
       EXPECT_EQ(read.Reason, "line " + std::to_string(c.Line) + " is longer than " +
                                  std::to_string(c.Limits.MaxLineBytes) + " bytes");
-    if (c.Status == State::TooLarge)
+    }
+    if (c.Status == State::TooLarge) {
       EXPECT_EQ(read.Reason, "it is larger than " + std::to_string(c.Limits.MaxBytes) + " bytes");
+    }
   }
 }
 
@@ -462,6 +464,8 @@ TEST(NotAThreadList, NulBytesOrNoThreadLine) {
     SCOPED_TRACE(c.Name);
     const std::optional<std::string> fault = NotAThreadList(c.Text);
     EXPECT_EQ(fault.has_value(), c.Fault != nullptr);
-    if (fault && c.Fault) EXPECT_EQ(*fault, c.Fault);
+    if (fault && c.Fault) {
+      EXPECT_EQ(*fault, c.Fault);
+    }
   }
 }
