@@ -22,17 +22,18 @@
 #include "colours/TypedColour.h"
 #include "colours/gui/ColourStore.h"
 #include "colours/gui/RangeColours.h"
+#include "colours/gui/ThreadColoursParts.h"
 #include "entry/Entry.h"
 #include "match/ColourDifference.h"
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
 
 namespace huefinder {
+
+using namespace threadcolours;
+
 namespace {
 
-enum Column { NumberColumn, NameColumn, SwatchColumn, ListedColumn, YoursColumn, DeltaEColumn };
-constexpr int SwatchSize = 14;
-constexpr int SwatchGap = 3;
 // An import that names many unknown numbers lists this many of them.
 constexpr std::size_t ListedUnknown = 40;
 
@@ -47,39 +48,6 @@ ColourValue ListedColour(const DMCColourData &thread) {
   return MakeColour(rgb.Red, rgb.Green, rgb.Blue);
 }
 
-void DrawSwatch(QPainter &painter, int x, const QColor &fill) {
-  const QRectF box(x + 0.5, 0.5, SwatchSize - 1, SwatchSize - 1);
-  painter.fillRect(box, fill);
-  painter.setPen(Qt::black);
-  painter.drawRect(box);
-}
-
-// The listed colour, and beside it the user's; an empty box for none.
-QIcon PairSwatch(ColourValue listed, std::optional<ColourValue> yours, qreal pixelRatio) {
-  const QSize size(2 * SwatchSize + SwatchGap, SwatchSize);
-  QPixmap pixmap(size * pixelRatio);
-  pixmap.setDevicePixelRatio(pixelRatio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  DrawSwatch(painter, 0, ToQColor(listed));
-  if (yours) {
-    DrawSwatch(painter, SwatchSize + SwatchGap, ToQColor(*yours));
-  } else {
-    painter.setPen(Qt::lightGray);
-    painter.drawRect(QRectF(SwatchSize + SwatchGap + 0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
-  }
-  return QIcon(pixmap);
-}
-
-QIcon PlainSwatch(ColourValue colour, qreal pixelRatio) {
-  QPixmap pixmap(QSize(SwatchSize, SwatchSize) * pixelRatio);
-  pixmap.setDevicePixelRatio(pixelRatio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  DrawSwatch(painter, 0, ToQColor(colour));
-  return QIcon(pixmap);
-}
-
 int ThreadOf(const QTreeWidgetItem *item) { return item->data(NumberColumn, Qt::UserRole).toInt(); }
 
 QString NumberList(const std::vector<std::string> &numbers) {
@@ -92,169 +60,7 @@ QString NumberList(const std::vector<std::string> &numbers) {
   return text;
 }
 
-QString SourcesHtml(const QString &listTitle, const std::optional<RangeSource> &source) {
-  QString html =
-      QStringLiteral("<b>Where the %1 colours come from</b>").arg(listTitle.toHtmlEscaped());
-  if (!source) {
-    return html + QStringLiteral(
-                      "<br>Nothing is recorded for this range: its list file is not one that "
-                      "comes with Huefinder, or RangeSources.ini is missing.");
-  }
-  const std::pair<const char *, const std::string *> fields[] = {
-      {"Source", &source->Source},
-      {"Licence", &source->Licence},
-      {"How they were made", &source->Method},
-      {"Measured on a skein", &source->Measured},
-      {"Notes", &source->Notes},
-  };
-  for (const auto &[name, value] : fields) {
-    if (value->empty()) continue;
-    html += QStringLiteral("<br><b>%1:</b> %2")
-                .arg(QString::fromLatin1(name), QString::fromStdString(*value).toHtmlEscaped());
-  }
-  return html;
-}
-
 }  // namespace
-
-TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
-                                           const DynamicArray<DMCColourData> &threads,
-                                           UserColours colours, ColourValue entered,
-                                           const std::optional<RangeSource> &source,
-                                           const QString &notice, SaveFunction save,
-                                           QWidget *parent)
-    : QDialog(parent),
-      threads_(threads),
-      colours_(std::move(colours)),
-      entered_(entered),
-      listTitle_(listTitle),
-      save_(std::move(save)) {
-  setObjectName(QStringLiteral("ThreadColoursDialog"));
-  setWindowTitle(QStringLiteral("Thread Colours - ") + listTitle);
-  auto *layout = new QVBoxLayout(this);
-
-  auto *sources = new QTextBrowser(this);
-  sources->setObjectName(QStringLiteral("RangeSources"));
-  sources->setHtml(SourcesHtml(listTitle, source));
-  sources->setMaximumHeight(sources->fontMetrics().lineSpacing() * 6);
-  sources->setFocusPolicy(Qt::ClickFocus);
-  layout->addWidget(sources);
-
-  auto *intro = new QLabel(
-      QStringLiteral("Give a thread the colour it really has: measured with a colorimeter, or "
-                     "picked from a photo of the skein. The nearest thread and the blends of %1 "
-                     "then use it; the list's own colour stays beside it.")
-          .arg(listTitle),
-      this);
-  intro->setObjectName(QStringLiteral("ColoursIntro"));
-  intro->setWordWrap(true);
-  layout->addWidget(intro);
-  if (!notice.isEmpty()) {
-    auto *warning = new QLabel(notice, this);
-    warning->setObjectName(QStringLiteral("ColoursNotice"));
-    warning->setWordWrap(true);
-    warning->setStyleSheet(QStringLiteral("color: #a00000"));
-    layout->addWidget(warning);
-  }
-
-  ColoursFilter = new QLineEdit(this);
-  ColoursFilter->setObjectName(QStringLiteral("ColoursFilter"));
-  ColoursFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
-  ColoursFilter->setClearButtonEnabled(true);
-  ColoursFilter->installEventFilter(this);
-  layout->addWidget(ColoursFilter);
-
-  ColoursList = new QTreeWidget(this);
-  ColoursList->setObjectName(QStringLiteral("ColoursList"));
-  ColoursList->setRootIsDecorated(false);
-  ColoursList->setUniformRowHeights(true);
-  ColoursList->setAllColumnsShowFocus(true);
-  ColoursList->setSelectionMode(QAbstractItemView::SingleSelection);
-  ColoursList->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name"),
-                                QStringLiteral("Listed | Yours"), QStringLiteral("Listed R,G,B"),
-                                QStringLiteral("Your R,G,B"), QStringLiteral("\u0394E 2000")});
-  ColoursList->headerItem()->setToolTip(
-      DeltaEColumn, QStringLiteral("How far your colour lies from the listed one (CIEDE2000)"));
-  ColoursList->setIconSize(QSize(2 * SwatchSize + SwatchGap, SwatchSize));
-  ColoursList->installEventFilter(this);
-  BuildList();
-  layout->addWidget(ColoursList, 1);
-
-  // The chosen thread and the ways to give it a colour.
-  auto *chosen = new QHBoxLayout;
-  ChosenThreadLabel = new QLabel(this);
-  ChosenThreadLabel->setObjectName(QStringLiteral("ChosenThreadLabel"));
-  chosen->addWidget(ChosenThreadLabel, 1);
-  ColourEdit = new QLineEdit(this);
-  ColourEdit->setObjectName(QStringLiteral("ColourEdit"));
-  ColourEdit->setPlaceholderText(QStringLiteral("R,G,B or #RRGGBB"));
-  ColourEdit->setToolTip(
-      QStringLiteral("Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 "
-                     "(red first), then press Enter"));
-  ColourEdit->installEventFilter(this);
-  chosen->addWidget(ColourEdit);
-  const auto addButton = [&](QBoxLayout *row, const char *name, const QString &caption,
-                             auto handler) {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    row->addWidget(button);
-    return button;
-  };
-  SetColourButton = addButton(chosen, "SetColourButton", QStringLiteral("Set"),
-                              &TThreadColoursDialog::ColourEditReturn);
-  layout->addLayout(chosen);
-
-  auto *ways = new QHBoxLayout;
-  ChooseColourButton = addButton(ways, "ChooseColourButton", QStringLiteral("Choose\u2026"),
-                                 &TThreadColoursDialog::ChooseColourClick);
-  ChooseColourButton->setToolTip(
-      QStringLiteral("Choose the colour in a colour dialog, or pick it from the screen there"));
-  UseEnteredButton = addButton(ways, "UseEnteredButton", QStringLiteral("Use Entered Colour"),
-                               &TThreadColoursDialog::UseEnteredClick);
-  UseEnteredButton->setIcon(PlainSwatch(entered_, devicePixelRatioF()));
-  UseEnteredButton->setToolTip(
-      QStringLiteral("The colour the main window searched for last (%1): typed, or picked from "
-                     "a picture of the skein")
-          .arg(QString::fromStdString(ComponentText(SplitColour(entered_)))));
-  ResetButton =
-      addButton(ways, "ResetButton", QStringLiteral("Reset"), &TThreadColoursDialog::ResetClick);
-  ResetButton->setToolTip(QStringLiteral("The chosen thread takes its listed colour again"));
-  ResetAllButton = addButton(ways, "ResetAllButton", QStringLiteral("Reset All"),
-                             &TThreadColoursDialog::ResetAllClick);
-  ResetAllButton->setToolTip(QStringLiteral("Every thread takes its listed colour again"));
-  ways->addStretch(1);
-  layout->addLayout(ways);
-
-  ColoursCount = new QLabel(this);
-  ColoursCount->setObjectName(QStringLiteral("ColoursCount"));
-  ColoursCount->setWordWrap(true);
-  layout->addWidget(ColoursCount);
-
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->setObjectName(QStringLiteral("ColoursButtons"));
-  for (const auto &[name, caption, handler] :
-       {std::tuple{"ImportButton", QStringLiteral("Import\u2026"),
-                   &TThreadColoursDialog::ImportClick},
-        std::tuple{"ExportButton", QStringLiteral("Export\u2026"),
-                   &TThreadColoursDialog::ExportClick}}) {
-    QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-  }
-  connect(buttons, &QDialogButtonBox::accepted, this, &TThreadColoursDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &TThreadColoursDialog::reject);
-  layout->addWidget(buttons);
-
-  connect(ColoursFilter, &QLineEdit::textChanged, this, &TThreadColoursDialog::FilterChange);
-  connect(ColoursList, &QTreeWidget::currentItemChanged, this, &TThreadColoursDialog::ShowChosen);
-  ShowChosen();
-  ShowCount();
-  resize(720, 620);
-  ColoursFilter->setFocus();
-}
 
 // ---- the lines ----
 

@@ -6,19 +6,22 @@
 // tables of colours. Where the range's colours come from is shown on top.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <optional>
+
+#include <QDialog>
 
 #include "colours/RangeSources.h"
 #include "colours/UserColours.h"
 #include "data/Stitchstructures.h"
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace huefinder {
 
@@ -65,6 +68,15 @@ class TThreadColoursDialog : public QDialog {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The controls, made once by the constructor (ThreadColoursLayout.cpp).
+  void BuildSources(QVBoxLayout *layout, const std::optional<RangeSource> &source,
+                    const QString &notice);
+  void BuildFilterAndList(QVBoxLayout *layout);
+  void BuildColourWays(QVBoxLayout *layout);
+  void BuildButtons(QVBoxLayout *layout);
+  QPushButton *AddButton(QBoxLayout *row, const char *name, const QString &caption,
+                         void (TThreadColoursDialog::*handler)());
+
   void BuildList();
   void ShowLine(QTreeWidgetItem *item);
   void ShowAllLines();
