@@ -27,6 +27,7 @@
 #include "match/ColourDifference.h"
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
+#include "qt/ThreadListFilter.h"
 
 namespace huefinder {
 
@@ -166,11 +167,10 @@ void TThreadColoursDialog::ShowCount() {
 // The lookup's two tests: the number begins with the text, or the name holds it.
 void TThreadColoursDialog::FilterChange() {
   const std::string typed = LowerCp1252(Cp1252FromQString(ColoursFilter->text()));
-  for (int row = 0; row < ColoursList->topLevelItemCount(); ++row) {
-    QTreeWidgetItem *item = ColoursList->topLevelItem(row);
-    const DMCColourData &thread = threads_[static_cast<std::size_t>(ThreadOf(item))];
-    item->setHidden(!NumberBeginsWith(thread, typed) && !NameContains(thread, typed));
-  }
+  ShowThreadsWhere(ColoursList, NumberColumn, [&](int thread) {
+    const DMCColourData &listed = threads_[static_cast<std::size_t>(thread)];
+    return NumberBeginsWith(listed, typed) || NameContains(listed, typed);
+  });
 }
 
 // ---- giving the chosen thread a colour ----
@@ -329,27 +329,9 @@ bool TThreadColoursDialog::eventFilter(QObject *watched, QEvent *event) {
     ColourEditReturn();
     return true;
   }
-  if (watched == ColoursList) {
-    const QString text = press->text();
-    const bool typing = !text.isEmpty() && text.at(0).isPrint() && text != QStringLiteral(" ") &&
-                        !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typing) {
-      ColoursFilter->setFocus();
-      ColoursFilter->selectAll();
-      ColoursFilter->insert(text);
-      return true;
-    }
-  }
-  if (watched == ColoursFilter && (enter || key == Qt::Key_Down)) {
-    for (int row = 0; row < ColoursList->topLevelItemCount(); ++row) {
-      QTreeWidgetItem *item = ColoursList->topLevelItem(row);
-      if (item->isHidden()) continue;
-      ColoursList->setCurrentItem(item);
-      ColoursList->setFocus();
-      break;
-    }
+  if (watched == ColoursList && TypingGoesToFilter(*press, ColoursFilter)) return true;
+  if (watched == ColoursFilter && FilterKeyEntersList(*press, ColoursList, NumberColumn))
     return true;
-  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "qt/MessageBox.h"
+#include "qt/ThreadListFilter.h"
 #include "owned/gui/OwnedStore.h"
 #include "qt/Convert.h"
 #include "entry/Entry.h"
@@ -185,11 +186,10 @@ std::vector<std::string> TOwnedThreadsDialog::CheckedNumbers() const {
 // The lookup's two tests: the number begins with the text, or the name holds it.
 void TOwnedThreadsDialog::FilterChange() {
   const std::string typed = LowerCp1252(Cp1252FromQString(OwnedFilter->text()));
-  for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
-    QTreeWidgetItem *item = OwnedList->topLevelItem(row);
-    const DMCColourData &thread = threads_[static_cast<std::size_t>(ThreadOf(item))];
-    item->setHidden(!NumberBeginsWith(thread, typed) && !NameContains(thread, typed));
-  }
+  ShowThreadsWhere(OwnedList, OwnColumn, [&](int thread) {
+    const DMCColourData &listed = threads_[static_cast<std::size_t>(thread)];
+    return NumberBeginsWith(listed, typed) || NameContains(listed, typed);
+  });
 }
 
 void TOwnedThreadsDialog::CheckShown(bool owned) {
@@ -311,30 +311,8 @@ void TOwnedThreadsDialog::accept() {
 bool TOwnedThreadsDialog::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto *press = static_cast<QKeyEvent *>(event);
-  if (watched == OwnedList) {
-    const QString text = press->text();
-    const bool typing = !text.isEmpty() && text.at(0).isPrint() && text != QStringLiteral(" ") &&
-                        !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typing) {
-      OwnedFilter->setFocus();
-      OwnedFilter->selectAll();
-      OwnedFilter->insert(text);
-      return true;
-    }
-  }
-  if (watched == OwnedFilter) {
-    const int key = press->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
-      for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = OwnedList->topLevelItem(row);
-        if (item->isHidden()) continue;
-        OwnedList->setCurrentItem(item, OwnColumn);
-        OwnedList->setFocus();
-        break;
-      }
-      return true;
-    }
-  }
+  if (watched == OwnedList && TypingGoesToFilter(*press, OwnedFilter)) return true;
+  if (watched == OwnedFilter && FilterKeyEntersList(*press, OwnedList, OwnColumn)) return true;
   return QDialog::eventFilter(watched, event);
 }
 
