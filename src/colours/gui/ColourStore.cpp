@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "data/TextEncoding.h"
+#include "qt/UserDataFiles.h"
 
 namespace huefinder {
 namespace {
@@ -50,19 +51,11 @@ bool WriteUserColoursFile(const QString &path, const UserColours &colours, QStri
   return SaveTextFile(path, UserColoursFileBytes(colours), reason);
 }
 
-TUserColourStore::TUserColourStore(const QString &folder) : folder_(folder) {
-  if (folder_.isEmpty()) {
-    folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-              QStringLiteral("/colours");
-  }
-}
+TUserColourStore::TUserColourStore(const QString &folder)
+    : folder_(folder.isEmpty() ? UserDataFolder(QStringLiteral("colours")) : folder) {}
 
 QString TUserColourStore::PathFor(const std::string &rangeStem) const {
-  // The last part of the stem only: the files stay in the folder whatever
-  // the stem holds.
-  QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(rangeStem))).fileName();
-  if (name.isEmpty()) name = QStringLiteral("_");
-  return folder_ + QLatin1Char('/') + name + QStringLiteral(".csv");
+  return RangeFileIn(folder_, rangeStem, QStringLiteral(".csv"));
 }
 
 LoadedColours TUserColourStore::Load(const std::string &rangeStem,

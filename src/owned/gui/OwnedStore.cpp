@@ -7,6 +7,7 @@
 
 #include "data/TextEncoding.h"
 #include "qt/SaveFile.h"
+#include "qt/UserDataFiles.h"
 
 namespace huefinder {
 
@@ -49,19 +50,11 @@ bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbe
   return SaveNumbersBytes(path, PlainText(numbers), reason);
 }
 
-TOwnedStore::TOwnedStore(const QString &folder) : folder_(folder) {
-  if (folder_.isEmpty()) {
-    folder_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-              QStringLiteral("/owned");
-  }
-}
+TOwnedStore::TOwnedStore(const QString &folder)
+    : folder_(folder.isEmpty() ? UserDataFolder(QStringLiteral("owned")) : folder) {}
 
 QString TOwnedStore::PathFor(const std::string &rangeStem) const {
-  // The last part of the stem only: a stem is a path, and the lists stay in
-  // the folder whatever it holds.
-  QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(rangeStem))).fileName();
-  if (name.isEmpty()) name = QStringLiteral("_");
-  return folder_ + QLatin1Char('/') + name + QStringLiteral(".txt");
+  return RangeFileIn(folder_, rangeStem, QStringLiteral(".txt"));
 }
 
 NumbersFile TOwnedStore::Load(const std::string &rangeStem) const {
