@@ -72,6 +72,87 @@ std::optional<std::string> ApplyColoursOption(const ColoursOption &option,
   return std::nullopt;
 }
 
+namespace {
+
+// Reads each range's thread list into threads and its row; a list that cannot
+// be read leaves its row's error. Returns how many were read.
+std::int32_t ReadEveryThreadList(const RangeState &state, const ThreadSettings &settings,
+                                 std::vector<DynamicArray<DMCColourData>> &threads,
+                                 EveryRange &ranges, std::ostream &err) {
+  std::int32_t read = 0;
+  const auto count = static_cast<std::int32_t>(state.RangeFiles.size());
+  for (std::int32_t i = 0; i < count; ++i) {
+    RangeRow &row = ranges.Rows[static_cast<std::size_t>(i)];
+    const std::string &stem = state.RangeFiles[static_cast<std::size_t>(i)];
+    row.Range = {i, stem, TitleOf(settings.Extra, i)};
+    const std::string path = ThreadListPath(stem);
+    ListFileContents list = ReadListFile(path, ListFileKind::Threads);
+    if (list.Status != ListFileStatus::Loaded) {
+      row.Error = list.Status == ListFileStatus::Missing
+                      ? path + " was not found"
+                      : path + " could not be read: " + list.Reason;
+      err << "huefinder-match: " << row.Error << "\n";
+      continue;
+    }
+    threads[static_cast<std::size_t>(i)] = std::move(list.Records);
+    row.Threads = &threads[static_cast<std::size_t>(i)];
+    ++read;
+  }
+  return read;
+}
+
+// Gives the home range's threads the user's colours, marking them; the usage
+// error's text for a bad table.
+std::optional<std::string> ColourHomeThreads(const ColoursOption &option,
+                                             DynamicArray<DMCColourData> &list, RangeRow &home,
+                                             std::vector<std::uint8_t> &marks, std::ostream &err) {
+  UserColours colours;
+  if (std::optional<std::string> error = ParseColours(option, list, home.Range.Title, colours, err))
+    return error;
+  marks.assign(list.size(), 0);
+  for (std::size_t t = 0; t < list.size(); ++t) {
+    if (const std::optional<ColourValue> c = colours.Of(static_cast<std::int32_t>(t))) {
+      SetRecordColour(list[t], *c);
+      marks[t] = 1;
+    }
+  }
+  home.Marks = &marks;
+  return std::nullopt;
+}
+
+// The home range's owned threads, a flag each; numbers of no thread are
+// reported on err.
+std::vector<std::uint8_t> OwnedOfHome(const EveryRangeRequest &request,
+                                      const DynamicArray<DMCColourData> &list, const RangeRow &home,
+                                      std::ostream &err) {
+  const MatchedNumbers matched = MatchThreadNumbers(*request.OwnedNumbers, list);
+  if (!matched.Unknown.empty()) {
+    err << "huefinder-match: --owned " << request.OwnedFile << ": " << matched.Unknown.size()
+        << (matched.Unknown.size() == 1 ? " number names" : " numbers name") << " no thread of "
+        << home.Range.Title << ":";
+    for (const std::string &number : matched.Unknown) err << " " << Utf8(number);
+    err << "\n";
+  }
+  return OwnedFlags(list, {matched.Known.begin(), matched.Known.end()});
+}
+
+void PrintEveryRange(EveryRangeRequest::Format format, std::ostream &out,
+                     const EveryRange &ranges) {
+  switch (format) {
+    case EveryRangeRequest::Format::Json:
+      PrintEveryRangeJson(out, ranges);
+      break;
+    case EveryRangeRequest::Format::Csv:
+      PrintEveryRangeCsv(out, ranges);
+      break;
+    case EveryRangeRequest::Format::Text:
+      PrintEveryRangeText(out, ranges);
+      break;
+  }
+}
+
+}  // namespace
+
 int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::ostream &err) {
   const auto usage = [&](const std::string &message) {
     err << "huefinder-match: " << message << "\n";
@@ -92,26 +173,11 @@ int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::os
   EveryRange ranges;
   ranges.Measure = request.Measure;
   ranges.Rows.resize(static_cast<std::size_t>(count));
-  std::int32_t read = 0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    RangeRow &row = ranges.Rows[static_cast<std::size_t>(i)];
-    const std::string &stem = state.RangeFiles[static_cast<std::size_t>(i)];
-    row.Range = {i, stem, TitleOf(settings.Extra, i)};
-    const std::string path = ThreadListPath(stem);
-    ListFileContents list = ReadListFile(path, ListFileKind::Threads);
-    if (list.Status != ListFileStatus::Loaded) {
-      row.Error = list.Status == ListFileStatus::Missing ? path + " was not found"
-                                                         : path + " could not be read: " + list.Reason;
-      err << "huefinder-match: " << row.Error << "\n";
-      continue;
-    }
-    threads[static_cast<std::size_t>(i)] = std::move(list.Records);
-    row.Threads = &threads[static_cast<std::size_t>(i)];
-    ++read;
-  }
+  const std::int32_t read = ReadEveryThreadList(state, settings, threads, ranges, err);
   RangeRow &home = ranges.Rows[static_cast<std::size_t>(current)];
-  const bool needsHome = request.ThreadNumber || request.Colours || request.OwnedNumbers;
-  if (read == 0 || (needsHome && !home.Threads)) return ExitLoadFailed;
+  const bool needsHome =
+      request.ThreadNumber || request.Colours != nullptr || request.OwnedNumbers != nullptr;
+  if (read == 0 || (needsHome && home.Threads == nullptr)) return ExitLoadFailed;
 
   // The range searched from: the user's colours, the owned threads and the
   // chosen thread, which its own range leaves out.
@@ -123,32 +189,15 @@ int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::os
   std::vector<std::uint8_t> marks;
   std::vector<std::uint8_t> owned;
   ColourValue colour = request.Colour.value_or(0);
-  if (home.Threads) {
+  if (home.Threads != nullptr) {
     DynamicArray<DMCColourData> &list = threads[static_cast<std::size_t>(current)];
-    if (request.Colours) {
-      UserColours colours;
+    if (request.Colours != nullptr) {
       if (std::optional<std::string> error =
-              ParseColours(*request.Colours, list, home.Range.Title, colours, err))
+              ColourHomeThreads(*request.Colours, list, home, marks, err))
         return usage(*error);
-      marks.assign(list.size(), 0);
-      for (std::size_t t = 0; t < list.size(); ++t) {
-        if (const std::optional<ColourValue> c = colours.Of(static_cast<std::int32_t>(t))) {
-          SetRecordColour(list[t], *c);
-          marks[t] = 1;
-        }
-      }
-      home.Marks = &marks;
     }
-    if (request.OwnedNumbers) {
-      const MatchedNumbers matched = MatchThreadNumbers(*request.OwnedNumbers, list);
-      if (!matched.Unknown.empty()) {
-        err << "huefinder-match: --owned " << request.OwnedFile << ": " << matched.Unknown.size()
-            << (matched.Unknown.size() == 1 ? " number names" : " numbers name")
-            << " no thread of " << home.Range.Title << ":";
-        for (const std::string &number : matched.Unknown) err << " " << Utf8(number);
-        err << "\n";
-      }
-      owned = OwnedFlags(list, {matched.Known.begin(), matched.Known.end()});
+    if (request.OwnedNumbers != nullptr) {
+      owned = OwnedOfHome(request, list, home, err);
       compare[static_cast<std::size_t>(current)].Owned = &owned;
     }
     if (request.ThreadNumber) {
@@ -165,18 +214,7 @@ int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::os
   }
   const std::vector<RangeNearest> nearest = EveryRangeNearest(colour, compare, request.Measure);
   for (std::size_t i = 0; i < nearest.size(); ++i) ranges.Rows[i].Nearest = nearest[i];
-
-  switch (request.Output) {
-    case EveryRangeRequest::Format::Json:
-      PrintEveryRangeJson(out, ranges);
-      break;
-    case EveryRangeRequest::Format::Csv:
-      PrintEveryRangeCsv(out, ranges);
-      break;
-    case EveryRangeRequest::Format::Text:
-      PrintEveryRangeText(out, ranges);
-      break;
-  }
+  PrintEveryRange(request.Output, out, ranges);
   return 0;
 }
 

@@ -39,7 +39,7 @@ void MarkUserColour(nlohmann::ordered_json &record, const std::vector<std::uint8
 }
 
 bool Marked(const std::vector<std::uint8_t> *marks, std::int32_t index) {
-  return marks && index >= 0 && static_cast<std::size_t>(index) < marks->size() &&
+  return marks != nullptr && index >= 0 && static_cast<std::size_t>(index) < marks->size() &&
          (*marks)[static_cast<std::size_t>(index)] != 0;
 }
 

@@ -21,7 +21,7 @@ bool THuefinderApplication::notify(QObject *receiver, QEvent *event) {
   }
 }
 
-void ShowException(std::exception_ptr failure) {
+void ShowException(const std::exception_ptr &failure) {
   // The box runs its own event loop; a handler that fails on every repaint
   // would otherwise stack up boxes without end.
   static bool showing = false;

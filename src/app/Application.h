@@ -26,6 +26,6 @@ class THuefinderApplication : public QApplication {
 // The failure box for a caught exception: the application's title as caption
 // and the exception's message (empty for anything that is not a
 // std::exception). A failure while the box is up shows no second box.
-void ShowException(std::exception_ptr failure);
+void ShowException(const std::exception_ptr &failure);
 
 }  // namespace huefinder

@@ -36,7 +36,7 @@ void TEquivalents::ReadTitles(const EquivalentsQuery &query) {
 
 void TEquivalents::Open(const EquivalentsQuery &query) {
   ReadTitles(query);
-  const bool first = !window_;
+  const bool first = window_ == nullptr;
   if (first) {
     window_ = new TEquivalentsWindow(mainWindow_);
     connect(window_, &TEquivalentsWindow::RangeChosen, this, &TEquivalents::RangeChosen);
@@ -128,7 +128,7 @@ std::vector<EquivalentLine> TEquivalents::Lines(const EquivalentsQuery &query) {
     EquivalentLine &line = lines[i];
     line.Found = true;
     line.Thread = (*ranges[i].Threads)[thread];
-    line.UserColour = marks[i] && thread < marks[i]->size() && (*marks[i])[thread] != 0;
+    line.UserColour = marks[i] != nullptr && thread < marks[i]->size() && (*marks[i])[thread] != 0;
     line.Rms = found.Rms;
     line.DeltaE = found.DeltaE;
   }

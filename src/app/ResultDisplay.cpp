@@ -219,7 +219,7 @@ void TResultDisplay::ShowHeadings(std::string_view listTitle, bool restricted) {
   controls_.Label7->resize(controls_.Label7->sizeHint().width(), controls_.Label7->height());
 }
 
-void TResultDisplay::ShowErrorCaptions(MatchMeasure measure) {
+void TResultDisplay::ShowErrorCaptions(MatchMeasure measure) const {
   const QString caption = QString::fromStdString(ErrorCaption(measure));
   controls_.Label24->setText(caption);
   controls_.Label25->setText(caption);

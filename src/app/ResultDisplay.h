@@ -95,7 +95,7 @@ class TResultDisplay : public QObject {
   void NextCombination();
 
   void ShowHeadings(std::string_view listTitle, bool restricted);
-  void ShowErrorCaptions(MatchMeasure measure);
+  void ShowErrorCaptions(MatchMeasure measure) const;
   void CopyClickedValue() const;
 
   // Draws line `index` of TweedPallette into a rectangle.

@@ -163,7 +163,7 @@ class TThreadPickerForm : public QMainWindow {
   void PlacePictureArea();
 
   void ShowRangeLists();  // the chooser, the heading and the blend table from the lists
-  void ShowLoadMessages(const std::vector<LoadMessage> &messages);
+  static void ShowLoadMessages(const std::vector<LoadMessage> &messages);
   void MarkCurrentRange();  // the range menu's mark on CurrentRange
   std::int32_t ChosenThread() const;
   void SearchEnteredColour();  // again, after a change of range

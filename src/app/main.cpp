@@ -17,7 +17,7 @@ namespace {
 
 bool HasVariable(const char *name) {
   const char *value = std::getenv(name);
-  return value && *value;
+  return value != nullptr && *value != '\0';
 }
 
 constexpr int UsageError = 2;
@@ -133,7 +133,7 @@ int main(int argc, char *argv[]) {
     if (!line.Picture.isEmpty()) {
       QTimer::singleShot(0, &form, [&form, &line] { form.OpenPicture(line.Picture); });
     }
-    application.exec();
+    QApplication::exec();
   } catch (...) {
     huefinder::ShowException(std::current_exception());
   }

@@ -100,9 +100,7 @@ void SplitFields(std::string_view line, char separator, Fields &fields) {
 }
 
 bool AllBlank(const std::vector<std::string> &values) {
-  for (const std::string &v : values)
-    if (!TrimText(v).empty()) return false;
-  return true;
+  return std::ranges::all_of(values, [](const std::string &v) { return TrimText(v).empty(); });
 }
 
 // A whole number in 0..255. Fractions are refused, not rounded: a tool that
@@ -270,6 +268,91 @@ MeasurementImport Refused(std::int32_t line, const std::string &fault) {
 
 std::string InLine(std::string_view line) { return " in \"" + Shown(line) + "\""; }
 
+// Cuts the next line off rest. Lines end in CR LF, LF or CR, as SplitLines cuts them.
+std::string_view CutLine(std::string_view &rest) {
+  const std::size_t lineEnd = std::min(rest.find_first_of("\r\n"), rest.size());
+  const std::string_view line = rest.substr(0, lineEnd);
+  std::size_t skip = lineEnd;
+  if (skip < rest.size()) skip += rest.substr(skip, 2) == "\r\n" ? 2 : 1;
+  rest.remove_prefix(skip);
+  return line;
+}
+
+// What the header line sets for the lines after it.
+struct TableLayout {
+  char Separator = ',';
+  std::vector<std::string> Names;
+  Columns Of;
+  bool HeaderRead = false;
+};
+
+// A line before the first entry: blank, a comment (which may name the white) or
+// the header. Returns what is wrong with it, empty when nothing is.
+std::string ReadLeadingLine(std::string_view line, std::string_view trimmed, Fields &fields,
+                            TableLayout &layout, MeasurementImport &import) {
+  if (trimmed.empty()) return {};
+  if (trimmed.front() == '#') {
+    const Directive directive = ReadComment(trimmed);
+    if (directive.IsIlluminant && !directive.White) {
+      return "the illuminant \"" + Shown(directive.Value, 20) + "\" is neither D50 nor D65";
+    }
+    if (directive.White) import.White = *directive.White;
+    return {};
+  }
+  layout.Separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
+  SplitFields(line, layout.Separator, fields);
+  if (fields.Fault != nullptr) return fields.Fault + InLine(line);
+  layout.Names = fields.Values;
+  std::string fault;
+  layout.Of = ReadHeader(layout.Names, import.Columns, fault);
+  if (!fault.empty()) return fault + InLine(line);
+  import.StorageLayout = line == UserColoursHeader;
+  layout.HeaderRead = true;
+  return {};
+}
+
+// A line after the header: blank, or a reading added to the import's entries.
+// Returns what is wrong with it, empty when nothing is.
+std::string ReadEntryLine(std::string_view line, std::int32_t number, Fields &fields,
+                          const TableLayout &layout, MeasurementImport &import) {
+  if (TrimText(line).empty()) return {};
+  SplitFields(line, layout.Separator, fields);
+  if (fields.Fault != nullptr) return fields.Fault + InLine(line);
+  if (fields.Values.size() != layout.Of.Count) {
+    if (AllBlank(fields.Values)) return {};  // a spreadsheet's empty row
+    return std::to_string(fields.Values.size()) + " columns where the header has " +
+           std::to_string(layout.Of.Count) + InLine(line);
+  }
+  Measurement reading;
+  reading.Line = number;
+  reading.Number = fields.Values[layout.Of.Of[static_cast<std::size_t>(Role::Number)]];
+  if (reading.Number.empty()) {
+    if (AllBlank(fields.Values)) return {};
+    return "no thread number" + InLine(line);
+  }
+  std::string fault;
+  ReadColour(fields.Values, layout.Names, layout.Of, import.Columns, import.White, reading, fault);
+  if (!fault.empty()) return fault + InLine(line);
+  reading.Text = std::string(line);
+  import.Entries.push_back(std::move(reading));
+  return {};
+}
+
+// Ties each reading to the thread of its number; numbers of no thread are
+// listed once each.
+void FindThreads(MeasurementImport &import, const DynamicArray<DMCColourData> &threads) {
+  const ThreadNumberLookup lookup(threads);
+  std::unordered_set<std::string> unknown;
+  for (Measurement &reading : import.Entries) {
+    if (reading.Clipped) ++import.Clipped;
+    if (const std::optional<std::size_t> thread = lookup.Find(reading.Number)) {
+      reading.Thread = static_cast<std::int32_t>(*thread);
+    } else if (unknown.insert(reading.Number).second) {
+      import.Unknown.push_back(reading.Number);
+    }
+  }
+}
+
 }  // namespace
 
 MeasurementImport ParseMeasurements(std::string_view text,
@@ -283,81 +366,22 @@ MeasurementImport ParseMeasurements(std::string_view text,
 
   MeasurementImport import;
   Fields fields;
-  std::vector<std::string> names;  // the header's
-  Columns columns;
-  char separator = ',';
-  bool headerRead = false;
+  TableLayout layout;
   std::int32_t number = 0;
   for (std::string_view rest = text; !rest.empty();) {
-    // Lines end in CR LF, LF or CR, as SplitLines cuts them.
-    const std::size_t lineEnd = std::min(rest.find_first_of("\r\n"), rest.size());
-    const std::string_view line = rest.substr(0, lineEnd);
-    std::size_t skip = lineEnd;
-    if (skip < rest.size()) skip += rest.substr(skip, 2) == "\r\n" ? 2 : 1;
-    rest.remove_prefix(skip);
+    const std::string_view line = CutLine(rest);
     ++number;
     if (line.size() > MaxMeasurementLineBytes) {
       return Refused(
           number, "the line is longer than " + std::to_string(MaxMeasurementLineBytes) + " bytes");
     }
-    const std::string_view trimmed = TrimText(line);
-    if (!headerRead) {
-      if (trimmed.empty()) continue;
-      if (trimmed.front() == '#') {
-        const Directive directive = ReadComment(trimmed);
-        if (directive.IsIlluminant && !directive.White) {
-          return Refused(number, "the illuminant \"" + Shown(directive.Value, 20) +
-                                     "\" is neither D50 nor D65");
-        }
-        if (directive.White) import.White = *directive.White;
-        continue;
-      }
-      separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
-      SplitFields(line, separator, fields);
-      if (fields.Fault) return Refused(number, fields.Fault + InLine(line));
-      names = fields.Values;
-      std::string fault;
-      columns = ReadHeader(names, import.Columns, fault);
-      if (!fault.empty()) return Refused(number, fault + InLine(line));
-      import.StorageLayout = line == UserColoursHeader;
-      headerRead = true;
-      continue;
-    }
-
-    if (trimmed.empty()) continue;
-    SplitFields(line, separator, fields);
-    if (fields.Fault) return Refused(number, fields.Fault + InLine(line));
-    if (fields.Values.size() != columns.Count) {
-      if (AllBlank(fields.Values)) continue;  // a spreadsheet's empty row
-      return Refused(number, std::to_string(fields.Values.size()) +
-                                 " columns where the header has " + std::to_string(columns.Count) +
-                                 InLine(line));
-    }
-    Measurement reading;
-    reading.Line = number;
-    reading.Number = fields.Values[columns.Of[static_cast<std::size_t>(Role::Number)]];
-    if (reading.Number.empty()) {
-      if (AllBlank(fields.Values)) continue;
-      return Refused(number, "no thread number" + InLine(line));
-    }
-    std::string fault;
-    ReadColour(fields.Values, names, columns, import.Columns, import.White, reading, fault);
-    if (!fault.empty()) return Refused(number, fault + InLine(line));
-    reading.Text = std::string(line);
-    import.Entries.push_back(std::move(reading));
+    const std::string fault = layout.HeaderRead
+                                  ? ReadEntryLine(line, number, fields, layout, import)
+                                  : ReadLeadingLine(line, TrimText(line), fields, layout, import);
+    if (!fault.empty()) return Refused(number, fault);
   }
-  if (!headerRead) return Refused(0, "The text has no header line naming its columns");
-
-  const ThreadNumberLookup lookup(threads);
-  std::unordered_set<std::string> unknown;
-  for (Measurement &reading : import.Entries) {
-    if (reading.Clipped) ++import.Clipped;
-    if (const std::optional<std::size_t> thread = lookup.Find(reading.Number)) {
-      reading.Thread = static_cast<std::int32_t>(*thread);
-    } else if (unknown.insert(reading.Number).second) {
-      import.Unknown.push_back(reading.Number);
-    }
-  }
+  if (!layout.HeaderRead) return Refused(0, "The text has no header line naming its columns");
+  FindThreads(import, threads);
   return import;
 }
 

@@ -25,7 +25,7 @@
 namespace huefinder {
 
 // A table of readings is small: larger text, or a longer line, is no table.
-inline constexpr std::size_t MaxMeasurementsBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t MaxMeasurementsBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr std::size_t MaxMeasurementLineBytes = 4096;
 
 // The header of an export, which is also the form each range's colours are

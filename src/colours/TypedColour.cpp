@@ -19,7 +19,7 @@ int HexDigit(char c) {
 std::optional<ColourValue> FromHex(std::string_view digits) {
   if (digits.size() != 6) return std::nullopt;
   std::int32_t components[3];
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     const int high = HexDigit(digits[2 * i]), low = HexDigit(digits[2 * i + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     components[i] = high * 16 + low;
@@ -43,7 +43,7 @@ std::optional<ColourValue> ParseTypedColour(std::string_view text) {
   // Commas side by side would be an empty component, which no split of
   // SplitFields shows: count the commas and semicolons apart.
   std::size_t marks = 0;
-  for (const char c : text) marks += c == ',' || c == ';';
+  for (const char c : text) marks += c == ',' || c == ';' ? 1 : 0;
   const std::vector<std::string_view> fields = SplitFields(text, IsSeparator);
   if (fields.size() != 3 || marks > 2) return std::nullopt;
   std::int32_t components[3];

@@ -17,18 +17,21 @@ ColourValue ClampedColour(const DMCColourData &record) {
 
 // MixStrands by linear light mixes each component on its own, so the mix of
 // every two component values is worked out once, by MixStrands itself: a
-// regrouping then mixes a pair with three look-ups.
-const std::array<std::uint8_t, 256 * 256> &LinearMixes() {
-  static const std::array<std::uint8_t, 256 * 256> mixes = [] {
-    std::array<std::uint8_t, 256 * 256> table{};
+// regrouping then mixes a pair with three look-ups. The mix of component
+// values a and b is at a * 256 + b.
+using MixTable = std::array<std::uint8_t, std::size_t{256} * 256>;
+
+const MixTable &LinearMixes() {
+  static const MixTable mixes = [] {
+    MixTable table{};
     DMCColourData a, b;
     for (std::int32_t i = 0; i < 256; ++i) {
       a.Red = i;
       for (std::int32_t j = i; j < 256; ++j) {
         b.Red = j;
         const auto mix = static_cast<std::uint8_t>(MixStrands(a, b, StrandMix::Linear).Red);
-        table[static_cast<std::size_t>(i * 256 + j)] = mix;
-        table[static_cast<std::size_t>(j * 256 + i)] = mix;
+        table[static_cast<std::size_t>(i) * 256 + static_cast<std::size_t>(j)] = mix;
+        table[static_cast<std::size_t>(j) * 256 + static_cast<std::size_t>(i)] = mix;
       }
     }
     return table;
@@ -36,10 +39,10 @@ const std::array<std::uint8_t, 256 * 256> &LinearMixes() {
   return mixes;
 }
 
-ColourValue Mixed(const std::array<std::uint8_t, 256 * 256> &mixes, ColourValue a, ColourValue b) {
+ColourValue Mixed(const MixTable &mixes, ColourValue a, ColourValue b) {
   auto mix = [&](int shift) {
-    return static_cast<ColourValue>(
-        mixes[static_cast<std::size_t>(((a >> shift) & 255) * 256 + ((b >> shift) & 255))]);
+    return static_cast<ColourValue>(mixes[static_cast<std::size_t>((a >> shift) & 255) * 256 +
+                                          static_cast<std::size_t>((b >> shift) & 255)]);
   };
   return mix(0) | mix(8) << 8 | mix(16) << 16;
 }
@@ -183,16 +186,12 @@ EffectiveLists UserColourTables::Apply(const std::vector<ColourValue> &perThread
   return lists;
 }
 
-void UserColourTables::ApplyInto(const std::vector<ColourValue> &perThread,
-                                 EffectiveLists &lists) const {
-  lists.UserColoured = 0;
-  if (!threads_ || !blends_) {
-    lists = EffectiveLists();
-    return;
-  }
-  const DynamicArray<DMCColourData> &threads = *threads_;
-  const DynamicArray<DMCColourData> &blends = *blends_;
+namespace {
 
+// Gives the threads their user colours and marks them; returns how many of
+// perThread stand for threads of the list.
+std::size_t SetThreadColours(const std::vector<ColourValue> &perThread,
+                             const DynamicArray<DMCColourData> &threads, EffectiveLists &lists) {
   lists.Threads = threads;
   lists.ThreadMarks.assign(threads.size(), 0);
   const std::size_t given = std::min(perThread.size(), threads.size());
@@ -202,6 +201,127 @@ void UserColourTables::ApplyInto(const std::vector<ColourValue> &perThread,
     lists.ThreadMarks[i] = 1;
     ++lists.UserColoured;
   }
+  return given;
+}
+
+// The pairs regrouped by colour: the groups, their runs of pairs, and what
+// the list holds in order.
+struct Regrouping {
+  Regrouping(std::size_t blendCount, std::int32_t touchedPairs)
+      : NewColours(static_cast<std::size_t>(touchedPairs) + 1), Groups(blendCount) {
+    Runs.reserve(blendCount + static_cast<std::size_t>(touchedPairs));
+    Order.reserve(blendCount);
+  }
+
+  // Pairs [begin, end) of listed blend `blend` join group `id`, a run of the
+  // group's last one when they follow it.
+  void Add(std::int32_t id, std::int32_t begin, std::int32_t end, std::int32_t blend,
+           bool touched) {
+    Group &group = Groups[static_cast<std::size_t>(id)];
+    if (group.Head < 0) {
+      Order.push_back(id);
+      group.Source = blend;
+    } else if (group.Source != blend) {
+      group.Source = -1;
+    }
+    group.Pairs += end - begin;
+    group.Marked = group.Marked || touched;
+    if (group.Tail >= 0 && Runs[static_cast<std::size_t>(group.Tail)].End == begin) {
+      Runs[static_cast<std::size_t>(group.Tail)].End = end;
+      return;
+    }
+    const auto run = static_cast<std::int32_t>(Runs.size());
+    Runs.push_back({begin, end, -1});
+    if (group.Tail >= 0)
+      Runs[static_cast<std::size_t>(group.Tail)].Next = run;
+    else
+      group.Head = run;
+    group.Tail = run;
+  }
+
+  // The group of a colour: a listed colour's, else one numbered past the
+  // listed blends, made when the colour is first met.
+  std::int32_t GroupOf(ColourValue colour, const UserColourTables::ColourIds &listed,
+                       std::int32_t blendCount) {
+    const std::int32_t id = listed.Find(colour);
+    if (id >= 0) return id;
+    const std::int32_t fresh = blendCount + static_cast<std::int32_t>(NewColour.size());
+    const std::int32_t found = NewColours.FindOrAdd(colour, fresh);
+    if (found == fresh) {
+      NewColour.push_back(colour);
+      Groups.emplace_back();
+    }
+    return found;
+  }
+
+  UserColourTables::ColourIds NewColours;
+  std::vector<ColourValue> NewColour;  // group blendCount + i's colour
+  std::vector<Group> Groups;
+  std::vector<Run> Runs;
+  // A group (>= 0), or ~j for listed blend j whose name lists no pair of the range.
+  std::vector<std::int32_t> Order;
+};
+
+// The record after the first `count` of the list, storage of the last lists
+// used again.
+DMCColourData &NextRecord(EffectiveLists &lists, std::size_t &count) {
+  return count < lists.Blends.size() ? lists.Blends[count++]
+                                     : (++count, lists.Blends.emplace_back());
+}
+
+// Number and name of a group's record from its pairs: "A+B" of the first,
+// "Blend of A + B and C + D".
+template <typename Pairs>
+void NameGroup(const Group &group, const Regrouping &regrouping, const Pairs &pairs,
+               const DynamicArray<DMCColourData> &threads, DMCColourData &blend) {
+  blend.Number.clear();
+  blend.Name.clear();
+  blend.Extra.clear();
+  for (std::int32_t r = group.Head; r >= 0; r = regrouping.Runs[static_cast<std::size_t>(r)].Next) {
+    const Run &run = regrouping.Runs[static_cast<std::size_t>(r)];
+    for (std::int32_t p = run.Begin; p < run.End; ++p) {
+      const auto &pair = pairs[static_cast<std::size_t>(p)];
+      const std::string &a = threads[static_cast<std::size_t>(pair.First)].Number;
+      const std::string &b = threads[static_cast<std::size_t>(pair.Second)].Number;
+      if (blend.Name.empty()) {
+        blend.Number.append(a).append("+").append(b);
+        blend.Name.append("Blend of ");
+      } else {
+        blend.Name.append(" and ");
+      }
+      blend.Name.append(a).append(" + ").append(b);
+    }
+  }
+}
+
+}  // namespace
+
+std::int32_t UserColourTables::MarkTouchedBlends(const EffectiveLists &lists, std::size_t given,
+                                                 std::vector<std::uint8_t> &touchedBlend) const {
+  std::int32_t touchedPairs = 0;
+  for (std::size_t t = 0; t < given; ++t) {
+    if (lists.ThreadMarks[t] == 0) continue;
+    for (std::int32_t k = threadStart_[t]; k < threadStart_[t + 1]; ++k) {
+      const auto j = static_cast<std::size_t>(threadBlends_[static_cast<std::size_t>(k)]);
+      if (touchedBlend[j] != 0) continue;
+      touchedBlend[j] = 1;
+      touchedPairs += start_[j + 1] - start_[j];
+    }
+  }
+  return touchedPairs;
+}
+
+void UserColourTables::ApplyInto(const std::vector<ColourValue> &perThread,
+                                 EffectiveLists &lists) const {
+  lists.UserColoured = 0;
+  if (threads_ == nullptr || blends_ == nullptr) {
+    lists = EffectiveLists();
+    return;
+  }
+  const DynamicArray<DMCColourData> &threads = *threads_;
+  const DynamicArray<DMCColourData> &blends = *blends_;
+
+  const std::size_t given = SetThreadColours(perThread, threads, lists);
   if (lists.UserColoured == 0) {
     lists.Blends = blends;
     lists.BlendMarks.assign(blends.size(), 0);
@@ -211,16 +331,7 @@ void UserColourTables::ApplyInto(const std::vector<ColourValue> &perThread,
   // The blends with a pair of a user-coloured thread; all others keep their
   // colour, so their pairs go to their colour's group whole.
   std::vector<std::uint8_t> touchedBlend(blends.size(), 0);
-  std::int32_t touchedPairs = 0;
-  for (std::size_t t = 0; t < given; ++t) {
-    if (lists.ThreadMarks[t] == 0) continue;
-    for (std::int32_t k = threadStart_[t]; k < threadStart_[t + 1]; ++k) {
-      const auto j = static_cast<std::size_t>(threadBlends_[static_cast<std::size_t>(k)]);
-      if (touchedBlend[j]) continue;
-      touchedBlend[j] = 1;
-      touchedPairs += start_[j + 1] - start_[j];
-    }
-  }
+  const std::int32_t touchedPairs = MarkTouchedBlends(lists, given, touchedBlend);
 
   // A group a colour: a listed colour's is numbered by the first blend of that
   // colour; a colour no blend is listed in gets a number past them.
@@ -228,50 +339,18 @@ void UserColourTables::ApplyInto(const std::vector<ColourValue> &perThread,
   std::vector<ColourValue> threadColour(threads.size());
   for (std::size_t t = 0; t < threads.size(); ++t)
     threadColour[t] = ClampedColour(lists.Threads[t]);
-  const std::array<std::uint8_t, 256 * 256> &mixes = LinearMixes();
-  ColourIds newColours(static_cast<std::size_t>(touchedPairs) + 1);
-  std::vector<ColourValue> newColour;
-  std::vector<Group> groups(blends.size());
-  std::vector<Run> runs;
-  runs.reserve(blends.size() + static_cast<std::size_t>(touchedPairs));
-  // What the list holds, in order: a group (>= 0), or ~j for listed blend j
-  // whose name lists no pair of the range.
-  std::vector<std::int32_t> order;
-  order.reserve(blends.size());
-
-  auto add = [&](std::int32_t id, std::int32_t begin, std::int32_t end, std::int32_t blend,
-                 bool touched) {
-    Group &group = groups[static_cast<std::size_t>(id)];
-    if (group.Head < 0) {
-      order.push_back(id);
-      group.Source = blend;
-    } else if (group.Source != blend) {
-      group.Source = -1;
-    }
-    group.Pairs += end - begin;
-    group.Marked = group.Marked || touched;
-    if (group.Tail >= 0 && runs[static_cast<std::size_t>(group.Tail)].End == begin) {
-      runs[static_cast<std::size_t>(group.Tail)].End = end;
-      return;
-    }
-    const auto run = static_cast<std::int32_t>(runs.size());
-    runs.push_back({begin, end, -1});
-    if (group.Tail >= 0)
-      runs[static_cast<std::size_t>(group.Tail)].Next = run;
-    else
-      group.Head = run;
-    group.Tail = run;
-  };
+  const MixTable &mixes = LinearMixes();
+  Regrouping regrouping(blends.size(), touchedPairs);
 
   for (std::int32_t j = 0; j < blendCount; ++j) {
     const auto jj = static_cast<std::size_t>(j);
     const std::int32_t begin = start_[jj], end = start_[jj + 1];
     if (begin == end) {
-      order.push_back(~j);
+      regrouping.Order.push_back(~j);
       continue;
     }
-    if (!touchedBlend[jj]) {
-      add(colourId_[jj], begin, end, j, false);
+    if (touchedBlend[jj] == 0) {
+      regrouping.Add(colourId_[jj], begin, end, j, false);
       continue;
     }
     for (std::int32_t p = begin; p < end; ++p) {
@@ -279,67 +358,38 @@ void UserColourTables::ApplyInto(const std::vector<ColourValue> &perThread,
       const auto first = static_cast<std::size_t>(pair.First);
       const auto second = static_cast<std::size_t>(pair.Second);
       if (lists.ThreadMarks[first] == 0 && lists.ThreadMarks[second] == 0) {
-        add(colourId_[jj], p, p + 1, j, false);
+        regrouping.Add(colourId_[jj], p, p + 1, j, false);
         continue;
       }
       const ColourValue colour = Mixed(mixes, threadColour[first], threadColour[second]);
-      std::int32_t id = listedIds_->Find(colour);
-      if (id < 0) {
-        id = newColours.FindOrAdd(colour, blendCount + static_cast<std::int32_t>(newColour.size()));
-        if (id == blendCount + static_cast<std::int32_t>(newColour.size())) {
-          newColour.push_back(colour);
-          groups.emplace_back();
-        }
-      }
-      add(id, p, p + 1, j, true);
+      regrouping.Add(regrouping.GroupOf(colour, *listedIds_, blendCount), p, p + 1, j, true);
     }
   }
 
-  // The records, storage of the last lists used again.
   std::size_t count = 0;
-  auto next = [&]() -> DMCColourData & {
-    return count < lists.Blends.size() ? lists.Blends[count++]
-                                       : (++count, lists.Blends.emplace_back());
-  };
-  lists.Blends.reserve(order.size());
-  lists.BlendMarks.resize(order.size());
-  for (const std::int32_t item : order) {
+  lists.Blends.reserve(regrouping.Order.size());
+  lists.BlendMarks.resize(regrouping.Order.size());
+  for (const std::int32_t item : regrouping.Order) {
     lists.BlendMarks[count] = 0;
     if (item < 0) {
-      next() = blends[static_cast<std::size_t>(~item)];
+      const std::int32_t blend = ~item;
+      NextRecord(lists, count) = blends[static_cast<std::size_t>(blend)];
       continue;
     }
-    const Group &group = groups[static_cast<std::size_t>(item)];
-    const ColourValue colour = item < blendCount
-                                   ? listed_[static_cast<std::size_t>(item)]
-                                   : newColour[static_cast<std::size_t>(item - blendCount)];
+    const Group &group = regrouping.Groups[static_cast<std::size_t>(item)];
+    const ColourValue colour =
+        item < blendCount ? listed_[static_cast<std::size_t>(item)]
+                          : regrouping.NewColour[static_cast<std::size_t>(item - blendCount)];
     lists.BlendMarks[count] = group.Marked ? 1 : 0;
     if (group.Source >= 0) {
       const auto j = static_cast<std::size_t>(group.Source);
       if (group.Pairs == start_[j + 1] - start_[j] && colour == listed_[j]) {
-        next() = blends[j];
+        NextRecord(lists, count) = blends[j];
         continue;
       }
     }
-    DMCColourData &blend = next();
-    blend.Number.clear();
-    blend.Name.clear();
-    blend.Extra.clear();
-    for (std::int32_t r = group.Head; r >= 0; r = runs[static_cast<std::size_t>(r)].Next) {
-      const Run &run = runs[static_cast<std::size_t>(r)];
-      for (std::int32_t p = run.Begin; p < run.End; ++p) {
-        const Pair &pair = pairs_[static_cast<std::size_t>(p)];
-        const std::string &a = threads[static_cast<std::size_t>(pair.First)].Number;
-        const std::string &b = threads[static_cast<std::size_t>(pair.Second)].Number;
-        if (blend.Name.empty()) {
-          blend.Number.append(a).append("+").append(b);
-          blend.Name.append("Blend of ");
-        } else {
-          blend.Name.append(" and ");
-        }
-        blend.Name.append(a).append(" + ").append(b);
-      }
-    }
+    DMCColourData &blend = NextRecord(lists, count);
+    NameGroup(group, regrouping, pairs_, threads, blend);
     SetRecordColour(blend, colour);
   }
   lists.Blends.resize(count);

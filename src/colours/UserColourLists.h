@@ -73,6 +73,10 @@ class UserColourTables {
   struct Pair {
     std::int32_t First, Second;  // indexes in the thread list
   };
+  // Marks the blends with a pair of a thread the lists mark as user-coloured
+  // (of the first `given`); returns how many pairs they have.
+  std::int32_t MarkTouchedBlends(const EffectiveLists &lists, std::size_t given,
+                                 std::vector<std::uint8_t> &touchedBlend) const;
   const DynamicArray<DMCColourData> *threads_ = nullptr;
   const DynamicArray<DMCColourData> *blends_ = nullptr;
   std::vector<std::int32_t> start_{0};  // blend j's pairs: pairs_[start_[j] .. start_[j + 1])

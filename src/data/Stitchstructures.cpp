@@ -1,5 +1,6 @@
 #include "data/Stitchstructures.h"
 
+#include <optional>
 
 namespace huefinder {
 
@@ -95,17 +96,42 @@ int HexDigit(char c) {
   return -1;
 }
 
+// A text of at most 9 plain digits, the usual case, read without the checks
+// a longer or signed text needs.
+std::optional<std::int32_t> PlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Steps over a hexadecimal mark ($, x or 0x, either case) at text[i]; says
+// whether there was one.
+bool SkipHexMark(std::string_view text, std::size_t &i) {
+  const std::string_view rest = text.substr(i);
+  if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+    ++i;
+    return true;
+  }
+  if (rest.starts_with("0x") || rest.starts_with("0X")) {
+    i += 2;
+    return true;
+  }
+  return false;
+}
+
+int DigitValue(char c, bool hex) {
+  if (hex) return HexDigit(c);
+  return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
 }  // namespace
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
-  // Most texts are a few plain digits.
-  if (!text.empty() && text.size() <= 9) {
-    std::int32_t value = 0;
-    std::size_t k = 0;
-    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
-      value = value * 10 + (text[k] - '0');
-    if (k == text.size()) return value;
-  }
+  if (const std::optional<std::int32_t> plain = PlainDigits(text)) return *plain;
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -113,22 +139,12 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
     negative = text[i] == '-';
     ++i;
   }
-  bool hex = false;
-  if (i < text.size() && text[i] == '$') {
-    hex = true;
-    ++i;
-  } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-    hex = true;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    hex = true;
-    i += 2;
-  }
+  const bool hex = SkipHexMark(text, i);
   if (i == text.size()) return defaultValue;  // no digits at all
 
   std::uint64_t magnitude = 0;
   for (; i < text.size(); ++i) {
-    int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    const int d = DigitValue(text[i], hex);
     if (d < 0) return defaultValue;
     magnitude = magnitude * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
     if (magnitude > 0xFFFFFFFFull) return defaultValue;

@@ -20,6 +20,7 @@ struct IconvCloser {
 std::string Convert(std::string_view input, const char *from, const char *to,
                     std::size_t unitSize) {
   iconv_t raw = iconv_open(to, from);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): (iconv_t)-1 is iconv_open's failure value.
   if (raw == reinterpret_cast<iconv_t>(-1)) return std::string(input);
   std::unique_ptr<iconv_t, IconvCloser> cd(new iconv_t(raw));
 

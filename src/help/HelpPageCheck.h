@@ -11,7 +11,7 @@
 namespace huefinder {
 
 // Our own pages are a few kilobytes and nest tables and lists two deep.
-inline constexpr std::size_t MaxHelpPageBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t MaxHelpPageBytes = std::size_t{2} * 1024 * 1024;
 inline constexpr int MaxHelpPageNesting = 16;
 
 // The deepest nesting of tables and lists (table, ul, ol, dl, counted

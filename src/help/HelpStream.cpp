@@ -1,5 +1,6 @@
 #include "help/HelpStream.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace huefinder {
@@ -24,9 +25,7 @@ bool IsHelpContentPath(std::string_view path) {
   if (path.size() < 2 || path.size() > MaxPathLength || path.front() != '/') return false;
   if (path[1] == '#' || path[1] == '$' || path.back() == '/') return false;
   if (path.find("::") != std::string_view::npos) return false;
-  for (const char c : path)
-    if (c == '\0' || c == '\n' || c == '\r') return false;
-  return true;
+  return std::ranges::none_of(path, [](char c) { return c == '\0' || c == '\n' || c == '\r'; });
 }
 
 std::string HelpStreamHeader() { return std::string(Header); }

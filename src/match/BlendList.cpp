@@ -60,12 +60,12 @@ DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &th
       const ColourValue colour = MakeColour(c.Red, c.Green, c.Blue);
       const auto [it, added] = byColour.try_emplace(colour, blends.size());
       if (!added) {
-        blends[it->second].Name += " and " + a + " + " + b;
+        blends[it->second].Name.append(" and ").append(a).append(" + ").append(b);
         continue;
       }
       DMCColourData blend;
-      blend.Number = a + "+" + b;
-      blend.Name = "Blend of " + a + " + " + b;
+      blend.Number.append(a).append("+").append(b);
+      blend.Name.append("Blend of ").append(a).append(" + ").append(b);
       blend.Red = c.Red;
       blend.Green = c.Green;
       blend.Blue = c.Blue;

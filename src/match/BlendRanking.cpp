@@ -99,16 +99,16 @@ void PartitionLikeSortBlendRanking(RankKey *e, std::int32_t lo, std::int32_t hi,
 // does not matter: the smaller side is sorted by recursion (bounding the depth
 // by log2 of the count) and the larger one by the loop. A range wholly at or
 // beyond `keep` cannot change an entry below it and is skipped.
-void SortRankKeysPrefix(RankKey *e, std::int32_t lo, std::int32_t hi, std::int32_t keep) {
+void SortRankKeysPrefix(RankKey *keys, std::int32_t lo, std::int32_t hi, std::int32_t keep) {
   while (lo < hi && lo < keep) {
     std::int32_t i = 0;
     std::int32_t j = 0;
-    PartitionLikeSortBlendRanking(e, lo, hi, i, j);
+    PartitionLikeSortBlendRanking(keys, lo, hi, i, j);
     if (j - lo < hi - i) {
-      SortRankKeysPrefix(e, lo, j, keep);
+      SortRankKeysPrefix(keys, lo, j, keep);
       lo = i;
     } else {
-      SortRankKeysPrefix(e, i, hi, keep);
+      SortRankKeysPrefix(keys, i, hi, keep);
       hi = j;
     }
   }
@@ -118,7 +118,7 @@ void SortBlendRankingPrefix(DynamicArray<nearestcolour> &ranking, std::int32_t l
                             std::int32_t keep) {
   if (lo >= hi) return;
   std::vector<RankKey> keys;
-  keys.reserve(static_cast<std::size_t>(hi - lo + 1));
+  keys.reserve(static_cast<std::size_t>(hi) - static_cast<std::size_t>(lo) + 1);
   for (std::int32_t k = lo; k <= hi; ++k) {
     const nearestcolour &e = ranking[static_cast<std::size_t>(k)];
     keys.push_back(MakeRankKey(e.Error, e.Index));

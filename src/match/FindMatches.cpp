@@ -93,7 +93,7 @@ std::int32_t Wanted(const BlendChoice &choice) {
 }
 
 bool IsLeftOut(const BlendChoice &choice, std::int32_t j) {
-  return choice.LeftOut && (*choice.LeftOut)[static_cast<std::size_t>(j)] != 0;
+  return choice.LeftOut != nullptr && (*choice.LeftOut)[static_cast<std::size_t>(j)] != 0;
 }
 
 SearchResult FindMatchesPerceived(const DynamicArray<DMCColourData> &threads,

@@ -243,7 +243,8 @@ std::vector<PerceivedMatch> PerceivedIndex::Nearest(const LabColour &target, std
     }
     // Each blend of the cell: its lightness term, then the cell's bound at
     // its own place, then its own bound, and only then its difference.
-    const Cell &cell = cells_[static_cast<std::size_t>(~next.Id)];
+    const std::int32_t cellIndex = ~next.Id;
+    const Cell &cell = cells_[static_cast<std::size_t>(cellIndex)];
     const BoxTerms terms = TermsOf(t, cell.Bounds);
     for (std::int32_t s = cell.Begin; s < cell.End; ++s) {
       const auto slot = static_cast<std::size_t>(s);

@@ -72,7 +72,7 @@ class UnitText {
   // Windows-1252 text in the file's encoding.
   std::string Encode(std::string_view text) const {
     if (encoding_ == Encoding::Cp1252) return std::string(text);
-    const std::string utf8 = Cp1252ToUtf8(text);
+    std::string utf8 = Cp1252ToUtf8(text);
     if (!Wide()) return utf8;
     std::string out;
     const auto put = [&](char32_t unit) {
@@ -161,6 +161,22 @@ std::string_view EndingOf(std::string_view text) {
   return text.substr(at, 1);
 }
 
+// A line some of whose entries go: the entries that stay, each with the
+// separators that followed it.
+template <typename Goes>
+void AppendKeptEntries(const UnitText &text, const Line &line, const Goes &goes, std::string &out) {
+  const std::vector<Entry> &entries = line.Entries;
+  out.append(text.Bytes(line.Begin, entries.front().Begin));
+  std::size_t last = entries.size();
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (goes(entries[k])) continue;
+    if (last != entries.size()) out.append(text.Bytes(entries[last].End, entries[last + 1].Begin));
+    out.append(text.Bytes(entries[k].Begin, entries[k].End));
+    last = k;
+  }
+  out.append(text.Bytes(entries.back().End, line.Next));
+}
+
 }  // namespace
 
 OwnedChanges ChangesBetween(const std::vector<std::string> &before,
@@ -170,9 +186,9 @@ OwnedChanges ChangesBetween(const std::vector<std::string> &before,
   OwnedChanges changes;
   std::set<std::string> seen;
   for (const std::string &number : after)
-    if (!had.count(number) && seen.insert(number).second) changes.Added.push_back(number);
+    if (!had.contains(number) && seen.insert(number).second) changes.Added.push_back(number);
   for (const std::string &number : before)
-    if (!has.count(number) && seen.insert(number).second) changes.Removed.push_back(number);
+    if (!has.contains(number) && seen.insert(number).second) changes.Removed.push_back(number);
   return changes;
 }
 
@@ -183,7 +199,7 @@ std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColo
   const std::vector<Line> lines = LinesOf(text, lookup);
   const std::set<std::string> removed(changes.Removed.begin(), changes.Removed.end());
   const auto goes = [&](const Entry &e) {
-    return e.Thread != NoThreadNamed && removed.count(threads[std::size_t(e.Thread)].Number) != 0;
+    return e.Thread != NoThreadNamed && removed.contains(threads[std::size_t(e.Thread)].Number);
   };
 
   // The threads still named once the removed go, and where new lines go:
@@ -215,17 +231,7 @@ std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColo
     if (std::none_of(entries.begin(), entries.end(), goes)) {
       out.append(text.Bytes(line.Begin, line.Next));
     } else if (!line.Record && !std::all_of(entries.begin(), entries.end(), goes)) {
-      // The entries that stay, each with the separators that followed it.
-      out.append(text.Bytes(line.Begin, entries.front().Begin));
-      std::size_t last = entries.size();
-      for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (goes(entries[k])) continue;
-        if (last != entries.size())
-          out.append(text.Bytes(entries[last].End, entries[last + 1].Begin));
-        out.append(text.Bytes(entries[k].Begin, entries[k].End));
-        last = k;
-      }
-      out.append(text.Bytes(entries.back().End, line.Next));
+      AppendKeptEntries(text, line, goes, out);
     }
     // A last line without an ending gets one before the lines added after it.
     if (i + 1 == insertAt && line.Next == line.End && !added.empty()) out.append(ending);

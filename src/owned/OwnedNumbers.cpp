@@ -118,7 +118,7 @@ std::vector<std::uint8_t> OwnedFlags(const DynamicArray<DMCColourData> &threads,
       spellings.insert(threads[*thread].Number);
   std::vector<std::uint8_t> flags(threads.size(), 0);
   for (std::size_t i = 0; i < threads.size(); ++i)
-    flags[i] = !threads[i].Number.empty() && spellings.count(threads[i].Number) != 0 ? 1 : 0;
+    flags[i] = !threads[i].Number.empty() && spellings.contains(threads[i].Number) ? 1 : 0;
   return flags;
 }
 

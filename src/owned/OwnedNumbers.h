@@ -45,7 +45,7 @@ struct MatchedNumbers {
 };
 
 // A list of thread numbers is small; anything larger is not one.
-inline constexpr std::int64_t MaxNumbersFileBytes = 4 * 1024 * 1024;
+inline constexpr std::int64_t MaxNumbersFileBytes = std::int64_t{4} * 1024 * 1024;
 
 struct NumbersFile {
   enum class State {

@@ -1,6 +1,7 @@
 #include "picture/Metafile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -88,12 +89,19 @@ MetafileCheck CheckMetafile(std::string_view bytes) {
   return check;
 }
 
-std::optional<MetafileHeaderBox> HeaderMappedToDevice(std::string_view bytes) {
-  if (bytes.size() < HeaderSize) return std::nullopt;
-  // The device context's state when playing starts.
-  std::uint32_t mode = MapText;
-  double windowOrg[2] = {0, 0}, viewportOrg[2] = {0, 0};
-  double windowExt[2] = {1, 1}, viewportExt[2] = {1, 1};
+namespace {
+
+// The device context's mapping as the records before the first drawing one
+// leave it; starts as when playing starts.
+struct Mapping {
+  std::uint32_t Mode = MapText;
+  std::array<double, 2> WindowOrg{0, 0}, ViewportOrg{0, 0};
+  std::array<double, 2> WindowExt{1, 1}, ViewportExt{1, 1};
+};
+
+// None when a record is cut short or is one of those not followed.
+std::optional<Mapping> MappingSetUp(std::string_view bytes) {
+  Mapping mapping;
   std::size_t at = U32At(bytes, 4);
   for (;;) {
     if (at > bytes.size() || bytes.size() - at < 8) return std::nullopt;
@@ -102,36 +110,56 @@ std::optional<MetafileHeaderBox> HeaderMappedToDevice(std::string_view bytes) {
     if (size < 8 || size > bytes.size() - at) return std::nullopt;
     // Transforms and scaled or restored extents: not followed.
     if (type == 31 || type == 32 || type == 34 || type == 35 || type == 36) return std::nullopt;
-    if (!SetsUp(type)) break;
-    if (type == 17 && size >= 12) mode = U32At(bytes, at + 8);
+    if (!SetsUp(type)) return mapping;
+    if (type == 17 && size >= 12) mapping.Mode = U32At(bytes, at + 8);
     if (type >= 9 && type <= 12 && size >= 16) {
-      double *pair = type == 9 ? windowExt : type == 10 ? windowOrg : type == 11 ? viewportExt : viewportOrg;
+      std::array<double, 2> &pair = type == 9    ? mapping.WindowExt
+                                    : type == 10 ? mapping.WindowOrg
+                                    : type == 11 ? mapping.ViewportExt
+                                                 : mapping.ViewportOrg;
       pair[0] = I32At(bytes, at + 8);
       pair[1] = I32At(bytes, at + 12);
     }
     at += size;
   }
-  double scale[2] = {1, 1};
-  if (mode == MapIsotropic || mode == MapAnisotropic) {
-    for (int i = 0; i < 2; ++i) {
-      if (windowExt[i] == 0 || viewportExt[i] == 0) return std::nullopt;
-      scale[i] = viewportExt[i] / windowExt[i];
-    }
-    if (mode == MapIsotropic) {
-      // Both axes at the smaller magnitude, each keeping its sign.
-      const double least = std::min(std::fabs(scale[0]), std::fabs(scale[1]));
-      for (double &s : scale) s = std::copysign(least, s);
-    }
-  } else if (mode != MapText) {
-    return std::nullopt;
+}
+
+// Device units a logical unit, each axis; none for a mapping mode not
+// followed or an extent of nothing.
+std::optional<std::array<double, 2>> MappingScale(const Mapping &mapping) {
+  std::array<double, 2> scale{1, 1};
+  if (mapping.Mode == MapText) return scale;
+  if (mapping.Mode != MapIsotropic && mapping.Mode != MapAnisotropic) return std::nullopt;
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (mapping.WindowExt[i] == 0 || mapping.ViewportExt[i] == 0) return std::nullopt;
+    scale[i] = mapping.ViewportExt[i] / mapping.WindowExt[i];
   }
+  if (mapping.Mode == MapIsotropic) {
+    // Both axes at the smaller magnitude, each keeping its sign.
+    const double least = std::min(std::fabs(scale[0]), std::fabs(scale[1]));
+    for (double &s : scale) s = std::copysign(least, s);
+  }
+  return scale;
+}
+
+}  // namespace
+
+std::optional<MetafileHeaderBox> HeaderMappedToDevice(std::string_view bytes) {
+  if (bytes.size() < HeaderSize) return std::nullopt;
+  const std::optional<Mapping> mapping = MappingSetUp(bytes);
+  if (!mapping) return std::nullopt;
+  const std::optional<std::array<double, 2>> scaled = MappingScale(*mapping);
+  if (!scaled) return std::nullopt;
+  const std::array<double, 2> &scale = *scaled;
+  const std::array<double, 2> &windowOrg = mapping->WindowOrg;
+  const std::array<double, 2> &viewportOrg = mapping->ViewportOrg;
   if (scale[0] == 1 && scale[1] == 1 && windowOrg[0] == viewportOrg[0] &&
       windowOrg[1] == viewportOrg[1]) {
     return std::nullopt;  // logical units are device units
   }
   const MetafileFrame bounds{I32At(bytes, 8), I32At(bytes, 12), I32At(bytes, 16), I32At(bytes, 20)};
   const MetafileFrame frame{I32At(bytes, 24), I32At(bytes, 28), I32At(bytes, 32), I32At(bytes, 36)};
-  const auto map = [&](double logical, int axis) {
+  const auto map = [&](double logical, std::size_t axis) {
     return (logical - windowOrg[axis]) * scale[axis] + viewportOrg[axis];
   };
   const double x0 = map(bounds.Left, 0), x1 = map(bounds.Right, 0);

@@ -89,7 +89,7 @@ void RenderView(ConstPixelBlock picture, PixelBlock view, const ViewPlace &place
                 std::uint32_t background) {
   if (!view.Bits || view.Width <= 0 || view.Height <= 0) return;
   const std::int64_t zoom = Factor(place.Zoom);
-  const bool empty = !picture.Bits || picture.Width < 1 || picture.Height < 1;
+  const bool empty = picture.Bits == nullptr || picture.Width < 1 || picture.Height < 1;
   const Span columns = empty ? Span{} : ShownSpan(place.PanX, picture.Width, zoom, view.Width);
   const Span rows = empty ? Span{} : ShownSpan(place.PanY, picture.Height, zoom, view.Height);
   const bool anyColumn = columns.Last > columns.First;

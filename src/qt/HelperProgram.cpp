@@ -32,7 +32,7 @@ HelperRun RunHelper(const QString &program, const QStringList &arguments, int ti
   clock.start();
   while (!process.waitForFinished(StepMs)) {
     if (process.state() == QProcess::NotRunning) break;
-    const bool stop = cancelled && cancelled->load();
+    const bool stop = cancelled != nullptr && cancelled->load();
     if (stop || clock.elapsed() >= timeLimitMs) {
       process.kill();
       process.waitForFinished(-1);

@@ -43,7 +43,7 @@ void TOwnerDrawDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
   draw_(*painter, index.row(), option.rect);
   painter->restore();
   if (mark_ == CurrentItemMark::FocusFrame &&
-      (option.state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+      option.state.testAnyFlags(QStyle::State_Selected | QStyle::State_HasFocus)) {
     DrawFocusFrame(*painter, option.rect);
   }
 }

@@ -148,6 +148,6 @@ QString TEquivalentsWindow::TableText() const {
   return text;
 }
 
-void TEquivalentsWindow::CopyClick() { QGuiApplication::clipboard()->setText(TableText()); }
+void TEquivalentsWindow::CopyClick() const { QGuiApplication::clipboard()->setText(TableText()); }
 
 }  // namespace huefinder

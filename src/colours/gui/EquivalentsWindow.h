@@ -48,7 +48,7 @@ class TEquivalentsWindow : public QWidget {
   void RangeChosen(int range);
 
  public slots:
-  void CopyClick();
+  void CopyClick() const;
 
  private:
   ColourValue colour_ = 0;

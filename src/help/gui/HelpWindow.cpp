@@ -231,14 +231,13 @@ void THelpWindow::FollowLink(const QUrl &link) {
 }
 
 void THelpWindow::ShowLinkTarget(const QUrl &link) {
-  if (link.isEmpty()) {
-    statusBar()->clearMessage();
-  } else if (IsWebLink(link)) {
+  if (!link.isEmpty() && IsWebLink(link)) {
     statusBar()->showMessage(QStringLiteral("Opens in your web browser: ") + link.toString());
-  } else if (browser_->source().resolved(link).scheme() != QLatin1String(Scheme)) {
+  } else if (!link.isEmpty() &&
+             browser_->source().resolved(link).scheme() != QLatin1String(Scheme)) {
     statusBar()->showMessage(QStringLiteral("This link is not followed: ") + link.toString());
   } else {
-    statusBar()->clearMessage();
+    statusBar()->clearMessage();  // no link, or one to a page of the help
   }
 }
 

@@ -252,7 +252,7 @@ void TOwnedThreadsDialog::Import(const QString &path) {
     const QSignalBlocker quiet(OwnedList);
     for (int row = 0; row < OwnedList->topLevelItemCount(); ++row) {
       QTreeWidgetItem *item = OwnedList->topLevelItem(row);
-      if (known.count(threads_[static_cast<std::size_t>(ThreadOf(item))].Number))
+      if (known.contains(threads_[static_cast<std::size_t>(ThreadOf(item))].Number))
         item->setCheckState(OwnColumn, Qt::Checked);
     }
   }
@@ -282,7 +282,7 @@ void TOwnedThreadsDialog::ExportClick() {
   if (!path.isEmpty()) ExportFile(path);
 }
 
-bool TOwnedThreadsDialog::ExportFile(const QString &path) {
+bool TOwnedThreadsDialog::ExportFile(const QString &path) const {
   const auto failed = [&](const QString &reason) {
     return QStringLiteral("%1 could not be written: %2.")
         .arg(QDir::toNativeSeparators(path), reason);

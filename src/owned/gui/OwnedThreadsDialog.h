@@ -39,7 +39,7 @@ class TOwnedThreadsDialog : public QDialog {
   // What Import and Export do with the file the user chose. Whatever fails,
   // a box says why in words of its own, never in an exception's.
   void ImportFile(const QString &path);
-  bool ExportFile(const QString &path);
+  bool ExportFile(const QString &path) const;
 
  public slots:
   void FilterChange();

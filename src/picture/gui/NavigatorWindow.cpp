@@ -30,9 +30,9 @@ ViewPlace PlaceOf(const TPicturePanel &panel) {
 // The picture made small, on a worker thread; null when memory runs out.
 QImage MakeOverview(const QImage &picture, QSize size) {
   try {
-    const QImage source = picture.format() == QImage::Format_RGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_RGB32);
+    QImage source = picture.format() == QImage::Format_RGB32
+                        ? picture
+                        : picture.convertToFormat(QImage::Format_RGB32);
     if (size == source.size()) return source;
     QImage overview(size, QImage::Format_RGB32);
     if (overview.isNull()) return {};

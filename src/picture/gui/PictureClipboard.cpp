@@ -24,7 +24,7 @@ ClipboardPicture TakeClipboardPicture() {
 
 bool ClipboardOffersOnlyPicture() {
   const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
-  return offered && offered->hasImage() && !offered->hasText();
+  return offered != nullptr && offered->hasImage() && !offered->hasText();
 }
 
 bool PutPictureOnClipboard(const QImage &picture) {
@@ -33,7 +33,7 @@ bool PutPictureOnClipboard(const QImage &picture) {
   clipboard->setImage(picture);
   // The clipboard says nothing when it cannot take the data; look whether it did.
   const QMimeData *now = clipboard->mimeData();
-  return now && now->hasImage();
+  return now != nullptr && now->hasImage();
 }
 
 }  // namespace huefinder

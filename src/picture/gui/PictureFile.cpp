@@ -41,7 +41,7 @@ OpenedPicture Cancelled() {
   return cancelled;
 }
 
-bool IsSet(const std::atomic<bool> *flag) { return flag && flag->load(); }
+bool IsSet(const std::atomic<bool> *flag) { return flag != nullptr && flag->load(); }
 
 std::atomic<std::uint64_t> &LimitOverride() {
   static std::atomic<std::uint64_t> limit{0};
@@ -146,7 +146,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind,
                                         static_cast<std::uint32_t>(std::max(4, bits / 8)));
     if (!refusal.isEmpty()) return Failed(path, refusal);
   }
-  reader.setAllocationLimit(
+  QImageReader::setAllocationLimit(
       static_cast<int>(std::min<std::uint64_t>(PictureMemoryLimitInUse() >> 20, INT_MAX)));
   QImage decoded;
   if (kind == PictureKind::Bitmap && declared.isValid() && !declared.isEmpty()) {

@@ -98,7 +98,7 @@ void TPicturePanel::Paste() {
   ShowZoomText();
 }
 
-void TPicturePanel::Copy() {
+void TPicturePanel::Copy() const {
   if (!PutPictureOnClipboard(controls_.Image1->ViewBitmap())) {
     ShowMessage(QStringLiteral("Sorry, Failed to copy image to clipboard."));
   }
@@ -142,7 +142,7 @@ void TPicturePanel::WheelNotchUp() {
   if (ProgramWheel().NotchUp()) ZoomOut();
 }
 
-void TPicturePanel::ShowZoomText() {
+void TPicturePanel::ShowZoomText() const {
   controls_.Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
 }
 

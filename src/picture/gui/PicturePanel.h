@@ -80,7 +80,7 @@ class TPicturePanel : public QObject {
   // Opens a picture file: from the dialog, or dropped on the view.
   void OpenPicture(const QString &path);
   void Paste();
-  void Copy();
+  void Copy() const;
   void ChoosePickTool();
   void ChoosePanTool();
   void ZoomIn();
@@ -105,7 +105,7 @@ class TPicturePanel : public QObject {
 
  private:
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
-  void ShowZoomText();
+  void ShowZoomText() const;
 
   PictureControls controls_;
   QWidget *window_;

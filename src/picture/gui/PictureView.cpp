@@ -56,7 +56,8 @@ void TViewImage::mouseReleaseEvent(QMouseEvent *event) {
 // The file is only read: accept a copy, never a move, so that no file manager
 // deletes its file after the drop.
 void TViewImage::dragEnterEvent(QDragEnterEvent *event) {
-  if ((event->possibleActions() & Qt::CopyAction) && !DroppedFile(event->mimeData()).isEmpty()) {
+  if (event->possibleActions().testFlag(Qt::CopyAction) &&
+      !DroppedFile(event->mimeData()).isEmpty()) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
   } else {
@@ -65,7 +66,8 @@ void TViewImage::dragEnterEvent(QDragEnterEvent *event) {
 }
 
 void TViewImage::dragMoveEvent(QDragMoveEvent *event) {
-  if ((event->possibleActions() & Qt::CopyAction) && !DroppedFile(event->mimeData()).isEmpty()) {
+  if (event->possibleActions().testFlag(Qt::CopyAction) &&
+      !DroppedFile(event->mimeData()).isEmpty()) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
   } else {

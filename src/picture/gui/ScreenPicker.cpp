@@ -144,8 +144,9 @@ class TScreenPickOverlay : public QWidget {
       }
     }
     // The pointer's pixel framed: black outside, white on its edge.
-    const QRectF centre(origin.x() + LoupeCells / 2 * LoupeZoom,
-                        origin.y() + LoupeCells / 2 * LoupeZoom, LoupeZoom, LoupeZoom);
+    // The middle cell of the odd count: whole cells, so the division is meant to drop the half.
+    const int middle = (LoupeCells / 2) * LoupeZoom;
+    const QRectF centre(origin.x() + middle, origin.y() + middle, LoupeZoom, LoupeZoom);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(centre.adjusted(-0.5, -0.5, 0.5, 0.5));
