@@ -71,9 +71,18 @@ void BM_BuildCombinationsWordsStepByStep(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_BuildCombinations)->Arg(1)->Arg(1000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCombinations)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 // The step-by-step rules grow with the square of the name: 200,000 pairs took
 // half a minute, so they are measured on shorter names only.
-BENCHMARK(BM_BuildCombinationsStepByStep)->Arg(1)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCombinationsStepByStep)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCombinationsWords)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCombinationsWordsStepByStep)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -34,25 +34,33 @@ void BM_HelpPageInlineNestingWithStrayCloses(benchmark::State &state) {
   Check(state, Page(u"<b>", u"</x>", static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_HelpPageInlineNestingWithStrayCloses)
-    ->RangeMultiplier(4)->Range(64 << 10, 2 << 20)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 2 << 20)
+    ->Complexity(benchmark::oN);
 
 void BM_HelpPageParagraphsInInlineNesting(benchmark::State &state) {
   Check(state, Page(u"<span>", u"<p>x", static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_HelpPageParagraphsInInlineNesting)
-    ->RangeMultiplier(4)->Range(64 << 10, 2 << 20)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 2 << 20)
+    ->Complexity(benchmark::oN);
 
 void BM_HelpPageTablesOpenAndClosed(benchmark::State &state) {
   Check(state, Page(u"<table><tr><td>x</td></tr></table>", u"<ul><li>y</ul>",
                     static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_HelpPageTablesOpenAndClosed)
-    ->RangeMultiplier(4)->Range(64 << 10, 2 << 20)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 2 << 20)
+    ->Complexity(benchmark::oN);
 
 void BM_HelpPageUnclosedQuote(benchmark::State &state) {
   Check(state, Page(u"<a title=\"", u"<table> &#116; ", static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_HelpPageUnclosedQuote)
-    ->RangeMultiplier(4)->Range(64 << 10, 2 << 20)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 2 << 20)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

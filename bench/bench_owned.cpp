@@ -49,7 +49,8 @@ void RunOwnedSearch(benchmark::State &state, MatchMeasure measure) {
   benchmark::DoNotOptimize(owned.Find(dmc.Colours[0], NoThread, measure));
   std::size_t n = 0;
   for (auto _ : state) {
-    const ColourValue colour = threadMode ? dmc.ChosenColour : dmc.Colours[n++ % dmc.Colours.size()];
+    const ColourValue colour =
+        threadMode ? dmc.ChosenColour : dmc.Colours[n++ % dmc.Colours.size()];
     SearchResult result = owned.Find(colour, threadMode ? dmc.Chosen : NoThread, measure);
     benchmark::DoNotOptimize(result);
   }

@@ -4,6 +4,10 @@
 // window's other benchmarks that it runs (bench_keystroke.cpp).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
+#include <string>
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -11,9 +15,6 @@
 #include <QImageWriter>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <chrono>
-#include <fstream>
-#include <string>
 
 #include "app/ThreadPicker.h"
 #include "picture/gui/PictureFile.h"

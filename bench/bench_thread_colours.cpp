@@ -5,11 +5,12 @@
 // user's; the median is the figure to hold against 30 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "app/ThreadPicker.h"
 #include "colours/UserColours.h"

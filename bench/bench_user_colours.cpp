@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#include "DmcRange.h"
 #include "colours/Measurements.h"
 #include "colours/UserColourLists.h"
 #include "colours/UserColours.h"
-#include "DmcRange.h"
 
 using namespace huefinder;
 using huefinder::bench::Dmc;

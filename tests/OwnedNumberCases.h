@@ -17,7 +17,7 @@ inline std::string OwnedCaseDir() { return HUEFINDER_SOURCE_DIR "/tests/fixtures
 
 struct OwnedNumberCase {
   const char *Name;
-  std::string List;                // the list file's bytes
+  std::string List;  // the list file's bytes
   // The threads it owns, in range order and spelling; the numbers that name no
   // thread, as written. Windows-1252.
   std::vector<std::string> Owned;
@@ -30,7 +30,12 @@ inline const std::vector<OwnedNumberCase> &OwnedNumberCases() {
       {"LowerCase", "ecru\nb5200\n", {"B5200", "Ecru"}, {}},
       {"UpperCaseAndSeparators", "BLANC; ECRU,310", {"Blanc", "Ecru", "310"}, {}},
       // Windows-1252 case: "é1" in a UTF-8 list names É1.
-      {"AccentedLowerCase", "\xC3\xA9" "1\n", {"\xC9" "1"}, {}},
+      {"AccentedLowerCase",
+       "\xC3\xA9"
+       "1\n",
+       {"\xC9"
+        "1"},
+       {}},
       // An exact match wins over one that ignores case.
       {"ExactBeforeAnyCase", "c1\n", {"c1"}, {}},
       {"ThreadListLine", "#Title=Mine\necru,Ecru,240,234,218,14347000\n", {"Ecru"}, {}},

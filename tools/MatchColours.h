@@ -41,12 +41,12 @@ std::optional<std::string> ApplyColoursOption(const ColoursOption &option,
 
 // --every-range: what it needs of the command line.
 struct EveryRangeRequest {
-  std::string Dir;                           // the program directory
-  std::optional<std::int32_t> Range;         // --range: the range of --thread, --colours, --owned
+  std::string Dir;                    // the program directory
+  std::optional<std::int32_t> Range;  // --range: the range of --thread, --colours, --owned
   MatchMeasure Measure = MatchMeasure::RgbDistance;
-  std::optional<ColourValue> Colour;         // R G B
-  std::optional<std::string> ThreadNumber;   // --thread (UTF-8)
-  const ColoursOption *Colours = nullptr;    // --colours
+  std::optional<ColourValue> Colour;                       // R G B
+  std::optional<std::string> ThreadNumber;                 // --thread (UTF-8)
+  const ColoursOption *Colours = nullptr;                  // --colours
   const std::vector<std::string> *OwnedNumbers = nullptr;  // --owned
   std::string OwnedFile;
   enum class Format { Text, Json, Csv } Output = Format::Text;

@@ -3,8 +3,9 @@
 // and are written as UTF-8.
 #pragma once
 
-#include <cstdint>
 #include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>

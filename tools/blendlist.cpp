@@ -9,6 +9,8 @@
 // 1 the input could not be read, is no thread list, or the output was not
 // written, 2 bad usage. Names in messages are escaped and shortened by
 // MessageText.
+#include "match/BlendList.h"
+
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +27,6 @@
 
 #include "data/ListFiles.h"
 #include "data/TextEncoding.h"
-#include "match/BlendList.h"
 
 namespace fs = std::filesystem;
 using namespace huefinder;
@@ -101,7 +102,8 @@ class TemporaryFile {
 int Run(int argc, char **argv) {
   CLI::App app{"Writes the two-thread blend list of a Huefinder thread list."};
   std::string input, output, mixName = "linear";
-  app.add_option("--mix", mixName, "how two strands mix: linear (as light, default) or plain (mean)")
+  app.add_option("--mix", mixName,
+                 "how two strands mix: linear (as light, default) or plain (mean)")
       ->check(CLI::IsMember({"linear", "plain"}))
       ->type_name("MIX");
   app.add_option("IN", input, "thread list (.csv)")->required()->type_name("FILE");

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 
-#include "help/HelpStream.h"
 #include "data/RegularFile.h"
+#include "help/HelpStream.h"
 
 using namespace huefinder;
 
@@ -68,7 +68,8 @@ int main(int argc, char **argv) {
   }
   Walk walk;
   walk.Stream = HelpStreamHeader();
-  const int walked = chm_enumerate(file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, AddEntry, &walk);
+  const int walked =
+      chm_enumerate(file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, AddEntry, &walk);
   chm_close(file);
   if (!walked || walk.Failed) {
     std::fprintf(stderr, "huefinder-chm: %s: damaged\n", argv[1]);

@@ -59,8 +59,8 @@ std::string ToSvg(const std::string &bytes) {
   options.emfplus = false;
   char *svg = nullptr;
   std::size_t svgLength = 0;
-  const int converted = emf2svg(const_cast<char *>(bytes.data()), bytes.size(), &svg, &svgLength,
-                                &options);
+  const int converted =
+      emf2svg(const_cast<char *>(bytes.data()), bytes.size(), &svg, &svgLength, &options);
   if (converted == 0 || !svg) {
     std::free(svg);
     Fail("the metafile could not be converted");
@@ -76,8 +76,8 @@ class Drawing {
   explicit Drawing(const std::string &svg) {
     GError *error = nullptr;
     // From memory and without a base file: the drawing may not reach any other file.
-    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.data()), svg.size(),
-                                        &error);
+    handle_ =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8 *>(svg.data()), svg.size(), &error);
     if (!handle_) FailWith("the converted drawing could not be read: ", error);
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle_, &width_, &height_) || !(width_ > 0) ||
         !(height_ > 0)) {
@@ -272,9 +272,9 @@ int Run(int argc, char **argv) {
   }
   const int width = empty ? EmptyPictureSide : static_cast<int>(natural.Width);
   const int height = empty ? EmptyPictureSide : static_cast<int>(natural.Height);
-  if (const auto tooLarge = huefinder::PictureTooLarge(static_cast<std::uint64_t>(width),
-                                                       static_cast<std::uint64_t>(height), 4,
-                                                       args.MemoryLimit)) {
+  if (const auto tooLarge =
+          huefinder::PictureTooLarge(static_cast<std::uint64_t>(width),
+                                     static_cast<std::uint64_t>(height), 4, args.MemoryLimit)) {
     Fail(*tooLarge);
   }
   Render(drawing.get(), width, height, args.Output);

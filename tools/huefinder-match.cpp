@@ -22,26 +22,27 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <set>
 #include <iostream>
-#include <sstream>
 #include <iterator>
 #include <new>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "MatchColours.h"
 #include "MatchOutput.h"
-#include "data/Settings.h"
 #include "data/ListFiles.h"
 #include "data/ProgramDirectory.h"
 #include "data/RegularFile.h"
+#include "data/Settings.h"
 #include "data/Stitchstructures.h"
 #include "data/TextEncoding.h"
 #include "entry/ColourList.h"
@@ -218,9 +219,7 @@ struct Options {
   rgbcolour Colour;  // the components, once read
 
   MatchMeasure Measure() const { return MeasureNamed(Metric).value_or(MatchMeasure::RgbDistance); }
-  Format OutputFormat() const {
-    return Json ? Format::Json : (Csv ? Format::Csv : Format::Text);
-  }
+  Format OutputFormat() const { return Json ? Format::Json : (Csv ? Format::Csv : Format::Text); }
 };
 
 void DeclareOptions(CLI::App &app, Options &o) {
@@ -266,8 +265,7 @@ void DeclareOptions(CLI::App &app, Options &o) {
   app.add_flag("--every-range", o.EveryRange,
                "the nearest thread of every range to R G B, or to --thread NUMBER of the range "
                "(there the nearest other thread)");
-  app.add_option("components", o.Components,
-                 "red, green and blue, each a whole number 0..255")
+  app.add_option("components", o.Components, "red, green and blue, each a whole number 0..255")
       ->type_name("COMPONENT");
 }
 
@@ -312,10 +310,10 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
 
 // The files the command line names, read before any range is loaded.
 struct NamedFiles {
-  std::optional<ColourList> Colours;      // of --input
-  std::vector<std::string> OwnedNumbers;  // of --owned
+  std::optional<ColourList> Colours;           // of --input
+  std::vector<std::string> OwnedNumbers;       // of --owned
   std::optional<ColoursOption> ThreadColours;  // of --colours
-  ColourMarks Marks;                          // what --colours changed, once applied
+  ColourMarks Marks;                           // what --colours changed, once applied
 };
 
 std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles &files) {
@@ -327,9 +325,9 @@ std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles
   if (o.OwnedFile) {
     const NumbersFile file = ReadNumbersFile(*o.OwnedFile);
     if (file.Status != NumbersFile::State::Read)
-      return UsageError("cannot read --owned " + ShownPath(*o.OwnedFile) + ": " +
-                        (file.Status == NumbersFile::State::Missing ? std::string("no such file")
-                                                                    : file.Reason));
+      return UsageError(
+          "cannot read --owned " + ShownPath(*o.OwnedFile) + ": " +
+          (file.Status == NumbersFile::State::Missing ? std::string("no such file") : file.Reason));
     files.OwnedNumbers = file.Numbers;
   }
   if (o.ColoursFile) {

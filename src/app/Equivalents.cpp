@@ -1,12 +1,13 @@
 #include "app/Equivalents.h"
 
+#include <algorithm>
+#include <set>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
-#include <set>
 
 #include "colours/EveryRange.h"
 #include "data/Settings.h"

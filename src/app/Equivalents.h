@@ -4,12 +4,13 @@
 // change: its threads, the user's colours of them and the threads owned there.
 #pragma once
 
-#include <QObject>
-#include <QString>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QObject>
+#include <QString>
 
 #include "colours/gui/EquivalentsWindow.h"
 #include "colours/gui/RangeThreadsCache.h"

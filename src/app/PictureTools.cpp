@@ -123,8 +123,8 @@ void TPictureTools::ShowRecent() {
   for (const std::string &stored : recent_.Paths()) {
     const QString path = QString::fromStdString(stored);
     ++number;
-    QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
-                                       RecentItemWidth);
+    QString shown =
+        metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, RecentItemWidth);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction *item = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
     item->setObjectName(QStringLiteral("RecentPicture%1").arg(number));

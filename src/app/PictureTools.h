@@ -31,8 +31,8 @@ class TPictureTools : public QObject {
   Q_OBJECT
  public:
   // window: the main window, which parents this and the navigator.
-  TPictureTools(const PictureToolItems &items, TPicturePanel *panel,
-                TUserPreferences &preferences, QWidget *window);
+  TPictureTools(const PictureToolItems &items, TPicturePanel *panel, TUserPreferences &preferences,
+                QWidget *window);
 
   // The navigator shown or not, sized and placed, as last time; the recent
   // pictures listed.

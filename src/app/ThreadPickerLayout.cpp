@@ -1,7 +1,8 @@
 // The window's composition: every control under its design name, at its
 // design place, and the wiring of their events to the handlers. The menus are
 // in ThreadPickerMenus.cpp.
-#include "app/ThreadPicker.h"
+#include <initializer_list>
+#include <utility>
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -13,9 +14,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include <initializer_list>
-#include <utility>
-
+#include "app/ThreadPicker.h"
 #include "app/ThreadPickerControls.h"
 #include "data/Settings.h"
 #include "owned/gui/OwnedThreads.h"

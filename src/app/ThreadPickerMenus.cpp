@@ -1,12 +1,12 @@
 // The window's menus, the picture's popup menu and the keys: every item under
 // its design name, wired to its handler.
+#include <utility>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-
-#include <utility>
 
 #include "app/ThreadPicker.h"
 #include "app/ThreadPickerControls.h"

@@ -45,8 +45,8 @@ void TThreadPickerForm::ShowOwnedState() {
 // ---- thread colours and equivalents ----
 
 void TThreadPickerForm::ThreadColours1Click() {
-  SetThreadColours(colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_,
-                                  ProgramDirPath()));
+  SetThreadColours(
+      colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_, ProgramDirPath()));
 }
 
 void TThreadPickerForm::SetThreadColours(UserColours colours) {

@@ -116,9 +116,7 @@ bool TUserPreferences::NavigatorShown() const {
 
 void TUserPreferences::SetNavigatorShown(bool shown) { Write(NavigatorShownKey, shown); }
 
-QStringList TUserPreferences::RecentPictures() const {
-  return Read(RecentKey).toStringList();
-}
+QStringList TUserPreferences::RecentPictures() const { return Read(RecentKey).toStringList(); }
 
 void TUserPreferences::SetRecentPictures(const QStringList &paths) { Write(RecentKey, paths); }
 

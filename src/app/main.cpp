@@ -69,8 +69,8 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
   parser.addOption(help);
   parser.addOption(version);
   for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
-                           "geometry", "style", "stylesheet", "session", "title"}) {
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "geometry",
+                           "style", "stylesheet", "session", "title"}) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("v")));
   }
   for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {

@@ -220,8 +220,8 @@ void ReadColour(const std::vector<std::string> &values, const std::vector<std::s
                 const Columns &columns, ColourColumns form, LabWhite white, Measurement &reading,
                 std::string &fault) {
   auto bad = [&](std::size_t column, const char *what) {
-    fault = std::string(TrimText(names[column])) + " \"" +
-            Shown(TrimText(values[column]), 20) + "\" is not " + what;
+    fault = std::string(TrimText(names[column])) + " \"" + Shown(TrimText(values[column]), 20) +
+            "\" is not " + what;
   };
   const auto &of = columns.Of;
   auto at = [&](Role role) { return of[static_cast<std::size_t>(role)]; };

@@ -57,8 +57,7 @@ std::optional<ColourValue> ParseTypedColour(std::string_view text) {
 
 std::string RgbText(ColourValue colour) {
   const rgbcolour rgb = SplitColour(colour);
-  return std::to_string(rgb.Red) + "," + std::to_string(rgb.Green) + "," +
-         std::to_string(rgb.Blue);
+  return std::to_string(rgb.Red) + "," + std::to_string(rgb.Green) + "," + std::to_string(rgb.Blue);
 }
 
 std::string RgbHexText(ColourValue colour) {

@@ -22,8 +22,8 @@ const char *LineBreak(const char *at, const char *end) {
   const __m128i lf = _mm_set1_epi8('\n');
   for (; end - at >= 16; at += 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+    const auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
     if (mask != 0) return at + __builtin_ctz(mask);
   }
 #endif
@@ -163,12 +163,12 @@ std::optional<LoadMessage> ListMessage(const ListFileContents &list, const std::
     case ListFileStatus::Loaded:
       return std::nullopt;
     case ListFileStatus::Missing:
-      return LoadMessage{std::string(what) + " (" + shown + ") not found in the application directory",
-                         "Error"};
+      return LoadMessage{
+          std::string(what) + " (" + shown + ") not found in the application directory", "Error"};
     case ListFileStatus::Unreadable:
-      return LoadMessage{"The " + std::string(what) + " (" + shown + ") could not be read: " +
-                             list.Reason,
-                         "Error"};
+      return LoadMessage{
+          "The " + std::string(what) + " (" + shown + ") could not be read: " + list.Reason,
+          "Error"};
   }
   return std::nullopt;
 }

@@ -20,9 +20,9 @@ enum class ListFileStatus {
 
 struct ListFileContents {
   ListFileStatus Status = ListFileStatus::Missing;
-  std::string Reason;                  // why an existing file could not be read
+  std::string Reason;  // why an existing file could not be read
   DynamicArray<DMCColourData> Records;
-  std::optional<std::string> Title;    // last "Title=" comment of a thread list
+  std::optional<std::string> Title;  // last "Title=" comment of a thread list
 };
 
 // Splits decoded text into lines at CR LF, LF or CR; a final line break adds no
@@ -63,7 +63,7 @@ std::string BlendListPath(const std::string &stem);   // stem + "Blend.csv"
 
 // What a load has to tell the user: a text and a caption for an error box.
 struct LoadMessage {
-  std::string Text;     // UTF-8: it names paths, which are in the file system's encoding
+  std::string Text;  // UTF-8: it names paths, which are in the file system's encoding
   std::string Caption;
 };
 

@@ -47,7 +47,8 @@ std::vector<std::string> BuildRangeFiles(const std::string &programDir,
                                          const ThreadSettings &settings) {
   std::vector<std::string> stems;
   for (const auto &range : BuiltInRanges) stems.push_back(programDir + "/" + range.Stem);
-  for (const auto &range : settings.Extra) stems.push_back(ResolveRangeStem(programDir, range.Filename));
+  for (const auto &range : settings.Extra)
+    stems.push_back(ResolveRangeStem(programDir, range.Filename));
   return stems;
 }
 

@@ -59,8 +59,7 @@ ColourList ReadColourList(std::string_view text) {
 }
 
 std::string ColourListErrorText(const ColourListError &error) {
-  return "line " + std::to_string(error.Line) + ": \"" +
-         MessageText(error.Text, MessageTextChars) +
+  return "line " + std::to_string(error.Line) + ": \"" + MessageText(error.Text, MessageTextChars) +
          "\" is not a colour (R G B or R,G,B, each 0 to 255)";
 }
 

@@ -12,7 +12,24 @@ namespace {
 // The elements whose place in the tree the reader decides by rule; every
 // other name, known or not, nests where it stands.
 enum class Kind : std::uint8_t {
-  Other, Table, Tr, Td, Th, Thead, Tbody, Tfoot, Caption, Ul, Ol, Dl, Dd, Dt, P, Li, Body, Head,
+  Other,
+  Table,
+  Tr,
+  Td,
+  Th,
+  Thead,
+  Tbody,
+  Tfoot,
+  Caption,
+  Ul,
+  Ol,
+  Dl,
+  Dd,
+  Dt,
+  P,
+  Li,
+  Body,
+  Head,
   Childless,  // img, hr, br, meta: closed as soon as opened
 };
 
@@ -27,24 +44,42 @@ struct ElementRule {
 };
 
 constexpr ElementRule Rules[] = {
-    {u"blockquote", Kind::Other, Display::Block}, {u"body", Kind::Body, Display::Block},
-    {u"br", Kind::Childless, Display::Inline},    {u"caption", Kind::Caption, Display::Block},
-    {u"center", Kind::Other, Display::Block},     {u"dd", Kind::Dd, Display::Block},
-    {u"div", Kind::Other, Display::Block},        {u"dl", Kind::Dl, Display::Block},
-    {u"dt", Kind::Dt, Display::Block},            {u"h1", Kind::Other, Display::Block},
-    {u"h2", Kind::Other, Display::Block},         {u"h3", Kind::Other, Display::Block},
-    {u"h4", Kind::Other, Display::Block},         {u"h5", Kind::Other, Display::Block},
-    {u"h6", Kind::Other, Display::Block},         {u"head", Kind::Head, Display::Hidden},
-    {u"hr", Kind::Childless, Display::Block},     {u"img", Kind::Childless, Display::Inline},
-    {u"li", Kind::Li, Display::Block},            {u"link", Kind::Other, Display::Hidden},
-    {u"meta", Kind::Childless, Display::Hidden},  {u"ol", Kind::Ol, Display::Block},
-    {u"p", Kind::P, Display::Block},              {u"pre", Kind::Other, Display::Block},
-    {u"qt", Kind::Body, Display::Block},          {u"script", Kind::Other, Display::Hidden},
-    {u"style", Kind::Other, Display::Hidden},     {u"table", Kind::Table, Display::Table},
-    {u"tbody", Kind::Tbody, Display::Table},      {u"td", Kind::Td, Display::Block},
-    {u"tfoot", Kind::Tfoot, Display::Table},      {u"th", Kind::Th, Display::Block},
-    {u"thead", Kind::Thead, Display::Table},      {u"title", Kind::Other, Display::Hidden},
-    {u"tr", Kind::Tr, Display::Table},            {u"ul", Kind::Ul, Display::Block},
+    {u"blockquote", Kind::Other, Display::Block},
+    {u"body", Kind::Body, Display::Block},
+    {u"br", Kind::Childless, Display::Inline},
+    {u"caption", Kind::Caption, Display::Block},
+    {u"center", Kind::Other, Display::Block},
+    {u"dd", Kind::Dd, Display::Block},
+    {u"div", Kind::Other, Display::Block},
+    {u"dl", Kind::Dl, Display::Block},
+    {u"dt", Kind::Dt, Display::Block},
+    {u"h1", Kind::Other, Display::Block},
+    {u"h2", Kind::Other, Display::Block},
+    {u"h3", Kind::Other, Display::Block},
+    {u"h4", Kind::Other, Display::Block},
+    {u"h5", Kind::Other, Display::Block},
+    {u"h6", Kind::Other, Display::Block},
+    {u"head", Kind::Head, Display::Hidden},
+    {u"hr", Kind::Childless, Display::Block},
+    {u"img", Kind::Childless, Display::Inline},
+    {u"li", Kind::Li, Display::Block},
+    {u"link", Kind::Other, Display::Hidden},
+    {u"meta", Kind::Childless, Display::Hidden},
+    {u"ol", Kind::Ol, Display::Block},
+    {u"p", Kind::P, Display::Block},
+    {u"pre", Kind::Other, Display::Block},
+    {u"qt", Kind::Body, Display::Block},
+    {u"script", Kind::Other, Display::Hidden},
+    {u"style", Kind::Other, Display::Hidden},
+    {u"table", Kind::Table, Display::Table},
+    {u"tbody", Kind::Tbody, Display::Table},
+    {u"td", Kind::Td, Display::Block},
+    {u"tfoot", Kind::Tfoot, Display::Table},
+    {u"th", Kind::Th, Display::Block},
+    {u"thead", Kind::Thead, Display::Table},
+    {u"title", Kind::Other, Display::Hidden},
+    {u"tr", Kind::Tr, Display::Table},
+    {u"ul", Kind::Ul, Display::Block},
 };
 
 ElementRule RuleFor(std::u16string_view name) {
@@ -86,8 +121,8 @@ bool AllowedIn(Kind kind, Kind parent) {
 // Unicode's separators and the ASCII and Latin-1 controls that count as space.
 bool IsSpace(char16_t c) {
   return c == 0x20 || (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0xa0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
-         c == 0x205f || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f ||
+         c == 0x3000;
 }
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }

@@ -79,7 +79,8 @@ class ThreadIndex {
     if (table_.empty() && !threads_.empty()) {
       table_.reserve(threads_.size());
       for (std::size_t i = 0; i < threads_.size(); ++i)
-        table_.try_emplace(threads_[i].Number, static_cast<std::int32_t>(i));  // the first one stays
+        table_.try_emplace(threads_[i].Number,
+                           static_cast<std::int32_t>(i));  // the first one stays
     }
     const auto found = table_.find(number);
     return found == table_.end() ? -1 : found->second;

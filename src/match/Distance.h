@@ -30,8 +30,8 @@ inline std::uint64_t AbsDifference(std::int32_t a, std::int32_t b) {
 // list file may be any int32, so the true distance can need more than 32
 // bits; the ranking and the nearest-thread comparison use this capped value.
 // Inline: the search calls it once a blend.
-inline std::int32_t SquaredDistance(const rgbcolour &target, std::int32_t red,
-                                    std::int32_t green, std::int32_t blue) {
+inline std::int32_t SquaredDistance(const rgbcolour &target, std::int32_t red, std::int32_t green,
+                                    std::int32_t blue) {
   constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
   // The largest difference whose square stays within int32.
   constexpr std::uint64_t LargestCappedDifference = 46340;

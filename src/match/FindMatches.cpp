@@ -126,9 +126,9 @@ SearchResult FindMatchesPerceived(const DynamicArray<DMCColourData> &threads,
   const std::int32_t *blue = blends.Blue().data();
   std::int32_t available = count;
   if (choice.LeftOut)
-    available -= static_cast<std::int32_t>(
-        std::count_if(choice.LeftOut->begin(), choice.LeftOut->end(),
-                      [](std::uint8_t flag) { return flag != 0; }));
+    available -=
+        static_cast<std::int32_t>(std::count_if(choice.LeftOut->begin(), choice.LeftOut->end(),
+                                                [](std::uint8_t flag) { return flag != 0; }));
   const std::size_t kept = static_cast<std::size_t>(std::min(available, wanted));
   result.Ranking.reserve(kept);
   for (const PerceivedMatch &m : matches)

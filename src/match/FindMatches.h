@@ -15,8 +15,8 @@ namespace huefinder {
 inline constexpr std::int32_t NoThread = -1;
 
 struct SearchResult {
-  ColourValue Colour = 0;               // the colour searched for, as given
-  rgbcolour Target;                     // its components
+  ColourValue Colour = 0;  // the colour searched for, as given
+  rgbcolour Target;        // its components
   MatchMeasure Measure = MatchMeasure::RgbDistance;
   std::int32_t Nearest = NoThread;      // index in Threads; NoThread when Threads is empty
   std::int64_t NearestRms = 0;          // RmsError of the nearest thread; 0 without one

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <queue>
 #include <utility>
+
+#include <queue>
 
 #include "match/PerceivedBounds.h"
 
@@ -50,8 +51,7 @@ class Kept {
   // The difference a blend must not exceed to be kept: unbounded while fewer
   // than wanted are kept.
   double Limit() const {
-    return heap_.size() == wanted_ ? heap_.front().DeltaE
-                                   : std::numeric_limits<double>::infinity();
+    return heap_.size() == wanted_ ? heap_.front().DeltaE : std::numeric_limits<double>::infinity();
   }
 
   // Keeps the match if it is among the best so far; the limit after it.
@@ -197,7 +197,7 @@ void PerceivedIndex::MakeBoxes(const std::vector<std::int32_t> &start) {
     Cell cell{EmptyBox(), begin, end};
     for (std::int32_t s = begin; s < end; ++s)
       Grow(cell.Bounds, slotLab_[static_cast<std::size_t>(s)],
-                      slotChroma_[static_cast<std::size_t>(s)]);
+           slotChroma_[static_cast<std::size_t>(s)]);
     cell.Bounds.Hues =
         BoxHues(cell.Bounds.AMin, cell.Bounds.AMax, cell.Bounds.BMin, cell.Bounds.BMax);
     const std::int32_t group = k / CellsPerGroup;

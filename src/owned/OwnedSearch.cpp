@@ -179,7 +179,7 @@ SearchResult OwnedTables::Find(const DynamicArray<DMCColourData> &threads, Colou
 // ---- OwnedSelection ----
 
 void OwnedSelection::Reset(const DynamicArray<DMCColourData> &threads,
-                         const DynamicArray<DMCColourData> &blends) {
+                           const DynamicArray<DMCColourData> &blends) {
   threads_ = &threads;
   blends_ = &blends;
   numbers_.clear();

@@ -52,7 +52,8 @@ class BlendPairs {
   template <typename Use>
   void ForEachPair(std::int32_t j, Use &&use) const {
     const auto k = static_cast<std::size_t>(j);
-    for (std::int32_t p = start_[k]; p < start_[k + 1]; ++p) use(pairs_[static_cast<std::size_t>(p)]);
+    for (std::int32_t p = start_[k]; p < start_[k + 1]; ++p)
+      use(pairs_[static_cast<std::size_t>(p)]);
   }
 
  private:
@@ -86,7 +87,8 @@ class OwnedTables {
  private:
   // One flag a qualifying blend: those the thread mode leaves out when the
   // thread of this index in Threads is chosen.
-  std::vector<std::uint8_t> LeftOutFor(const DMCColourData &chosen, std::int32_t chosenThread) const;
+  std::vector<std::uint8_t> LeftOutFor(const DMCColourData &chosen,
+                                       std::int32_t chosenThread) const;
 
   DynamicArray<DMCColourData> threads_;     // owned threads, list order: numbers, components
   DynamicArray<DMCColourData> withChosen_;  // the same and a last place for a chosen thread

@@ -215,12 +215,13 @@ std::optional<std::string> WithoutIdleMapping(std::string_view bytes) {
 
 std::string WithHeaderBox(std::string bytes, const MetafileHeaderBox &box) {
   if (bytes.size() < HeaderSize) return bytes;
-  const std::int32_t fields[8] = {box.Bounds.Left, box.Bounds.Top, box.Bounds.Right,
-                                  box.Bounds.Bottom, box.Frame.Left, box.Frame.Top,
-                                  box.Frame.Right, box.Frame.Bottom};
+  const std::int32_t fields[8] = {box.Bounds.Left,   box.Bounds.Top,  box.Bounds.Right,
+                                  box.Bounds.Bottom, box.Frame.Left,  box.Frame.Top,
+                                  box.Frame.Right,   box.Frame.Bottom};
   for (std::size_t i = 0; i < 8; ++i) {
     const auto value = static_cast<std::uint32_t>(fields[i]);
-    for (std::size_t b = 0; b < 4; ++b) bytes[8 + 4 * i + b] = static_cast<char>((value >> (8 * b)) & 0xff);
+    for (std::size_t b = 0; b < 4; ++b)
+      bytes[8 + 4 * i + b] = static_cast<char>((value >> (8 * b)) & 0xff);
   }
   return bytes;
 }

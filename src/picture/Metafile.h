@@ -23,7 +23,7 @@ struct MetafileCheck {
   bool Ok = false;
   std::string Reason;  // why the bytes are not a whole metafile, when not Ok
   MetafileFrame Frame;
-  MetafileFrame Bounds;  // the header's bounds, inclusive, in device units
+  MetafileFrame Bounds;    // the header's bounds, inclusive, in device units
   std::size_t Length = 0;  // bytes up to and with the end record
 };
 

@@ -41,8 +41,7 @@ std::optional<std::string> PictureTooLarge(std::uint64_t width, std::uint64_t he
   const unsigned __int128 needed =
       static_cast<unsigned __int128>(width) * height * std::max<std::uint32_t>(bytesPerPixel, 1);
   if (needed <= limit) return std::nullopt;
-  const std::uint64_t shown =
-      needed > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(needed);
+  const std::uint64_t shown = needed > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(needed);
   return "it is too large: " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels would take " + MemoryText(shown) + " of memory, and a picture may take at most " +
          MemoryText(limit) + " on this computer";

@@ -14,9 +14,9 @@
 namespace huefinder {
 
 struct PngColourTags {
-  bool Complete = false;  // every chunk before the pixels was there to read
-  bool Srgb = false;      // an sRGB chunk
-  bool Iccp = false;      // an embedded colour profile
+  bool Complete = false;               // every chunk before the pixels was there to read
+  bool Srgb = false;                   // an sRGB chunk
+  bool Iccp = false;                   // an embedded colour profile
   std::optional<std::uint32_t> Gamma;  // gAMA, in hundred-thousandths
   // cHRM: white, red, green and blue, each x then y, in hundred-thousandths.
   std::optional<std::array<std::uint32_t, 8>> Chromaticities;

@@ -17,9 +17,10 @@ ScreenPickSupport ChooseScreenPickWay(std::string_view platform, bool waylandSes
             "Picking from the screen on Wayland needs the desktop portal's colour picker "
             "(xdg-desktop-portal), which did not answer."};
   }
-  return {ScreenPickWay::None, "Picking from the screen needs an X11 or Wayland desktop; this "
-                               "window runs on the \"" +
-                                   std::string(platform) + "\" platform."};
+  return {ScreenPickWay::None,
+          "Picking from the screen needs an X11 or Wayland desktop; this "
+          "window runs on the \"" +
+              std::string(platform) + "\" platform."};
 }
 
 PixelRect DeviceRect(const ScreenArea &screen) {
@@ -63,8 +64,8 @@ PicturePoint CapturePixel(const ScreenArea &screen, const PixelRect &desktop, do
     const double scaled = std::floor(position * pixels / logical);
     return static_cast<std::int64_t>(std::clamp(scaled, 0.0, static_cast<double>(pixels - 1)));
   };
-  const std::int64_t column = static_cast<std::int64_t>(screen.X) - desktop.X +
-                              device(x, screen.Width, screen.DeviceWidth);
+  const std::int64_t column =
+      static_cast<std::int64_t>(screen.X) - desktop.X + device(x, screen.Width, screen.DeviceWidth);
   const std::int64_t row = static_cast<std::int64_t>(screen.Y) - desktop.Y +
                            device(y, screen.Height, screen.DeviceHeight);
   point.Outside = !(column >= 0 && column < desktop.Width && row >= 0 && row < desktop.Height);

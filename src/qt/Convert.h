@@ -13,8 +13,12 @@
 
 namespace huefinder {
 
-inline QString QStringFromCp1252(std::string_view text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-inline std::string Cp1252FromQString(const QString &text) { return Utf8ToCp1252(text.toStdString()); }
+inline QString QStringFromCp1252(std::string_view text) {
+  return QString::fromStdString(Cp1252ToUtf8(text));
+}
+inline std::string Cp1252FromQString(const QString &text) {
+  return Utf8ToCp1252(text.toStdString());
+}
 
 inline QColor ToQColor(ColourValue c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 

@@ -1,5 +1,8 @@
 #include "qt/Glyphs.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -7,9 +10,6 @@
 #include <QPolygonF>
 #include <QStyle>
 #include <QStyleOption>
-
-#include <algorithm>
-#include <iterator>
 
 namespace huefinder {
 namespace {
@@ -26,12 +26,14 @@ void Page(QPainter &p, const QRectF &r) {
   p.setPen(QPen(Ink, 1));
   p.setBrush(Paper);
   p.drawRect(r);
-  for (qreal y = r.top() + 3; y < r.bottom() - 1; y += 2) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+  for (qreal y = r.top() + 3; y < r.bottom() - 1; y += 2)
+    p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
 }
 
 void Lens(QPainter &p, QPointF centre, qreal radius) {
   p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre + QPointF(radius * 0.7, radius * 0.7), centre + QPointF(radius * 0.7 + 5, radius * 0.7 + 5));
+  p.drawLine(centre + QPointF(radius * 0.7, radius * 0.7),
+             centre + QPointF(radius * 0.7 + 5, radius * 0.7 + 5));
   p.setPen(QPen(Ink, 1.5));
   p.setBrush(QColor(210, 235, 255));
   p.drawEllipse(centre, radius, radius);
@@ -79,10 +81,11 @@ void PaintGlyph(QPainter &p, Glyph glyph) {
     case Glyph::Open: {
       p.setPen(QPen(Ink, 1));
       p.setBrush(Folder.darker(115));
-      p.drawPolygon(QPolygonF() << QPointF(1.5, 3.5) << QPointF(6, 3.5) << QPointF(7.5, 5) << QPointF(13.5, 5)
-                                << QPointF(13.5, 13.5) << QPointF(1.5, 13.5));
+      p.drawPolygon(QPolygonF() << QPointF(1.5, 3.5) << QPointF(6, 3.5) << QPointF(7.5, 5)
+                                << QPointF(13.5, 5) << QPointF(13.5, 13.5) << QPointF(1.5, 13.5));
       p.setBrush(Folder);
-      p.drawPolygon(QPolygonF() << QPointF(1.5, 13.5) << QPointF(4, 7.5) << QPointF(15.5, 7.5) << QPointF(13.5, 13.5));
+      p.drawPolygon(QPolygonF() << QPointF(1.5, 13.5) << QPointF(4, 7.5) << QPointF(15.5, 7.5)
+                                << QPointF(13.5, 13.5));
       break;
     }
     case Glyph::Help: {

@@ -4,11 +4,11 @@
 // answer.
 #pragma once
 
+#include <atomic>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <atomic>
 
 namespace huefinder {
 

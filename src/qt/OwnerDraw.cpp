@@ -32,11 +32,11 @@ void DrawSwatchItem(QPainter &canvas, const QRect &rect, const DMCColourData &re
 }
 
 TOwnerDrawDelegate::TOwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent,
-                                     CurrentItemMark mark)
+                                       CurrentItemMark mark)
     : QStyledItemDelegate(parent), itemHeight_(itemHeight), draw_(std::move(draw)), mark_(mark) {}
 
 void TOwnerDrawDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const {
+                               const QModelIndex &index) const {
   // Every item is its own swatch, the selected one too; a list that marks its
   // current item frames it and keeps the swatch.
   painter->save();

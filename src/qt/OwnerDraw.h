@@ -39,7 +39,7 @@ class TOwnerDrawDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   TOwnerDrawDelegate(int itemHeight, DrawItemFunction draw, QObject *parent = nullptr,
-                    CurrentItemMark mark = CurrentItemMark::None);
+                     CurrentItemMark mark = CurrentItemMark::None);
   void paint(QPainter *painter, const QStyleOptionViewItem &option,
              const QModelIndex &index) const override;
   QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -16,11 +16,12 @@ namespace huefinder::tests {
 // True when the check ran to its end in the child and returned true, within
 // `headroom` bytes of address space beyond what this process has now (so a
 // sanitizer's reserved shadow does not count) and `seconds` seconds.
-inline bool InBoundedChild(const std::function<bool()> &check, std::size_t headroom = std::size_t{1} << 30,
-                           unsigned seconds = 30) {
+inline bool InBoundedChild(const std::function<bool()> &check,
+                           std::size_t headroom = std::size_t{1} << 30, unsigned seconds = 30) {
   std::size_t pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
-  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + headroom;
+  const rlim_t limit =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + headroom;
   const pid_t child = ::fork();
   if (child < 0) return false;
   if (child == 0) {

@@ -31,7 +31,8 @@ class FifoFeeder {
     // buffer alive until a reader comes.
     fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) throw std::runtime_error("open " + path);
-    if (!bytes.empty() && ::write(fd_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    if (!bytes.empty() &&
+        ::write(fd_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
       throw std::runtime_error("write " + path);
     closer_ = std::thread([this, hold] {
       std::unique_lock<std::mutex> lock(mutex_);

@@ -53,7 +53,8 @@ struct FullDiskRun {
 
 // Fills the file system holding `folder` to its last byte.
 inline void FillDisk(const std::filesystem::path &folder) {
-  const int fd = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd =
+      ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return;
   const std::string block(4096, 'x');
   std::size_t size = block.size();
@@ -66,8 +67,9 @@ inline void FillDisk(const std::filesystem::path &folder) {
 
 // Runs `check` on `folder` (made if missing) with a small tmpfs mounted on it.
 // The check returns what went wrong, or nothing when it passed.
-inline FullDiskRun OnSmallDisk(const std::filesystem::path &folder,
-                               const std::function<std::string(const std::filesystem::path &)> &check) {
+inline FullDiskRun OnSmallDisk(
+    const std::filesystem::path &folder,
+    const std::function<std::string(const std::filesystem::path &)> &check) {
   std::filesystem::create_directories(folder);
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {false, "no pipe"};

@@ -18,8 +18,8 @@ class TempDirTest : public ::testing::Test {
   // its own, several at a time.
   TempDirTest() {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("huefinder-") + test->test_suite_name() + "-" + test->name() + "-" +
-                       std::to_string(::getpid());
+    std::string name = std::string("huefinder-") + test->test_suite_name() + "-" + test->name() +
+                       "-" + std::to_string(::getpid());
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
     dir_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir_);

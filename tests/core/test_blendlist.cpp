@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -48,8 +47,8 @@ TEST(MixStrands, LinearLightAndPlainMean) {
       {{-40, 300, 0}, {0, 255, 0}, StrandMix::Plain, {0, 255, 0}},
   };
   for (const auto &c : cases) {
-    const rgbcolour m = MixStrands(Thread("a", c.a[0], c.a[1], c.a[2]),
-                                   Thread("b", c.b[0], c.b[1], c.b[2]), c.mix);
+    const rgbcolour m =
+        MixStrands(Thread("a", c.a[0], c.a[1], c.a[2]), Thread("b", c.b[0], c.b[1], c.b[2]), c.mix);
     EXPECT_EQ(m.Red, c.expected[0]);
     EXPECT_EQ(m.Green, c.expected[1]);
     EXPECT_EQ(m.Blue, c.expected[2]);
@@ -58,9 +57,9 @@ TEST(MixStrands, LinearLightAndPlainMean) {
 
 TEST(BuildBlendList, EveryPairOnceAndEqualColoursMergedInOrderMet) {
   // 1 + 4 and 2 + 3 give the same plain mean (20, 20, 20).
-  const DynamicArray<DMCColourData> threads = {
-      Thread("1", 10, 10, 10), Thread("2", 15, 15, 15), Thread("3", 25, 25, 25),
-      Thread("4", 30, 30, 30), DMCColourData{} /* a blank line */};
+  const DynamicArray<DMCColourData> threads = {Thread("1", 10, 10, 10), Thread("2", 15, 15, 15),
+                                               Thread("3", 25, 25, 25), Thread("4", 30, 30, 30),
+                                               DMCColourData{} /* a blank line */};
   const auto blends = BuildBlendList(threads, StrandMix::Plain);
   // Pairs in order: 1+2 (13), 1+3 (18), 1+4 (20), 2+3 (20), 2+4 (23), 3+4 (28).
   ASSERT_EQ(blends.size(), 5u);
@@ -81,8 +80,8 @@ TEST(BuildBlendList, EveryPairOnceAndEqualColoursMergedInOrderMet) {
 }
 
 TEST(BuildBlendList, TextReadsBackAsTheSameRecords) {
-  const DynamicArray<DMCColourData> threads = {Thread("310", 0, 0, 0), Thread("B5200", 255, 255, 255),
-                                               Thread("321", 199, 43, 59)};
+  const DynamicArray<DMCColourData> threads = {
+      Thread("310", 0, 0, 0), Thread("B5200", 255, 255, 255), Thread("321", 199, 43, 59)};
   const auto blends = BuildBlendList(threads, StrandMix::Linear);
   const ListFileContents back =
       ParseListText(BlendListText(blends, "made by a test"), ListFileKind::Blends);
@@ -103,7 +102,9 @@ namespace {
 class BlendListProgram : public TempDirTest {
  protected:
   std::string Path(const std::string &name) const { return (dir_ / name).string(); }
-  Outcome Run(const std::vector<std::string> &args) { return RunProgram(HUEFINDER_BLENDLIST_EXE, args); }
+  Outcome Run(const std::vector<std::string> &args) {
+    return RunProgram(HUEFINDER_BLENDLIST_EXE, args);
+  }
   // A thread list of two threads, which makes one blend.
   std::string WriteThreads(const std::string &name) {
     std::ofstream(Path(name), std::ios::binary) << Threads;
@@ -111,10 +112,12 @@ class BlendListProgram : public TempDirTest {
   }
   std::set<std::string> Names() const {
     std::set<std::string> names;
-    for (const auto &entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    for (const auto &entry : fs::directory_iterator(dir_))
+      names.insert(entry.path().filename().string());
     return names;
   }
-  static constexpr const char *Threads = "310,Black,0,0,0,0\r\nB5200,White,255,255,255,16777215\r\n";
+  static constexpr const char *Threads =
+      "310,Black,0,0,0,0\r\nB5200,White,255,255,255,16777215\r\n";
 };
 
 }  // namespace
@@ -221,9 +224,11 @@ TEST_F(BlendListProgram, AFailedWriteSaysWhyAndLeavesNothing) {
 
 TEST_F(BlendListProgram, BadUsageExitsWithTwo) {
   const std::string input = WriteThreads("In.csv");
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {input}, {"--mix", "felted", input, Path("Out.csv")}, {"--colour", input, Path("Out.csv")},
-      {input, Path("Out.csv"), Path("Extra.csv")}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {input},
+                                                       {"--mix", "felted", input, Path("Out.csv")},
+                                                       {"--colour", input, Path("Out.csv")},
+                                                       {input, Path("Out.csv"), Path("Extra.csv")}};
   for (const auto &args : cases) {
     const Outcome run = Run(args);
     EXPECT_EQ(run.Exit, 2) << run.Err;
@@ -244,7 +249,8 @@ TEST_F(BlendListProgram, RefusesWhatIsNoThreadList) {
   const char photo[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\n310,Black,0,0,0,0\n\0\0";
   const Case cases[] = {
       {"photo.jpg", std::string(photo, sizeof photo - 1), "it holds NUL bytes"},
-      {"letter.txt", "Dear stitcher,\nhere are my threads: 310, 321, 666.\n", "it holds no thread line"},
+      {"letter.txt", "Dear stitcher,\nhere are my threads: 310, 321, 666.\n",
+       "it holds no thread line"},
       {"empty.csv", "", "it holds no thread line"},
       {"comments.csv", "#Title=Nothing yet\n# 310,Black,0,0,0,0\n", "it holds no thread line"},
   };
@@ -287,8 +293,9 @@ TEST_F(BlendListProgram, SaysHowManyBlends) {
     }
     EXPECT_EQ(run.Err.find_first_of("\x07\x1B"), std::string::npos) << run.Err;
   }
-  EXPECT_NE(Run({Path("In.csv"), Path("Odd\x1B]0;x\x07.csv")}).Err.find("Odd\\x1B]0;x\\x07.csv: 1 blend"),
-            std::string::npos);
+  EXPECT_NE(
+      Run({Path("In.csv"), Path("Odd\x1B]0;x\x07.csv")}).Err.find("Odd\\x1B]0;x\\x07.csv: 1 blend"),
+      std::string::npos);
 }
 
 // Whatever goes wrong ends in a message and exit code 1, never an abort: here
@@ -299,9 +306,9 @@ TEST_F(BlendListProgram, RunningOutOfMemoryEndsWithAMessage) {
 #endif
   const fs::path dmc = fs::path(HUEFINDER_BINARY_DIR) / "DMCCottonFloss.csv";
   if (!fs::exists(dmc)) GTEST_SKIP() << "no generated DMC lists in " << HUEFINDER_BINARY_DIR;
-  const Outcome run = RunProgram(
-      "/bin/sh", {"-c", "ulimit -v 16000; " + Quote(HUEFINDER_BLENDLIST_EXE) + " " +
-                            Quote(dmc.string()) + " " + Quote(Path("Out.csv"))});
+  const Outcome run =
+      RunProgram("/bin/sh", {"-c", "ulimit -v 16000; " + Quote(HUEFINDER_BLENDLIST_EXE) + " " +
+                                       Quote(dmc.string()) + " " + Quote(Path("Out.csv"))});
   EXPECT_EQ(run.Exit, 1) << run.Err;
   EXPECT_EQ(run.Err, "blendlist: not enough memory\n");
   EXPECT_EQ(Names(), std::set<std::string>{});

@@ -48,32 +48,33 @@ TEST_P(Reading, GivesTheCombinationsOfTheName) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, Reading, ::testing::Values(
-    ReadingCase{"Blend of 12 + 34 and 56 + 78", {{"12 + 34", 0, 1}, {"56 + 78", 2, 3}}},
-    // No "of ": the whole name is read.
-    ReadingCase{"12 + 34", {{"12 + 34", 0, 1}}},
-    // The last number is found although no space follows it.
-    ReadingCase{"Blend of 12 + 34", {{"12 + 34", 0, 1}}},
-    ReadingCase{"Blend of ", {}},
-    ReadingCase{"", {}},
-    // Blanks alone after "of " still make one pass, naming nothing.
-    ReadingCase{"Blend of \t ", {{" + ", -1, -1}}},
-    // Case-sensitive: a1 is not A1, B2 is B2.
-    ReadingCase{"Blend of a1 + B2", {{"a1 + B2", -1, 5}}},
-    // Words after the last pair make a combination with an empty first part.
-    ReadingCase{"Blend of 12 + 34 mixed", {{"12 + 34", 0, 1}, {" + mixed", -1, -1}}},
-    ReadingCase{"Blend of 12 + 12", {{"12 + 12", 0, 0}}},
-    ReadingCase{"Blend of  12  +  34", {{"12 + 34", 0, 1}}},
-    ReadingCase{"Blend of 12 + 34 and ", {{"12 + 34", 0, 1}}},
-    ReadingCase{"Blend of 12 + 34 and 56", {{"12 + 34", 0, 1}, {" + 56", -1, 2}}},
-    // "and" inside a word: with "and " after it the rest is cut there...
-    ReadingCase{"Blend of 12 + 34 sand 56 + 78", {{"12 + 34", 0, 1}, {"56 + 78", 2, 3}}},
-    // ...without, the word starts the next combination.
-    ReadingCase{"Blend of 12 + 34 andy 56 + 78", {{"12 + 34", 0, 1}, {"andy + 78", -1, 3}}},
-    ReadingCase{"Blend of 12+34", {{" + 12+34", -1, -1}}},
-    ReadingCase{"Blend of 12 + ", {{"12 + 12", 0, 0}, {" + +", -1, -1}}},
-    // Only the first "of " counts.
-    ReadingCase{"Mix of of 12 + 34", {{"of + 34", -1, 1}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, Reading,
+    ::testing::Values(
+        ReadingCase{"Blend of 12 + 34 and 56 + 78", {{"12 + 34", 0, 1}, {"56 + 78", 2, 3}}},
+        // No "of ": the whole name is read.
+        ReadingCase{"12 + 34", {{"12 + 34", 0, 1}}},
+        // The last number is found although no space follows it.
+        ReadingCase{"Blend of 12 + 34", {{"12 + 34", 0, 1}}}, ReadingCase{"Blend of ", {}},
+        ReadingCase{"", {}},
+        // Blanks alone after "of " still make one pass, naming nothing.
+        ReadingCase{"Blend of \t ", {{" + ", -1, -1}}},
+        // Case-sensitive: a1 is not A1, B2 is B2.
+        ReadingCase{"Blend of a1 + B2", {{"a1 + B2", -1, 5}}},
+        // Words after the last pair make a combination with an empty first part.
+        ReadingCase{"Blend of 12 + 34 mixed", {{"12 + 34", 0, 1}, {" + mixed", -1, -1}}},
+        ReadingCase{"Blend of 12 + 12", {{"12 + 12", 0, 0}}},
+        ReadingCase{"Blend of  12  +  34", {{"12 + 34", 0, 1}}},
+        ReadingCase{"Blend of 12 + 34 and ", {{"12 + 34", 0, 1}}},
+        ReadingCase{"Blend of 12 + 34 and 56", {{"12 + 34", 0, 1}, {" + 56", -1, 2}}},
+        // "and" inside a word: with "and " after it the rest is cut there...
+        ReadingCase{"Blend of 12 + 34 sand 56 + 78", {{"12 + 34", 0, 1}, {"56 + 78", 2, 3}}},
+        // ...without, the word starts the next combination.
+        ReadingCase{"Blend of 12 + 34 andy 56 + 78", {{"12 + 34", 0, 1}, {"andy + 78", -1, 3}}},
+        ReadingCase{"Blend of 12+34", {{" + 12+34", -1, -1}}},
+        ReadingCase{"Blend of 12 + ", {{"12 + 12", 0, 0}, {" + +", -1, -1}}},
+        // Only the first "of " counts.
+        ReadingCase{"Mix of of 12 + 34", {{"of + 34", -1, 1}}}));
 
 TEST(Combinations, EmptyComponentFindsAThreadWithAnEmptyNumber) {
   const auto threads = ThreadsNumbered({"12", ""});

@@ -71,14 +71,12 @@ TEST(SplitHelpAddress, RoundTripsTheAddressHelpOpens) {
 
 TEST(SplitHelpAddress, RefusesWhatIsNotACompiledHelpAddress) {
   for (const char *address : {
-           "",
-           "mk:@MSITStore:",
-           "https://example.org/help.html#start",
+           "", "mk:@MSITStore:", "https://example.org/help.html#start",
            "/usr/share/huefinder/Huefinder.chm::/help.html",  // no prefix
-           "mk:@MSITStore:/h/Huefinder.chm",                   // no page
-           "mk:@MSITStore:/h/Huefinder.chm::/",                // empty page
-           "mk:@MSITStore:/h/Huefinder.chm::/#start",          // empty page, anchor only
-           "mk:@MSITStore:::/help.html",                       // no file
+           "mk:@MSITStore:/h/Huefinder.chm",                  // no page
+           "mk:@MSITStore:/h/Huefinder.chm::/",               // empty page
+           "mk:@MSITStore:/h/Huefinder.chm::/#start",         // empty page, anchor only
+           "mk:@MSITStore:::/help.html",                      // no file
        }) {
     EXPECT_FALSE(SplitCompiledHelpAddress(address).has_value()) << address;
   }

@@ -115,9 +115,10 @@ TEST(HelpPageCheckTest, OurPagesAreShown) {
 
 // Whatever the bytes, the reader ends, and within the text.
 TEST(HelpPageCheckTest, ArbitraryTextEnds) {
-  const std::u16string pieces[] = {u"<", u">", u"/", u"\"", u"'", u"\\", u"=", u"&", u"#", u";",
-                                   u"!--", u"-->", u"table", u"tr", u"td", u"ul", u"p", u"dd",
-                                   u" ", u"x", u"&#116;", u"\u2029", u"\u00a0"};
+  const std::u16string pieces[] = {u"<",     u">",  u"/",      u"\"",     u"'",     u"\\",
+                                   u"=",     u"&",  u"#",      u";",      u"!--",   u"-->",
+                                   u"table", u"tr", u"td",     u"ul",     u"p",     u"dd",
+                                   u" ",     u"x",  u"&#116;", u"\u2029", u"\u00a0"};
   std::uint32_t state = 12345;
   for (int round = 0; round < 2000; ++round) {
     std::u16string text;

@@ -42,18 +42,18 @@ TEST(HelpStream, RefusesMalformedStreams) {
   const std::string head = HelpStreamHeader();
   const std::string end = HelpStreamEnd();
   for (const std::string &stream : {
-           std::string("HUEFINDER-HELP 2\n") + end,                // another version
-           head + "/a.html\n5\nabc" + end,                           // shorter than it says
-           head + "/a.html\n99999999999999999999999\nabc\n" + end,   // size beyond any count
-           head + "/a.html\n67108865\n" + end,                       // beyond the entry limit
-           head + "/a.html\n-3\nabc" + end,                          // negative size
-           head + "/a.html\n3x\nabc" + end,                          // size with a tail
-           head + "/a.html\n\nabc" + end,                            // no size
-           head + "a.html\n3\nabc" + end,                            // not under "/"
-           head + "/#SYSTEM\n3\nabc" + end,                          // the file's bookkeeping
+           std::string("HUEFINDER-HELP 2\n") + end,                 // another version
+           head + "/a.html\n5\nabc" + end,                          // shorter than it says
+           head + "/a.html\n99999999999999999999999\nabc\n" + end,  // size beyond any count
+           head + "/a.html\n67108865\n" + end,                      // beyond the entry limit
+           head + "/a.html\n-3\nabc" + end,                         // negative size
+           head + "/a.html\n3x\nabc" + end,                         // size with a tail
+           head + "/a.html\n\nabc" + end,                           // no size
+           head + "a.html\n3\nabc" + end,                           // not under "/"
+           head + "/#SYSTEM\n3\nabc" + end,                         // the file's bookkeeping
            head + "::DataSpace/NameList\n3\nabc" + end,
-           head + "/images/\n0\n" + end,                             // a directory
-           head + "/a.html\n3\nabc" + end + "/b.html\n0\n",          // data after the end
+           head + "/images/\n0\n" + end,                     // a directory
+           head + "/a.html\n3\nabc" + end + "/b.html\n0\n",  // data after the end
            head + "/a.html\n3\nabc" + end + end,
        }) {
     EXPECT_FALSE(DecodeHelpStream(stream).has_value()) << stream;
@@ -62,8 +62,8 @@ TEST(HelpStream, RefusesMalformedStreams) {
 
 TEST(HelpStream, OnlyContentPathsAreWritten) {
   std::string stream;
-  for (const char *path : {"", "/", "help.html", "/#SYSTEM", "/$FIftiMain", "/images/",
-                           "/a::b", "/two\nlines"}) {
+  for (const char *path :
+       {"", "/", "help.html", "/#SYSTEM", "/$FIftiMain", "/images/", "/a::b", "/two\nlines"}) {
     EXPECT_FALSE(AppendHelpEntry(stream, path, "x")) << path;
   }
   EXPECT_TRUE(stream.empty());

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const OrderMarker = "<!-- The layer order below is read by tests/core/test_layers.cpp. -->";
+const char *const OrderMarker =
+    "<!-- The layer order below is read by tests/core/test_layers.cpp. -->";
 
 // Folder name (top level under src/) to its rank, lowest 0.
 using LayerOrder = std::map<std::string, int>;
@@ -67,7 +68,9 @@ Place PlaceOf(const std::string &relative) {  // "picture/gui/PictureView.h"
 }
 
 // Folders that hold only Qt code. Everything else outside a gui/ folder is the core.
-bool QtFolder(const Place &place) { return place.Gui || place.Layer == "qt" || place.Layer == "app"; }
+bool QtFolder(const Place &place) {
+  return place.Gui || place.Layer == "qt" || place.Layer == "app";
+}
 
 // What is wrong with one file's includes, one text a fault. `relative` is the
 // file's path under src/.
@@ -126,7 +129,8 @@ TEST(LayerCheck, FindsEachKindOfFault) {
       {"lower layer", "match/Search.cpp", "#include \"data/ListFiles.h\"\n", false},
       {"own layer", "match/Search.cpp", "#include \"match/Search.h\"\n", false},
       {"standard header", "data/Srgb.cpp", "#include <cmath>\n#include <string_view>\n", false},
-      {"higher layer", "match/Search.cpp", "#include \"entry/Entry.h\"\n#include \"owned/OwnedSearch.h\"\n", true},
+      {"higher layer", "match/Search.cpp",
+       "#include \"entry/Entry.h\"\n#include \"owned/OwnedSearch.h\"\n", true},
       {"sibling layer", "picture/ViewState.cpp", "#include \"help/HelpAddress.h\"\n", true},
       {"Qt header in the core", "owned/OwnedNumbers.cpp", "#include <QString>\n", true},
       {"Qt module header in the core", "data/Settings.cpp", "  #  include <QtCore/QFile>\n", true},
@@ -136,7 +140,8 @@ TEST(LayerCheck, FindsEachKindOfFault) {
       {"Qt header in a gui folder", "picture/gui/PictureView.cpp", "#include <QWidget>\n", false},
       {"gui part of its own layer", "owned/gui/OwnedThreads.h",
        "#include \"owned/OwnedSearch.h\"\n#include \"qt/MessageBox.h\"\n", false},
-      {"the window from a dialog", "owned/gui/OwnedThreads.cpp", "#include \"app/ThreadPicker.h\"\n", true},
+      {"the window from a dialog", "owned/gui/OwnedThreads.cpp",
+       "#include \"app/ThreadPicker.h\"\n", true},
       {"a folder in no layer", "widgets/Swatch.cpp", "", true},
   };
   for (const Case &c : cases) {
@@ -163,7 +168,8 @@ TEST(LayerCheck, SourceTreeKeepsTheOrderTheReadmeGives) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string relative = fs::relative(entry.path(), root / "src").generic_string();
-    for (std::string &fault : Faults(*order, relative, text.str())) faults.push_back(std::move(fault));
+    for (std::string &fault : Faults(*order, relative, text.str()))
+      faults.push_back(std::move(fault));
   }
   EXPECT_GT(files, 0);
   std::sort(faults.begin(), faults.end());

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,8 +10,8 @@
 #include "BoundedChild.h"
 #include "FifoFeeder.h"
 #include "TempDirTest.h"
-#include "data/RegularFile.h"
 #include "data/ListFiles.h"
+#include "data/RegularFile.h"
 #include "data/TextEncoding.h"
 
 using namespace huefinder;
@@ -49,15 +49,19 @@ TEST(SplitLines, AllThreeLineEndsAndNoEmptyLastLine) {
 }
 
 TEST(ParseListText, TitleComments) {
-  struct Case { const char *text; const char *title; std::size_t records; };
+  struct Case {
+    const char *text;
+    const char *title;
+    std::size_t records;
+  };
   const Case cases[] = {
       {"#Title=Anchor\n403,Black,0,0,0,0\n", "Anchor", 1},
-      {"#Title=\n", "", 0},                          // empty title is a title
-      {"# Title = X\n1,a,1,1,1,1", nullptr, 1},      // no "Title=" in it
-      {"#note=1 Title=X\n", "1 Title=X", 0},         // everything after the first "="
-      {"#Title=A\n#Title=B\n", "B", 0},              // the last one wins
-      {"  #Title=A\n", nullptr, 1},                  // a blank first: a record
-      {"#title=lower\n", nullptr, 0},                // exact case only
+      {"#Title=\n", "", 0},                      // empty title is a title
+      {"# Title = X\n1,a,1,1,1,1", nullptr, 1},  // no "Title=" in it
+      {"#note=1 Title=X\n", "1 Title=X", 0},     // everything after the first "="
+      {"#Title=A\n#Title=B\n", "B", 0},          // the last one wins
+      {"  #Title=A\n", nullptr, 1},              // a blank first: a record
+      {"#title=lower\n", nullptr, 0},            // exact case only
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
@@ -71,8 +75,8 @@ TEST(ParseListText, TitleComments) {
 }
 
 TEST(ParseListText, BlendListsIgnoreTitlesAndKeepEmptyLinesAsRecords) {
-  const ListFileContents blends =
-      ParseListText("#Title=Nope\n1+2,Blend of 1 + 2,1,2,3,197121\n\n3+4,x,0,0,0,0", ListFileKind::Blends);
+  const ListFileContents blends = ParseListText(
+      "#Title=Nope\n1+2,Blend of 1 + 2,1,2,3,197121\n\n3+4,x,0,0,0,0", ListFileKind::Blends);
   EXPECT_FALSE(blends.Title.has_value());
   ASSERT_EQ(blends.Records.size(), 3u);
   EXPECT_EQ(blends.Records[0].Name, "Blend of 1 + 2");
@@ -83,11 +87,14 @@ TEST(ParseListText, BlendListsIgnoreTitlesAndKeepEmptyLinesAsRecords) {
 
 TEST_F(ListFilesTest, ReadsEveryByteOrderMark) {
   const std::string plain = Write("plain.csv", "#Title=Caf\xE9\r\n1,Cr\xE8me,1,2,3,4\r\n");
-  const std::string utf8 = Write("utf8.csv", "\xEF\xBB\xBF#Title=Caf\xC3\xA9\n1,Cr\xC3\xA8me,1,2,3,4\n");
+  const std::string utf8 =
+      Write("utf8.csv", "\xEF\xBB\xBF#Title=Caf\xC3\xA9\n1,Cr\xC3\xA8me,1,2,3,4\n");
   std::string le = "\xFF\xFE", be = "\xFE\xFF";
   for (unsigned char c : std::string("#Title=Caf\xE9\r1,Cr\xE8me,1,2,3,4\r")) {
-    le += static_cast<char>(c); le += '\0';
-    be += '\0'; be += static_cast<char>(c);
+    le += static_cast<char>(c);
+    le += '\0';
+    be += '\0';
+    be += static_cast<char>(c);
   }
   const std::string paths[] = {plain, utf8, Write("le.csv", le), Write("be.csv", be)};
   for (const auto &path : paths) {
@@ -104,7 +111,8 @@ TEST_F(ListFilesTest, ReadsEveryByteOrderMark) {
 TEST_F(ListFilesTest, MissingAndUnreadableFiles) {
   EXPECT_EQ(ReadListFile(Stem("none.csv"), ListFileKind::Threads).Status, ListFileStatus::Missing);
   fs::create_directory(dir_ / "folder.csv");  // a directory is no list file
-  EXPECT_EQ(ReadListFile(Stem("folder.csv"), ListFileKind::Threads).Status, ListFileStatus::Missing);
+  EXPECT_EQ(ReadListFile(Stem("folder.csv"), ListFileKind::Threads).Status,
+            ListFileStatus::Missing);
 
   // Exists but cannot be read, even by root: a kernel file without a read operation.
   fs::create_symlink("/proc/self/clear_refs", dir_ / "locked.csv");
@@ -130,7 +138,8 @@ TEST_F(ListFilesTest, SpecialFilesCountAsMissing) {
   }
   // /dev/zero never ends: should it be read, it runs out of room in a child.
   EXPECT_TRUE(tests::InBoundedChild([&] {
-    return ReadListFile(Stem("zero.csv"), ListFileKind::Threads).Status == ListFileStatus::Missing &&
+    return ReadListFile(Stem("zero.csv"), ListFileKind::Threads).Status ==
+               ListFileStatus::Missing &&
            !ReadFileBytes(Stem("zero.csv"));
   }));
   std::string reason;
@@ -153,8 +162,9 @@ TEST_F(ListFilesTest, ARangeOfSpecialFilesIsNotTaken) {
   const auto refused = [&state](std::int32_t range) {
     const RangeLoad load = LoadRangeLists(state, range);
     return !load.Loaded && load.Messages.size() == 1 &&
-           load.Messages[0].Text.find("not found") != std::string::npos && state.CurrentRange == 0 &&
-           state.Threads.size() == 1 && state.Threads[0].Number == "1" && state.Blends.size() == 1;
+           load.Messages[0].Text.find("not found") != std::string::npos &&
+           state.CurrentRange == 0 && state.Threads.size() == 1 && state.Threads[0].Number == "1" &&
+           state.Blends.size() == 1;
   };
   EXPECT_TRUE(refused(1));
   // /dev/zero in a child, where reading it could not take the machine's memory.
@@ -202,7 +212,8 @@ TEST_F(ListFilesTest, ARangeIsTakenWholeOrNotAtAll) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Range);
     RangeState state;
-    state.RangeFiles = {Stem("Old"), Stem("NoThreads"), Stem("NoBlends"), Stem("Gone"), Stem("Locked")};
+    state.RangeFiles = {Stem("Old"), Stem("NoThreads"), Stem("NoBlends"), Stem("Gone"),
+                        Stem("Locked")};
     ASSERT_TRUE(LoadRangeLists(state, 0).Loaded);
 
     const RangeLoad load = LoadRangeLists(state, c.Range);
@@ -211,8 +222,8 @@ TEST_F(ListFilesTest, ARangeIsTakenWholeOrNotAtAll) {
     for (std::size_t k = 0; k < c.Messages.size(); ++k) {
       EXPECT_EQ(load.Messages[k].Caption, "Error");
       if (c.Messages[k] == "*") {
-        EXPECT_EQ(load.Messages[k].Text.rfind("The Thread Colour List (" + Stem("Locked") +
-                                                  ".csv) could not be read: ", 0),
+        EXPECT_EQ(load.Messages[k].Text.rfind(
+                      "The Thread Colour List (" + Stem("Locked") + ".csv) could not be read: ", 0),
                   0u)
             << load.Messages[k].Text;
       } else {
@@ -236,16 +247,16 @@ TEST_F(ListFilesTest, StartFallsBackToTheFirstRangeThenToNone) {
   Write("Two.csv", "2,Deux,2,2,2,131586\n");
   Write("TwoBlend.csv", "2+2,Blend of 2 + 2,2,2,2,131586\n");
   struct Case {
-    std::string First;       // stem of range 0
-    std::int32_t Named;      // CurrentRange of the settings
-    std::int32_t Current;    // after the load
-    const char *Thread;      // the one thread loaded, or nullptr for none
+    std::string First;     // stem of range 0
+    std::int32_t Named;    // CurrentRange of the settings
+    std::int32_t Current;  // after the load
+    const char *Thread;    // the one thread loaded, or nullptr for none
     std::size_t Messages;
   };
   const Case cases[] = {
-      {"Zero", 2, 2, "2", 0},      // the named range loads
-      {"Zero", 1, 0, "0", 2},      // range 1 has no lists: range 0 instead
-      {"Zero", 9, 0, "0", 0},      // outside the ranges: range 0, no message
+      {"Zero", 2, 2, "2", 0},            // the named range loads
+      {"Zero", 1, 0, "0", 2},            // range 1 has no lists: range 0 instead
+      {"Zero", 9, 0, "0", 0},            // outside the ranges: range 0, no message
       {"Gone", 1, NoRange, nullptr, 4},  // range 1, then range 0: both boxes each
       {"Gone", 0, NoRange, nullptr, 2},  // range 0 is tried once
   };
@@ -283,7 +294,10 @@ TEST_F(ListFilesTest, CurrentRangeOutsideTheListFallsBackToTheFirst) {
   Write("R0Blend.csv", "");
   Write("R2.csv", "#Title=Anchor\n2,Two,0,0,0,0\n");
   Write("R2Blend.csv", "");
-  struct Case { std::int32_t current, expected; const char *number; };
+  struct Case {
+    std::int32_t current, expected;
+    const char *number;
+  };
   const Case cases[] = {{2, 2, "2"}, {3, 0, "0"}, {-1, 0, "0"}, {7, 0, "0"}};
   for (const auto &c : cases) {
     RangeState state;
@@ -308,7 +322,10 @@ TEST_F(ListFilesTest, FileWithTitleButNoRecordsEmptiesTheList) {
 }
 
 TEST(ShippedData, BuiltInRangesLoadWithTheirTitlesAndBlends) {
-  struct Case { const char *stem, *title; std::size_t minThreads, maxThreads; };
+  struct Case {
+    const char *stem, *title;
+    std::size_t minThreads, maxThreads;
+  };
   const Case cases[] = {{"DMCCottonFloss", "DMC", 440, 500},
                         {"DMCMonochromeFloss", "DMC", 15, 30},
                         {"AnchorFloss", "Anchor", 430, 460},
@@ -380,11 +397,17 @@ TEST_F(ListFilesTest, ReadsStopAtTheirLimits) {
       {"OneByteTooMany", "abcd\nefgh", {8, 4}, State::TooLarge, 0},
       {"LineOfFiveAfterCrLf", "ab\r\ncd\r\nefghi", {100, 4}, State::LineTooLong, 3},
       {"LoneCrsCountAsBreaks", "a\rb\r\rcdefg", {100, 4}, State::LineTooLong, 4},
-      {"LineLongerThanARead", std::string(chunk * 2, 'x'), {chunk * 4, chunk + 1},
-       State::LineTooLong, 1},
+      {"LineLongerThanARead",
+       std::string(chunk * 2, 'x'),
+       {chunk * 4, chunk + 1},
+       State::LineTooLong,
+       1},
       // A CR LF split between two reads is one break, not two.
-      {"CrLfAcrossReads", std::string(chunk - 1, '\n') + "\r\n" + "toolong", {chunk * 2, 4},
-       State::LineTooLong, std::int64_t(chunk) + 1},
+      {"CrLfAcrossReads",
+       std::string(chunk - 1, '\n') + "\r\n" + "toolong",
+       {chunk * 2, 4},
+       State::LineTooLong,
+       std::int64_t(chunk) + 1},
       {"NoLineLimit", std::string(chunk * 3, 'x'), {chunk * 3, 0}, State::Read, 0},
       {"LargerThanARead", std::string(chunk * 3, 'x'), {chunk * 3 - 1, 0}, State::TooLarge, 0},
   };
@@ -419,8 +442,10 @@ TEST_F(ListFilesTest, EndlessSourcesStopAtTheLimit) {
     return read.Status == expected;
   };
   EXPECT_TRUE(tests::InBoundedChild([&] {
-    return stops(Stem("endless").c_str(), {std::size_t{8} << 20, 0}, LimitedRead::State::TooLarge) &&
-           stops(Stem("endless").c_str(), {std::size_t{8} << 20, 100}, LimitedRead::State::TooLarge) &&
+    return stops(Stem("endless").c_str(), {std::size_t{8} << 20, 0},
+                 LimitedRead::State::TooLarge) &&
+           stops(Stem("endless").c_str(), {std::size_t{8} << 20, 100},
+                 LimitedRead::State::TooLarge) &&
            stops("/dev/zero", {std::size_t{8} << 20, 0}, LimitedRead::State::TooLarge) &&
            stops("/dev/zero", {std::size_t{8} << 20, 4096}, LimitedRead::State::LineTooLong);
   }));
@@ -447,7 +472,8 @@ TEST(NotAThreadList, NulBytesOrNoThreadLine) {
   };
   const Case cases[] = {
       {"OneThread", "310,Black,0,0,0,0\n", nullptr},
-      {"TitleAndThreads", "#Title=DMC\r\n310,Black,0,0,0,0\r\nB5200,Snow White,255,255,255,16777215", nullptr},
+      {"TitleAndThreads",
+       "#Title=DMC\r\n310,Black,0,0,0,0\r\nB5200,Snow White,255,255,255,16777215", nullptr},
       {"ExtraColumnAndBlanks", "# note\n\n 1 , A , 1 , 2 , 3 , 197121 , kept\n", nullptr},
       {"ANumberedName", "3,7,1,2,3,197121\n", nullptr},
       {"SomeOtherLines", "garbage\n310,Black,0,0,0,0\nmore garbage\n", nullptr},

@@ -2,6 +2,7 @@
 // thread mode, argument reading and the exit codes; the perceived measure,
 // lists of colours and conversion charts.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -143,7 +143,8 @@ TEST(MatchCli, RangeNamedWithAccentsLoadsFromEitherEncodingOfTheSettings) {
         << "[ThreadSettings]\r\nNumberofRanges=4\r\nRangeFilename3=" << written
         << "\r\nRangeTitle3=" << written << "\r\nCurrentRange=3\r\n";
 
-    const Outcome run = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", dir.string(), "--json", "0", "100", "0"});
+    const Outcome run =
+        RunProgram(HUEFINDER_MATCH_EXE, {"--dir", dir.string(), "--json", "0", "100", "0"});
     fs::remove_all(dir);
     ASSERT_EQ(run.Exit, 0) << run.Err;
     const json out = json::parse(run.Out);
@@ -219,9 +220,11 @@ TEST(MatchCli, MissingListFileExitsWithOne) {
   EXPECT_TRUE(run.Out.empty());
 
   // The message names the folder as the file system spells it, accents and all.
-  const fs::path accented = fs::temp_directory_path() / ("Fil\xC3\xA9s-" + std::to_string(::getpid()));
+  const fs::path accented =
+      fs::temp_directory_path() / ("Fil\xC3\xA9s-" + std::to_string(::getpid()));
   fs::create_directories(accented);
-  const Outcome there = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", accented.string(), "0", "0", "0"});
+  const Outcome there =
+      RunProgram(HUEFINDER_MATCH_EXE, {"--dir", accented.string(), "0", "0", "0"});
   fs::remove_all(accented);
   EXPECT_EQ(there.Exit, 1);
   EXPECT_NE(there.Err.find("(" + accented.string() + "/DMCCottonFloss.csv)"), std::string::npos)
@@ -232,17 +235,20 @@ TEST(MatchCli, MissingListFileExitsWithOne) {
 TEST(MatchCli, UnwritableOutputFails) {
   for (const char *flag : {"--json", "--limit=3"}) {
     SCOPED_TRACE(flag);
-    const Outcome run = RunProgram("/bin/sh", {"-c", Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(Fixture) +
-                                                         " " + flag + " 0 100 0 >/dev/full"});
+    const Outcome run =
+        RunProgram("/bin/sh", {"-c", Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(Fixture) + " " +
+                                         flag + " 0 100 0 >/dev/full"});
     EXPECT_EQ(run.Exit, 1);
-    EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos)
+        << run.Err;
   }
 }
 
 // A settings file that is a FIFO would hang the tool: it reads as none at all,
 // so the first range is loaded.
 TEST(MatchCli, SettingsFileThatIsAFifoGivesTheDefaults) {
-  const fs::path dir = fs::temp_directory_path() / ("huefinder-match-fifo-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("huefinder-match-fifo-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy_file(fs::path(Fixture) / "TestFloss.csv", dir / "DMCCottonFloss.csv");
@@ -311,7 +317,7 @@ TEST(MatchCli, HelpNamesWhatEachOptionTakes) {
 TEST(MatchCli, DefaultDirectoryIsBesideTheProgramOrItsInstalledDataDirectory) {
   // Where the tool lies, and where its ranges lie, under a temporary root.
   const std::pair<const char *, const char *> layouts[] = {
-      {"tree", "tree"},                     // the build tree: data beside the tool
+      {"tree", "tree"},                          // the build tree: data beside the tool
       {"prefix/bin", "prefix/share/huefinder"},  // installed
   };
   const fs::path root =
@@ -491,7 +497,9 @@ TEST_F(MatchCliInput, EndlessInputStopsAtALimit) {
       {{"--input", "-"}, "</dev/zero", "standard input: line 1 is longer than 4096 bytes"},
       {{"--input", longLine.string()}, "", "long.txt: line 3 is longer than 4096 bytes"},
       {{"--input", fifo}, "", "endless: it is larger than 16777216 bytes"},
-      {{"--input", "-", "--csv"}, "<" + Quote(fifo), "standard input: it is larger than 16777216 bytes"},
+      {{"--input", "-", "--csv"},
+       "<" + Quote(fifo),
+       "standard input: it is larger than 16777216 bytes"},
   };
   for (const Case &c : cases) {
     std::vector<std::string> args = {"--dir", Fixture};
@@ -505,8 +513,8 @@ TEST_F(MatchCliInput, EndlessInputStopsAtALimit) {
 
 // A closed standard input is no empty list.
 TEST_F(MatchCliInput, AClosedStandardInputIsAnError) {
-  const Outcome run = RunProgram(
-      "/bin/sh", {"-c", Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(Fixture) + " --input - <&-"});
+  const Outcome run = RunProgram("/bin/sh", {"-c", Quote(HUEFINDER_MATCH_EXE) + " --dir " +
+                                                       Quote(Fixture) + " --input - <&-"});
   EXPECT_EQ(run.Exit, 2) << run.Out;
   EXPECT_TRUE(run.Out.empty()) << run.Out;
   EXPECT_NE(run.Err.find("cannot read standard input: it is closed"), std::string::npos) << run.Err;
@@ -522,7 +530,10 @@ TEST_F(MatchCliInput, ABadLineIsShownSafelyAndShort) {
   const Case cases[] = {
       {"\x1B]0;owned\x07 1 2", "line 2: \"\\x1B]0;owned\\x07 1 2\""},
       {"1 2 \x1B[2J", "line 2: \"1 2 \\x1B[2J\""},
-      {"\xC2\x9B" "31m", "line 2: \"\\xC2\\x9B" "31m\""},
+      {"\xC2\x9B"
+       "31m",
+       "line 2: \"\\xC2\\x9B"
+       "31m\""},
       {std::string(4000, '9'), "line 2: \"" + std::string(80, '9') + "\xE2\x80\xA6 (4000 bytes)\""},
   };
   for (const Case &c : cases) {
@@ -679,10 +690,10 @@ TEST_F(MatchCliInput, ABatchStopsAtTheFirstFailedWrite) {
     colours += std::to_string(k % 256) + " " + std::to_string(k / 256 % 256) + " 9\n";
   const fs::path list = Write("many.txt", colours);
   for (const char *format : {"--json", "--csv", "--metric=rgb"}) {
-    const Outcome run = RunProgram(
-        "/bin/sh", {"-c", "ulimit -t 20; " + Quote(HUEFINDER_MATCH_EXE) + " --dir " + Quote(dmc) +
-                              " --range 0 --limit 100 " + format + " --input " +
-                              Quote(list.string()) + " >/dev/full"});
+    const Outcome run =
+        RunProgram("/bin/sh", {"-c", "ulimit -t 20; " + Quote(HUEFINDER_MATCH_EXE) + " --dir " +
+                                         Quote(dmc) + " --range 0 --limit 100 " + format +
+                                         " --input " + Quote(list.string()) + " >/dev/full"});
     EXPECT_EQ(run.Exit, 1) << format << ": " << run.Err;
     EXPECT_NE(run.Err.find("huefinder-match: cannot write the output: "), std::string::npos)
         << format << ": " << run.Err;

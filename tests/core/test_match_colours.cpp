@@ -2,10 +2,10 @@
 // window's Thread Colours gives them) and --every-range (a colour's nearest
 // thread in each range), run as a program.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,9 +96,9 @@ TEST_F(MatchColours, WorksWithAThreadAndAChart) {
 }
 
 TEST_F(MatchColours, NumbersOfNoThreadAreToldNotRefused) {
-  const Outcome run = Run({"--json", "--colours",
-                           Write("colours.csv", "number,R,G,B\n9999,1,2,3\n310,0,100,0\n"), "0",
-                           "100", "0"});
+  const Outcome run =
+      Run({"--json", "--colours", Write("colours.csv", "number,R,G,B\n9999,1,2,3\n310,0,100,0\n"),
+           "0", "100", "0"});
   ASSERT_EQ(run.Exit, 0) << run.Err;
   EXPECT_NE(run.Err.find("1 number names no thread of Test Floss: 9999"), std::string::npos)
       << run.Err;
@@ -156,7 +156,8 @@ class EveryRange : public MatchColours {
 std::vector<std::string> NearestNumbers(const json &rows) {
   std::vector<std::string> numbers;
   for (const json &row : rows)
-    numbers.push_back(row.at("nearest").is_null() ? "-" : row["nearest"]["number"].get<std::string>());
+    numbers.push_back(row.at("nearest").is_null() ? "-"
+                                                  : row["nearest"]["number"].get<std::string>());
   return numbers;
 }
 
@@ -196,16 +197,16 @@ TEST_F(EveryRange, AThreadOfTheRangeAgainstEveryRange) {
 
   const std::string colours = Write("colours.csv", "number,R,G,B\n7,0,0,10\n");
   const std::string owned = Write("owned.txt", "310 31\n");
-  const json mine = json::parse(
-      Every({"--json", "--every-range", "--colours", colours, "0", "0", "0"}).Out);
+  const json mine =
+      json::parse(Every({"--json", "--every-range", "--colours", colours, "0", "0", "0"}).Out);
   EXPECT_EQ(NearestNumbers(mine), (std::vector<std::string>{"310", "-", "403", "310"}));
-  const json thread = json::parse(
-      Every({"--json", "--every-range", "--colours", colours, "--thread", "310"}).Out);
+  const json thread =
+      json::parse(Every({"--json", "--every-range", "--colours", colours, "--thread", "310"}).Out);
   EXPECT_EQ(thread[3]["nearest"]["number"], "7");
   EXPECT_EQ(thread[3]["nearest"]["user_colour"], true);
   EXPECT_FALSE(thread[0]["nearest"].contains("user_colour"));
-  const json onlyOwned = json::parse(
-      Every({"--json", "--every-range", "--owned", owned, "--thread", "310"}).Out);
+  const json onlyOwned =
+      json::parse(Every({"--json", "--every-range", "--owned", owned, "--thread", "310"}).Out);
   EXPECT_EQ(NearestNumbers(onlyOwned), (std::vector<std::string>{"310", "-", "403", "31"}));
 }
 

@@ -80,9 +80,9 @@ TEST(Fuzz, BuildCombinationsReadsEveryNameAsTheStepByStepRulesDo) {
   // bytes just below, at and above the blank limit (32), numbers that are and
   // are not threads.
   const std::vector<std::string> pieces = {
-      "of ", "of", "o",  "f",  "Blend ", "+ ", "+",    " + ", "++ ", "and ", "and",  "an",
-      "d",   "a",  "n",  " and ", " ",   "  ", "\t",  "\x01", "\x1f", "!",   "\r\n", "\0"s,
-      "12",  "34", "1",  "2",  "A1",     "a1", "\xE9", "\xFF", "310",  "3",   "10",    "sand"};
+      "of ", "of", "o", "f",     "Blend ", "+ ", "+",    " + ",  "++ ",  "and ", "and",  "an",
+      "d",   "a",  "n", " and ", " ",      "  ", "\t",   "\x01", "\x1f", "!",    "\r\n", "\0"s,
+      "12",  "34", "1", "2",     "A1",     "a1", "\xE9", "\xFF", "310",  "3",    "10",   "sand"};
   const auto threads = ThreadsNumbered({"12", "34", "", "A1", "12", "310", "1", "and", "+"});
   std::mt19937 rng(20261216);
   for (int round = 0; round < 60000; ++round) {
@@ -141,8 +141,9 @@ DMCColourData ReadRecordStepByStep(const std::string &line) {
 }
 
 TEST(Fuzz, ReadRecordTakesColumnsAsTheStepsDo) {
-  const std::vector<std::string> pieces = {",", ",,", "0", "7", "128", "129", "-", " ", "x",
-                                           "Name", "012", "999999999", "1234567890", "\xE9"};
+  const std::vector<std::string> pieces = {",",   ",,",        "0",          "7",   "128",
+                                           "129", "-",         " ",          "x",   "Name",
+                                           "012", "999999999", "1234567890", "\xE9"};
   std::mt19937 rng(1993);
   for (int round = 0; round < 30000; ++round) {
     const std::string line = RandomText(rng, pieces, 24);

@@ -2,14 +2,14 @@
 // window's Only Threads I Own, for one colour, a thread, a list of colours and
 // a conversion chart; numbers of no thread on standard error.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,21 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OwnedCase{"TwoThreads", "310\n31\n", "310", {"310+31"}, ""},
         OwnedCase{"Separators", "500; 7,\t31", "500", {"31+500", "500+7"}, ""},
-        OwnedCase{"ThreadListFile", "#Title=Test\n500,Green,0,128,0,32768\n7,White,255,255,255,16777215\n",
-                  "500", {"500+7"}, ""},
-        OwnedCase{"UnknownNumbersListed", "310\n9999\n31\n5200\n", "310", {"310+31"},
+        OwnedCase{"ThreadListFile",
+                  "#Title=Test\n500,Green,0,128,0,32768\n7,White,255,255,255,16777215\n",
+                  "500",
+                  {"500+7"},
+                  ""},
+        OwnedCase{"UnknownNumbersListed",
+                  "310\n9999\n31\n5200\n",
+                  "310",
+                  {"310+31"},
                   "2 numbers name no thread of Test Floss: 9999 5200"},
         OwnedCase{"NoneOwned", "9999\n", "-", {}, "no thread of Test Floss is owned"},
         OwnedCase{"EmptyFile", "", "-", {}, "no thread of Test Floss is owned"},
         // Numbers are shown, never obeyed, and a long list is cut short.
-        OwnedCase{"UnknownNumbersEscaped", "310\n31\nab\x7F" "c\n", "310", {"310+31"},
-                  "1 number names no thread of Test Floss: ab\\x7F" "c\n"},
-        OwnedCase{"ManyUnknownNumbers", "310 31 " + [] {
-                    std::string many;
-                    for (int n = 9000; n < 9025; ++n) many += std::to_string(n) + " ";
-                    return many;
-                  }(),
-                  "310", {"310+31"},
+        OwnedCase{"UnknownNumbersEscaped",
+                  "310\n31\nab\x7F"
+                  "c\n",
+                  "310",
+                  {"310+31"},
+                  "1 number names no thread of Test Floss: ab\\x7F"
+                  "c\n"},
+        OwnedCase{"ManyUnknownNumbers",
+                  "310 31 " +
+                      [] {
+                        std::string many;
+                        for (int n = 9000; n < 9025; ++n) many += std::to_string(n) + " ";
+                        return many;
+                      }(),
+                  "310",
+                  {"310+31"},
                   "25 numbers name no thread of Test Floss: 9000 9001 9002 9003 9004 9005 9006 "
                   "9007 9008 9009 9010 9011 9012 9013 9014 9015 9016 9017 9018 9019 and 5 more\n"}),
     [](const auto &info) { return std::string(info.param.Name); });
@@ -159,20 +173,19 @@ TEST_P(MatchOwnedThreadMode, LeavesTheChosenThreadAndItsBlendsOut) {
       ASSERT_GT(fields.size(), 8u) << row;
       (fields[5] == "thread" ? threads : blends).push_back(fields[8]);
     }
-    EXPECT_EQ(threads, c.Nearest == "-" ? std::vector<std::string>{}
-                                        : std::vector<std::string>{c.Nearest});
+    EXPECT_EQ(threads,
+              c.Nearest == "-" ? std::vector<std::string>{} : std::vector<std::string>{c.Nearest});
     EXPECT_EQ(blends, c.Blends);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, MatchOwnedThreadMode,
-    ::testing::Values(
-        ThreadModeCase{"OnlyTheChosenOwned", "310\n", "310", "-", {}},
-        ThreadModeCase{"OneOther", "310\n500\n", "310", "500", {}},
-        ThreadModeCase{"TwoOthers", "310\n500\n7\n", "310", "500", {"500+7"}},
-        ThreadModeCase{"ThreeOwned", "310\n31\n500\n", "500", "310", {"310+31"}},
-        ThreadModeCase{"ChosenNotOwned", "500\n7\n", "310", "500", {"500+7"}}),
+    ::testing::Values(ThreadModeCase{"OnlyTheChosenOwned", "310\n", "310", "-", {}},
+                      ThreadModeCase{"OneOther", "310\n500\n", "310", "500", {}},
+                      ThreadModeCase{"TwoOthers", "310\n500\n7\n", "310", "500", {"500+7"}},
+                      ThreadModeCase{"ThreeOwned", "310\n31\n500\n", "500", "310", {"310+31"}},
+                      ThreadModeCase{"ChosenNotOwned", "500\n7\n", "310", "500", {"500+7"}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Nothing left: shown as an empty range is.
@@ -185,8 +198,7 @@ TEST_F(MatchOwned, NoAlternativeIsShownAsNone) {
 
 TEST_F(MatchOwned, EveryColourOfAListIsRestricted) {
   std::ofstream(dir_ / "colours.txt") << "0 100 0\n255,255,255\n";
-  const Outcome run =
-      Run("31\n500\n", {"--json", "--input", (dir_ / "colours.txt").string()});
+  const Outcome run = Run("31\n500\n", {"--json", "--input", (dir_ / "colours.txt").string()});
   ASSERT_EQ(run.Exit, 0) << run.Err;
   std::istringstream lines(run.Out);
   std::string line;
@@ -205,16 +217,15 @@ TEST_F(MatchOwned, AChartConvertsToOwnedThreads) {
   ASSERT_EQ(run.Exit, 0) << run.Err;
   const json out = json::parse(run.Out);
   std::vector<std::string> matches;
-  for (const json &entry : out.at("chart"))
-    matches.push_back(entry.at("match").at("number"));
+  for (const json &entry : out.at("chart")) matches.push_back(entry.at("match").at("number"));
   // Black, Rosé, Green, White.
   EXPECT_EQ(matches, (std::vector<std::string>{"500", "500", "500", "7"}));
 }
 
 // A file of /proc claims to be empty and never ends: the cap counts bytes read.
 TEST_F(MatchOwned, AnEndlessListIsRefusedAtTheCap) {
-  const Outcome run = RunBounded(HUEFINDER_MATCH_EXE,
-                                 {"--dir", Fixture, "--owned", "/proc/self/pagemap", "1", "2", "3"});
+  const Outcome run = RunBounded(
+      HUEFINDER_MATCH_EXE, {"--dir", Fixture, "--owned", "/proc/self/pagemap", "1", "2", "3"});
   EXPECT_EQ(run.Exit, 2) << run.Err;
   EXPECT_EQ(run.Out, "");
   EXPECT_NE(run.Err.find("cannot read --owned /proc/self/pagemap: it is too large for a list of "
@@ -231,9 +242,9 @@ class MatchOwnedNumbers : public TempDirTest,
 TEST_P(MatchOwnedNumbers, OwnsWhatTheWindowOwns) {
   const OwnedNumberCase &c = GetParam();
   std::ofstream(dir_ / "owned.txt", std::ios::binary) << c.List;
-  const Outcome run = RunProgram(HUEFINDER_MATCH_EXE, {"--dir", OwnedCaseDir(), "--owned",
-                                                       (dir_ / "owned.txt").string(), "--chart",
-                                                       "0", "--json"});
+  const Outcome run =
+      RunProgram(HUEFINDER_MATCH_EXE, {"--dir", OwnedCaseDir(), "--owned",
+                                       (dir_ / "owned.txt").string(), "--chart", "0", "--json"});
   ASSERT_EQ(run.Exit, 0) << run.Err;
   const json out = json::parse(run.Out);
   std::set<std::string> owned;
@@ -252,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, MatchOwnedNumbers, ::testing::ValuesIn(OwnedNumb
 TEST_F(MatchOwned, AListThatCannotBeReadIsABadArgument) {
   fs::create_directory(dir_ / "folder");
   for (const fs::path &path : {dir_ / "missing.txt", dir_ / "folder"}) {
-    const Outcome run =
-        RunProgram(HUEFINDER_MATCH_EXE, {"--dir", Fixture, "--owned", path.string(), "1", "2", "3"});
+    const Outcome run = RunProgram(HUEFINDER_MATCH_EXE,
+                                   {"--dir", Fixture, "--owned", path.string(), "1", "2", "3"});
     EXPECT_EQ(run.Exit, 2) << path;
     EXPECT_EQ(run.Out, "") << path;
     EXPECT_NE(run.Err.find("--owned"), std::string::npos) << run.Err;

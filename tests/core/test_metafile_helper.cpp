@@ -227,12 +227,14 @@ TEST_F(MetafileHelper, FilesOfRealProducersDrawTheirShapes) {
   const struct {
     const char *Name;
     int Width, Height;
-  } files[] = {{"pstoedit.emf", 283, 205}, {"pstoedit-oo.emf", 213, 154}, {"inkscape.emf", 268, 200}};
+  } files[] = {
+      {"pstoedit.emf", 283, 205}, {"pstoedit-oo.emf", 213, 154}, {"inkscape.emf", 268, 200}};
   const std::uint32_t red = 0xffff0000u, blue = 0xff0000ffu, green = 0xff00a000u;
   for (const auto &file : files) {
     Picture p;
-    const HelperRun run =
-        Draw(huefinder::tests::ReadAll(fs::path(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf") / file.Name), &p);
+    const HelperRun run = Draw(
+        huefinder::tests::ReadAll(fs::path(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf") / file.Name),
+        &p);
     ASSERT_EQ(run.Exit, 0) << file.Name << ": " << run.Err;
     EXPECT_EQ(p.Width, file.Width) << file.Name;
     EXPECT_EQ(p.Height, file.Height) << file.Name;

@@ -372,28 +372,29 @@ TEST_P(RecentList, KeepsTheNewestFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecentList,
-    testing::Values(
-        RecentCase{"NewestFirst", {"+/p/a.png", "+/p/b.jpg", "+/p/c.gif"},
-                   {"/p/c.gif", "/p/b.jpg", "/p/a.png"}},
-        RecentCase{"RepeatedMovesToTheTop",
-                   {"+/p/a.png", "+/p/b.jpg", "+/p/c.gif", "+/p/d.bmp", "+/p/b.jpg"},
-                   {"/p/b.jpg", "/p/d.bmp", "/p/c.gif", "/p/a.png"}},
-        RecentCase{"TopAddedAgainStays", {"+/a", "+/b", "+/b"}, {"/b", "/a"}},
-        // Paths are compared as they are written.
-        RecentCase{"CaseCounts", {"+/p/a.png", "+/p/A.png"}, {"/p/A.png", "/p/a.png"}},
-        RecentCase{"EightAtMostTheOldestGoes",
-                   {"+/1", "+/2", "+/3", "+/4", "+/5", "+/6", "+/7", "+/8", "+/9", "+/10"},
-                   {"/10", "/9", "/8", "/7", "/6", "/5", "/4", "/3"}},
-        // When full, a listed path moves up and nothing falls off.
-        RecentCase{"RepeatWhenFullKeepsAllEight",
-                   {"+/1", "+/2", "+/3", "+/4", "+/5", "+/6", "+/7", "+/8", "+/1"},
-                   {"/1", "/8", "/7", "/6", "/5", "/4", "/3", "/2"}},
-        RecentCase{"EmptyPathIgnored", {"+/a", "+"}, {"/a"}},
-        RecentCase{"Remove", {"+/a", "+/b", "+/c", "-/b"}, {"/c", "/a"}},
-        RecentCase{"RemoveUnlisted", {"+/a", "+/b", "-/z"}, {"/b", "/a"}},
-        RecentCase{"RemovedCanComeBack", {"+/a", "+/b", "-/a", "+/a"}, {"/a", "/b"}},
-        RecentCase{"Clear", {"+/a", "+/b", "clear"}, {}},
-        RecentCase{"AddAfterClear", {"+/a", "+/b", "clear", "+/c"}, {"/c"}}),
+    testing::Values(RecentCase{"NewestFirst",
+                               {"+/p/a.png", "+/p/b.jpg", "+/p/c.gif"},
+                               {"/p/c.gif", "/p/b.jpg", "/p/a.png"}},
+                    RecentCase{"RepeatedMovesToTheTop",
+                               {"+/p/a.png", "+/p/b.jpg", "+/p/c.gif", "+/p/d.bmp", "+/p/b.jpg"},
+                               {"/p/b.jpg", "/p/d.bmp", "/p/c.gif", "/p/a.png"}},
+                    RecentCase{"TopAddedAgainStays", {"+/a", "+/b", "+/b"}, {"/b", "/a"}},
+                    // Paths are compared as they are written.
+                    RecentCase{"CaseCounts", {"+/p/a.png", "+/p/A.png"}, {"/p/A.png", "/p/a.png"}},
+                    RecentCase{
+                        "EightAtMostTheOldestGoes",
+                        {"+/1", "+/2", "+/3", "+/4", "+/5", "+/6", "+/7", "+/8", "+/9", "+/10"},
+                        {"/10", "/9", "/8", "/7", "/6", "/5", "/4", "/3"}},
+                    // When full, a listed path moves up and nothing falls off.
+                    RecentCase{"RepeatWhenFullKeepsAllEight",
+                               {"+/1", "+/2", "+/3", "+/4", "+/5", "+/6", "+/7", "+/8", "+/1"},
+                               {"/1", "/8", "/7", "/6", "/5", "/4", "/3", "/2"}},
+                    RecentCase{"EmptyPathIgnored", {"+/a", "+"}, {"/a"}},
+                    RecentCase{"Remove", {"+/a", "+/b", "+/c", "-/b"}, {"/c", "/a"}},
+                    RecentCase{"RemoveUnlisted", {"+/a", "+/b", "-/z"}, {"/b", "/a"}},
+                    RecentCase{"RemovedCanComeBack", {"+/a", "+/b", "-/a", "+/a"}, {"/a", "/b"}},
+                    RecentCase{"Clear", {"+/a", "+/b", "clear"}, {}},
+                    RecentCase{"AddAfterClear", {"+/a", "+/b", "clear", "+/c"}, {"/c"}}),
     [](const testing::TestParamInfo<RecentCase> &info) { return info.param.Name; });
 
 TEST(RecentList, RemoveTellsWhetherThePathWasListed) {

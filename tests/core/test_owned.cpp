@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,10 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"OnePerLine", "310\n321\nB5200\n", {"310", "321", "B5200"}},
         ReadCase{"NoFinalLineBreakAndCrLf", "310\r\n321\r3865", {"310", "321", "3865"}},
-        ReadCase{"MixedSeparators", "310, 321;3865  796\t3866 ;, 150", {"310", "321", "3865", "796", "3866", "150"}},
+        ReadCase{"MixedSeparators",
+                 "310, 321;3865  796\t3866 ;, 150",
+                 {"310", "321", "3865", "796", "3866", "150"}},
         ReadCase{"CommentsSkippedIndentedToo", "# my box\n310\n   # 321\n#321\n", {"310"}},
-        ReadCase{"BlankLinesAndSeparatorsOnly", "\n  \n,, ;\n\t\n", {}},
-        ReadCase{"Empty", "", {}},
+        ReadCase{"BlankLinesAndSeparatorsOnly", "\n  \n,, ;\n\t\n", {}}, ReadCase{"Empty", "", {}},
         ReadCase{"RepeatsKept", "310 310\n310", {"310", "310", "310"}},
         ReadCase{"ThreadListFile",
                  "#Title=DMC\nBlanc,White,252,251,248,16317436\n310,Black,0,0,0,0,extra\n"
@@ -83,10 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Blanc", "310", "321"}},
         // Six numbers in a row are a list of numbers, not a thread line: a
         // thread line's second column is a name.
-        ReadCase{"SixNumbersInARow", "310,321,3865,796,150,151", {"310", "321", "3865", "796", "150", "151"}},
+        ReadCase{"SixNumbersInARow",
+                 "310,321,3865,796,150,151",
+                 {"310", "321", "3865", "796", "150", "151"}},
         // A line that looks like a thread line only in part is taken word by word.
         ReadCase{"ShortCsvLine", "310,Black,0,0", {"310", "Black", "0", "0"}},
-        ReadCase{"CsvLineWithTextColour", "310,Black,0,0,0,black", {"310", "Black", "0", "0", "0", "black"}}),
+        ReadCase{"CsvLineWithTextColour",
+                 "310,Black,0,0,0,black",
+                 {"310", "Black", "0", "0", "0", "black"}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 struct MatchCase {
@@ -111,8 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, MatchNumbers,
     ::testing::Values(
         MatchCase{"AllKnown", {"310", "Blanc", "321"}, {"310", "Blanc", "321"}, {}},
-        MatchCase{"UnknownListedOnceInOrder", {"9999", "310", "5200", "9999"}, {"310"}, {"9999", "5200"}},
-        MatchCase{"CaseIgnoredWhenNotExact", {"ecru", "b5200", "ECRU", "BLANC"}, {"Ecru", "B5200", "Blanc"}, {}},
+        MatchCase{
+            "UnknownListedOnceInOrder", {"9999", "310", "5200", "9999"}, {"310"}, {"9999", "5200"}},
+        MatchCase{"CaseIgnoredWhenNotExact",
+                  {"ecru", "b5200", "ECRU", "BLANC"},
+                  {"Ecru", "B5200", "Blanc"},
+                  {}},
         MatchCase{"RepeatsOnce", {"310", "310", "321", "310"}, {"310", "321"}, {}},
         MatchCase{"NothingGiven", {}, {}, {}},
         MatchCase{"AlmostNumbers", {"310 ", "03l0", "31"}, {}, {"310 ", "03l0", "31"}}),
@@ -151,15 +160,23 @@ TEST_P(ReadStoredList, ReadsTheNumbersInAnyEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadStoredList,
-    ::testing::Values(
-        FileCase{"Plain", "310\n321\n", {"310", "321"}},
-        FileCase{"Empty", "", {}},
-        FileCase{"Utf8Bom", "\xEF\xBB\xBF" "310;B5200", {"310", "B5200"}},
-        FileCase{"Utf16LittleEndian", std::string("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10), {"310"}},
-        // Valid UTF-8 as written on Linux, Windows-1252 as written on Windows.
-        FileCase{"Utf8Accent", "Caf\xC3\xA9\n", {"Caf\xE9"}},
-        FileCase{"Cp1252Accent", "Caf\xE9\n", {"Caf\xE9"}},
-        FileCase{"ThreadList", "#Title=DMC\r\n310,Black,0,0,0,0\r\n", {"310"}}),
+    ::testing::Values(FileCase{"Plain", "310\n321\n", {"310", "321"}}, FileCase{"Empty", "", {}},
+                      FileCase{"Utf8Bom",
+                               "\xEF\xBB\xBF"
+                               "310;B5200",
+                               {"310", "B5200"}},
+                      FileCase{"Utf16LittleEndian",
+                               std::string("\xFF\xFE"
+                                           "3\0"
+                                           "1\0"
+                                           "0\0"
+                                           "\n\0",
+                                           10),
+                               {"310"}},
+                      // Valid UTF-8 as written on Linux, Windows-1252 as written on Windows.
+                      FileCase{"Utf8Accent", "Caf\xC3\xA9\n", {"Caf\xE9"}},
+                      FileCase{"Cp1252Accent", "Caf\xE9\n", {"Caf\xE9"}},
+                      FileCase{"ThreadList", "#Title=DMC\r\n310,Black,0,0,0,0\r\n", {"310"}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(OwnedFiles, AMissingListIsEmptyAndNoFailure) {
@@ -209,8 +226,9 @@ void PrintTo(const EditCase &c, std::ostream *out) { *out << c.Name; }
 class EditStoredList : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(EditStoredList, ChangesOnlyTheLinesItMust) {
-  const DynamicArray<DMCColourData> threads =
-      ThreadsNumbered({"310", "321", "Ecru", "B5200", "\xC9" "1"});
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "321", "Ecru", "B5200",
+                                                               "\xC9"
+                                                               "1"});
   const EditCase &c = GetParam();
   EXPECT_EQ(ApplyOwnedChanges(c.Before, threads, {c.Added, c.Removed}), c.After);
 }
@@ -224,31 +242,93 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, EditStoredList,
     ::testing::Values(
         EditCase{"NewList", "", {"310", "Ecru"}, {}, "310\nEcru\n"},
-        EditCase{"EntriesOutsideWindows1252StayInOrder", Check310 + "\n" + Yolka + "\n" + Djolka + "\n321\n",
-                 {"310"}, {}, Check310 + "\n" + Yolka + "\n" + Djolka + "\n321\n310\n"},
-        EditCase{"OnlyEntriesOfNoThreadLeft", Yolka + "\n321\n" + Djolka, {}, {"321"}, Yolka + "\n" + Djolka},
-        EditCase{"NothingChangedNothingMoves", Djolka + "\r\n" + Yolka + " ecru ,, 310;\r\n", {}, {},
+        EditCase{"EntriesOutsideWindows1252StayInOrder",
+                 Check310 + "\n" + Yolka + "\n" + Djolka + "\n321\n",
+                 {"310"},
+                 {},
+                 Check310 + "\n" + Yolka + "\n" + Djolka + "\n321\n310\n"},
+        EditCase{"OnlyEntriesOfNoThreadLeft",
+                 Yolka + "\n321\n" + Djolka,
+                 {},
+                 {"321"},
+                 Yolka + "\n" + Djolka},
+        EditCase{"NothingChangedNothingMoves",
+                 Djolka + "\r\n" + Yolka + " ecru ,, 310;\r\n",
+                 {},
+                 {},
                  Djolka + "\r\n" + Yolka + " ecru ,, 310;\r\n"},
         EditCase{"OwnedEntriesAsWritten", "ecru\n 310 \n", {"321"}, {}, "ecru\n 310 \n321\n"},
-        EditCase{"RemovedInAnySpelling", "ecru\nECRU\n310\nEcru,Ecru,240,234,218,14347000\n", {}, {"Ecru"},
+        EditCase{"RemovedInAnySpelling",
+                 "ecru\nECRU\n310\nEcru,Ecru,240,234,218,14347000\n",
+                 {},
+                 {"Ecru"},
                  "310\n"},
         EditCase{"AnEntryOutOfALine", "310, 321;Ecru\n", {}, {"321"}, "310, Ecru\n"},
         EditCase{"TheFirstEntryOutOfALine", "  310, 321 # x\n", {}, {"310"}, "  321 # x\n"},
         EditCase{"TheLastEntryOutOfALine", "310, 321;\n", {}, {"321"}, "310;\n"},
-        EditCase{"ThreadListLineGoesWhole", "#Title=Mine\n310,Black,0,0,0,0\n321,Red,199,43,59,3877831\n",
-                 {}, {"310"}, "#Title=Mine\n321,Red,199,43,59,3877831\n"},
-        EditCase{"AfterTheLastOwnedLine", "310\n9999\n# note\n", {"321", "B5200"}, {},
+        EditCase{"ThreadListLineGoesWhole",
+                 "#Title=Mine\n310,Black,0,0,0,0\n321,Red,199,43,59,3877831\n",
+                 {},
+                 {"310"},
+                 "#Title=Mine\n321,Red,199,43,59,3877831\n"},
+        EditCase{"AfterTheLastOwnedLine",
+                 "310\n9999\n# note\n",
+                 {"321", "B5200"},
+                 {},
                  "310\n321\nB5200\n9999\n# note\n"},
-        EditCase{"AfterTheCommentsAtTheTop", "# my box\n\n9999\n", {"310"}, {}, "# my box\n\n310\n9999\n"},
-        EditCase{"LastLineWithoutEnding", "Caf\xE9\r\n310", {"321"}, {}, "Caf\xE9\r\n310\r\n321\r\n"},
+        EditCase{"AfterTheCommentsAtTheTop",
+                 "# my box\n\n9999\n",
+                 {"310"},
+                 {},
+                 "# my box\n\n310\n9999\n"},
+        EditCase{
+            "LastLineWithoutEnding", "Caf\xE9\r\n310", {"321"}, {}, "Caf\xE9\r\n310\r\n321\r\n"},
         EditCase{"NamedAlreadyNotAddedAgain", "b5200\n", {"B5200"}, {}, "b5200\n"},
-        EditCase{"Windows1252AddsWindows1252", "Caf\xE9\n", {"\xC9" "1"}, {}, "\xC9" "1\nCaf\xE9\n"},
-        EditCase{"Utf8AddsUtf8", "caf\xC3\xA9\n", {"\xC9" "1"}, {}, "\xC3\x89" "1\ncaf\xC3\xA9\n"},
-        EditCase{"Utf8MarkKept", "\xEF\xBB\xBF" "310\n", {"321"}, {}, "\xEF\xBB\xBF" "310\n321\n"},
-        EditCase{"Utf16BigEndian", std::string("\xFE\xFF\0" "3\0" "1\0" "0\0\n", 10), {"\xC9" "1"},
-                 {"310"}, std::string("\xFE\xFF\0\xC9\0" "1\0\n", 8)},
-        EditCase{"Utf16LittleEndianCrLf", std::string("\xFF\xFE" "e\0c\0r\0u\0\r\0\n\0", 14), {"321"}, {},
-                 std::string("\xFF\xFE" "e\0c\0r\0u\0\r\0\n\0" "3\0" "2\0" "1\0\r\0\n\0", 24)}),
+        EditCase{"Windows1252AddsWindows1252",
+                 "Caf\xE9\n",
+                 {"\xC9"
+                  "1"},
+                 {},
+                 "\xC9"
+                 "1\nCaf\xE9\n"},
+        EditCase{"Utf8AddsUtf8",
+                 "caf\xC3\xA9\n",
+                 {"\xC9"
+                  "1"},
+                 {},
+                 "\xC3\x89"
+                 "1\ncaf\xC3\xA9\n"},
+        EditCase{"Utf8MarkKept",
+                 "\xEF\xBB\xBF"
+                 "310\n",
+                 {"321"},
+                 {},
+                 "\xEF\xBB\xBF"
+                 "310\n321\n"},
+        EditCase{"Utf16BigEndian",
+                 std::string("\xFE\xFF\0"
+                             "3\0"
+                             "1\0"
+                             "0\0\n",
+                             10),
+                 {"\xC9"
+                  "1"},
+                 {"310"},
+                 std::string("\xFE\xFF\0\xC9\0"
+                             "1\0\n",
+                             8)},
+        EditCase{"Utf16LittleEndianCrLf",
+                 std::string("\xFF\xFE"
+                             "e\0c\0r\0u\0\r\0\n\0",
+                             14),
+                 {"321"},
+                 {},
+                 std::string("\xFF\xFE"
+                             "e\0c\0r\0u\0\r\0\n\0"
+                             "3\0"
+                             "2\0"
+                             "1\0\r\0\n\0",
+                             24)}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(EditStoredList, TheFileReadsBackAsSaved) {
@@ -264,7 +344,8 @@ TEST(EditStoredList, TheFileReadsBackAsSaved) {
 TEST(EditStoredList, ALargeWindows1252ListGrowsByItsNewLineOnly) {
   const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "321"});
   std::string large = "310\n";
-  for (int i = 0; large.size() < 3'500'000; ++i) large += std::string(12, '\xE9') + std::to_string(i) + "\n";
+  for (int i = 0; large.size() < 3'500'000; ++i)
+    large += std::string(12, '\xE9') + std::to_string(i) + "\n";
   const std::string after = ApplyOwnedChanges(large, threads, {{"321"}, {}});
   EXPECT_EQ(after, "310\n321\n" + large.substr(4));
   EXPECT_LE(after.size(), std::size_t(MaxNumbersFileBytes));
@@ -280,8 +361,12 @@ TEST(OwnedChangesBetween, ChecksAndUnchecksOnceEach) {
 // The case rule of the lookup, as an import and huefinder-match find threads;
 // an exact match first.
 TEST(OwnedFlags, NumbersNameThreadsAsTheLookupFindsThem) {
-  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"Ecru", "B5200", "C1", "c1", "\xC9" "1"});
-  EXPECT_EQ(OwnedFlags(threads, {"ecru", "b5200", "c1", "\xE9" "1"}),
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"Ecru", "B5200", "C1", "c1",
+                                                               "\xC9"
+                                                               "1"});
+  EXPECT_EQ(OwnedFlags(threads, {"ecru", "b5200", "c1",
+                                 "\xE9"
+                                 "1"}),
             (std::vector<std::uint8_t>{1, 1, 0, 1, 1}));
   EXPECT_EQ(OwnedFlags(threads, {"C1"}), (std::vector<std::uint8_t>{0, 0, 1, 0, 0}));
 }
@@ -313,8 +398,8 @@ class OwnedRule : public ::testing::Test {
 struct RuleCase {
   const char *Name;
   std::set<std::string> Owned;
-  std::vector<std::string> Blends;          // ranked blends, by number, in any order
-  std::vector<std::string> ShownFor13;      // combinations shown for blend 13
+  std::vector<std::string> Blends;      // ranked blends, by number, in any order
+  std::vector<std::string> ShownFor13;  // combinations shown for blend 13
 };
 void PrintTo(const RuleCase &c, std::ostream *out) { *out << c.Name; }
 
@@ -326,7 +411,8 @@ TEST_P(OwnedRuleTable, BlendsCountOnlyWithAnOwnedCombination) {
   owned.Reset(threads_, blends_);
   owned.SetOwned(c.Owned);
   for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
-    std::vector<std::string> ranked = Numbers(blends_, owned.Find(MakeColour(1, 2, 3), NoThread, measure).Ranking);
+    std::vector<std::string> ranked =
+        Numbers(blends_, owned.Find(MakeColour(1, 2, 3), NoThread, measure).Ranking);
     std::sort(ranked.begin(), ranked.end());
     std::vector<std::string> expected = c.Blends;
     std::sort(expected.begin(), expected.end());
@@ -338,8 +424,7 @@ TEST_P(OwnedRuleTable, BlendsCountOnlyWithAnOwnedCombination) {
 INSTANTIATE_TEST_SUITE_P(
     Sets, OwnedRuleTable,
     ::testing::Values(
-        RuleCase{"Nothing", {}, {}, {}},
-        RuleCase{"OneThread", {"1"}, {}, {}},
+        RuleCase{"Nothing", {}, {}, {}}, RuleCase{"OneThread", {"1"}, {}, {}},
         RuleCase{"OnePair", {"1", "2"}, {"12"}, {}},
         RuleCase{"OnlyTheMiddleCombination", {"2", "4"}, {"13"}, {"2 + 4"}},
         RuleCase{"TwoOfThreeCombinations", {"1", "3", "4"}, {"13", "34"}, {"1 + 3", "3 + 4"}},
@@ -367,8 +452,8 @@ TEST_F(OwnedRule, NearestThreadOnlyFromOwnedThreads) {
 struct ThreadModeCase {
   const char *Name;
   std::set<std::string> Owned;
-  std::int32_t Chosen;   // index in the threads
-  std::string Nearest;   // its number; "-" for none
+  std::int32_t Chosen;              // index in the threads
+  std::string Nearest;              // its number; "-" for none
   std::vector<std::string> Blends;  // ranked blends, by number, in any order
 };
 void PrintTo(const ThreadModeCase &c, std::ostream *out) { *out << c.Name; }
@@ -473,7 +558,8 @@ class OwnedExactness : public ::testing::Test {
     Blends = new DynamicArray<DMCColourData>(std::move(blends.Records));
     // Every blend's combinations, read once as the window reads them.
     Combinations = new std::vector<DynamicArray<tweedcolour>>();
-    for (const DMCColourData &b : *Blends) Combinations->push_back(BuildCombinations(b.Name, *Threads));
+    for (const DMCColourData &b : *Blends)
+      Combinations->push_back(BuildCombinations(b.Name, *Threads));
   }
   static void TearDownTestSuite() {
     delete Threads;
@@ -648,7 +734,8 @@ TEST_F(OwnedExactness, OwningEveryThreadIsTheFullSearch) {
   const std::vector<std::string> all = Shuffled(1);
   matcher.SetOwned({all.begin(), all.end()});
   const BlendTable table(*Blends);
-  for (ColourValue colour : {MakeColour(0, 0, 0), MakeColour(128, 64, 200), MakeColour(250, 250, 240)})
+  for (ColourValue colour :
+       {MakeColour(0, 0, 0), MakeColour(128, 64, 200), MakeColour(250, 250, 240)})
     for (std::int32_t chosen : {NoThread, std::int32_t(10)})
       for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
         const SearchResult got = matcher.Find(colour, chosen, measure);

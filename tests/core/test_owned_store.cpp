@@ -72,12 +72,12 @@ TEST_P(AtomicSave, LeavesExactlyTheNewListAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, AtomicSave,
-    ::testing::Values(
-        SaveCase{"NewFileInANewFolder", "-", {"310", "B5200"}, "310\nB5200\n"},
-        SaveCase{"LongerListReplacedByShorter", "1\n2\n3\n4\n5\n6\n", {"310"}, "310\n"},
-        SaveCase{"EmptyList", "310\n", {}, ""},
-        // Numbers are Windows-1252 in the program, UTF-8 in the file.
-        SaveCase{"AccentInUtf8", "-", {"Caf\xE9"}, "Caf\xC3\xA9\n"}),
+    ::testing::Values(SaveCase{"NewFileInANewFolder", "-", {"310", "B5200"}, "310\nB5200\n"},
+                      SaveCase{
+                          "LongerListReplacedByShorter", "1\n2\n3\n4\n5\n6\n", {"310"}, "310\n"},
+                      SaveCase{"EmptyList", "310\n", {}, ""},
+                      // Numbers are Windows-1252 in the program, UTF-8 in the file.
+                      SaveCase{"AccentInUtf8", "-", {"Caf\xE9"}, "Caf\xC3\xA9\n"}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // A disk that fills up while the list is written: the old list stays whole.

@@ -158,7 +158,10 @@ TEST(Measures, NamesCaptionsAndErrorTexts) {
     const char *Name, *Caption, *Error;
   };
   const Case cases[] = {{MatchMeasure::RgbDistance, "rgb", "Error RMS", "66"},
-                        {MatchMeasure::PerceivedDifference, "de2000", "\xCE\x94" "E 2000", "16.3"}};
+                        {MatchMeasure::PerceivedDifference, "de2000",
+                         "\xCE\x94"
+                         "E 2000",
+                         "16.3"}};
   for (const Case &c : cases) {
     EXPECT_EQ(MeasureName(c.Measure), c.Name);
     EXPECT_EQ(MeasureNamed(c.Name), c.Measure);

@@ -250,13 +250,15 @@ std::string Chrm(std::array<std::uint32_t, 8> points) {
   return Chunk("cHRM", data);
 }
 
-constexpr std::array<std::uint32_t, 8> Srgb = {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000};
+constexpr std::array<std::uint32_t, 8> Srgb = {31270, 32900, 64000, 33000,
+                                               30000, 60000, 15000, 6000};
 
 // A 1 by 1 PNG with the given chunks between its header and its pixels.
 std::string Png(const std::string &colourChunks) {
   return std::string("\x89PNG\r\n\x1a\n", 8) +
          Chunk("IHDR", BigEndian(1) + BigEndian(1) + std::string("\x08\x02\x00\x00\x00", 5)) +
-         colourChunks + Chunk("IDAT", std::string("\x78\x9c\x63\x60\x60\x60\x00\x00\x00\x04\x00\x01", 12)) +
+         colourChunks +
+         Chunk("IDAT", std::string("\x78\x9c\x63\x60\x60\x60\x00\x00\x00\x04\x00\x01", 12)) +
          Chunk("IEND", "");
 }
 
@@ -289,13 +291,15 @@ std::vector<TagCase> TagCases() {
       {"chromaticities within the tolerance", Png(Gama(45455) + Chrm(Moved(2, 100))), true},
       {"red off by more", Png(Gama(45455) + Chrm(Moved(2, 101))), false},
       {"white off by more", Png(Gama(45455) + Chrm(Moved(1, -101))), false},
-      {"Adobe RGB's green", Png(Gama(45455) + Chrm({31270, 32900, 64000, 33000, 21000, 71000, 15000, 6000})), false},
+      {"Adobe RGB's green",
+       Png(Gama(45455) + Chrm({31270, 32900, 64000, 33000, 21000, 71000, 15000, 6000})), false},
       {"with an sRGB chunk", Png(Chunk("sRGB", std::string(1, '\0')) + Gama(45455)), false},
       {"with a profile", Png(Chunk("iCCP", std::string("p\0\0x", 4)) + Gama(45455)), false},
       {"no colour chunks", Png(""), false},
       {"damaged gamma chunk", Png(badCrc), false},
       {"gamma after the palette", Png(palette + Gama(45455)), false},
-      {"profile after the palette does not count", Png(Gama(45455) + palette + Chunk("iCCP", "x")), true},
+      {"profile after the palette does not count", Png(Gama(45455) + palette + Chunk("iCCP", "x")),
+       true},
       {"second gamma does not count", Png(Gama(45455) + Gama(55556)), true},
       {"gamma chunk of the wrong length", Png(Chunk("gAMA", BigEndian(45455) + "x")), false},
       {"not a PNG", "GIF89a" + Gama(45455), false},
@@ -348,7 +352,7 @@ TEST(PictureMemory, AQuarterOfThePhysicalMemoryAndAtMost4GiB) {
   const struct {
     std::uint64_t Physical, Limit;
   } cases[] = {
-      {1 * GiB, GiB / 4}, {8 * GiB, 2 * GiB}, {16 * GiB, 4 * GiB},
+      {1 * GiB, GiB / 4},  {8 * GiB, 2 * GiB},   {16 * GiB, 4 * GiB},
       {24 * GiB, 4 * GiB}, {512 * GiB, 4 * GiB}, {0, 4 * GiB},  // not known
   };
   for (const auto &c : cases) EXPECT_EQ(PictureMemoryLimit(c.Physical), c.Limit) << c.Physical;
@@ -385,7 +389,8 @@ TEST(PictureMemory, RefusedPicturesNameTheirSizeAndTheLimit) {
 namespace {
 
 std::string FixtureEmf(const char *name) {
-  std::ifstream in(std::string(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name, std::ios::binary);
+  std::ifstream in(std::string(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name,
+                   std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -420,7 +425,8 @@ std::vector<MappingCase> MappingCases() {
   EmfWriter plain(1000, 1000, 100, 100);
   plain.Raw(17, {1});
   EmfWriter transformed(1000, 1000, 100, 100);
-  transformed.MapModeAnisotropic(1440, 1440, 96, 96).Raw(36, {0x3f800000, 0, 0, 0x3f800000, 0, 0, 1});
+  transformed.MapModeAnisotropic(1440, 1440, 96, 96)
+      .Raw(36, {0x3f800000, 0, 0, 0x3f800000, 0, 0, 1});
   EmfWriter metric(1000, 1000, 100, 100);
   metric.Raw(17, {6});  // MM_TWIPS
   EmfWriter late(1000, 1000, 100, 100);

@@ -381,7 +381,8 @@ void ExpectFastEqualsLiteral(const Range &range, std::mt19937 &rng, int colours)
     // thread's own colour, but any colour is a fair test of the ranking.
     const std::int32_t chosen = n % 2 == 0 ? NoThread : thread(rng);
     const SearchResult fast = FindMatches(range.Threads, table, colour, chosen);
-    const SearchResult literal = reference::FindMatchesLiteral(range.Threads, range.Blends, colour, chosen);
+    const SearchResult literal =
+        reference::FindMatchesLiteral(range.Threads, range.Blends, colour, chosen);
     SCOPED_TRACE("colour " + std::to_string(colour) + " chosen " + std::to_string(chosen));
     ExpectSameResult(fast, literal);
     if (::testing::Test::HasFailure()) return;
@@ -472,8 +473,8 @@ TEST(BlendChoice, FewerBlendsAreTheFirstOfTheFullRanking) {
   for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference})
     for (std::int32_t chosen : {NoThread, 0, 3})
       for (std::int32_t count : {0, 1, 7, 99, 100, 150}) {
-        SCOPED_TRACE(::testing::Message() << MeasureName(measure) << ", chosen " << chosen
-                                          << ", " << count << " asked");
+        SCOPED_TRACE(::testing::Message()
+                     << MeasureName(measure) << ", chosen " << chosen << ", " << count << " asked");
         const ColourValue colour = MakeColour(byte(rng), byte(rng), byte(rng));
         const SearchResult full = FindMatches(range.Threads, table, colour, chosen, measure);
         SearchResult fewer =

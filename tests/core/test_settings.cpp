@@ -29,13 +29,15 @@ TEST_F(SettingsTest, NoFileGivesTheBuiltInRangesAndRangeZero) {
   EXPECT_EQ(settings.NumberofRanges, 3);
   EXPECT_EQ(settings.CurrentRange, 0);
   EXPECT_EQ(BuildRangeFiles(dir_.string(), settings),
-            (std::vector<std::string>{In("DMCCottonFloss"), In("DMCMonochromeFloss"), In("AnchorFloss")}));
+            (std::vector<std::string>{In("DMCCottonFloss"), In("DMCMonochromeFloss"),
+                                      In("AnchorFloss")}));
 }
 
 // A settings file that is a FIFO or a device reads as no file at all, at once:
 // a FIFO would wait for a writer, /dev/zero would never end.
 TEST_F(SettingsTest, ASpecialFileGivesTheDefaults) {
-  tests::FifoFeeder fifo(In("Strandmix.ini"), "[ThreadSettings]\nNumberofRanges=5\nCurrentRange=4\n");
+  tests::FifoFeeder fifo(In("Strandmix.ini"),
+                         "[ThreadSettings]\nNumberofRanges=5\nCurrentRange=4\n");
   fs::create_directory(dir_ / "zero");
   fs::create_symlink("/dev/zero", dir_ / "zero" / "Strandmix.ini");
   const auto defaults = [](const std::string &path) {
@@ -62,7 +64,10 @@ TEST_F(SettingsTest, DeclaredRangesFollowTheBuiltInOnes) {
 }
 
 TEST_F(SettingsTest, MissingKeysAndSmallCountsUseDefaults) {
-  struct Case { const char *ini; std::size_t count; };
+  struct Case {
+    const char *ini;
+    std::size_t count;
+  };
   const Case cases[] = {
       {"[ThreadSettings]\nNumberofRanges=2\n", 3},
       {"[ThreadSettings]\nNumberofRanges=0\n", 3},
@@ -76,8 +81,8 @@ TEST_F(SettingsTest, MissingKeysAndSmallCountsUseDefaults) {
 
   const auto ranges = RangesFor("[ThreadSettings]\nNumberofRanges=5\nRangeFilename3=sub\\Name\n");
   ASSERT_EQ(ranges.size(), 5u);
-  EXPECT_EQ(ranges[3], "sub/Name");                // relative path used as given
-  EXPECT_EQ(ranges[4], In("DMCCottonFloss"));      // missing key: a copy of range 0
+  EXPECT_EQ(ranges[3], "sub/Name");            // relative path used as given
+  EXPECT_EQ(ranges[4], In("DMCCottonFloss"));  // missing key: a copy of range 0
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(dir_.string()));
   ASSERT_EQ(settings.Extra.size(), 2u);
   EXPECT_EQ(settings.Extra[1].Title, "DMC Cotton Floss");
@@ -128,8 +133,8 @@ TEST_F(SettingsTest, LinesAreReadByTheWindowsProfileRules) {
       {"comment lines, also indented",
        head + "; RangeFilename3=Wrong\r\n   ;RangeTitle3=Wrong\r\nRangeTitle3=Right\r\n",
        "DMCCottonFloss", "Right"},
-      {"a ; inside a value is part of it", head + "RangeFilename3=Silk;2\r\nRangeTitle3=Silk ; Satin\r\n",
-       "Silk;2", "Silk ; Satin"},
+      {"a ; inside a value is part of it",
+       head + "RangeFilename3=Silk;2\r\nRangeTitle3=Silk ; Satin\r\n", "Silk;2", "Silk ; Satin"},
       {"sections and keys ignore case",
        "[threadSETTINGS]\nnumberofranges=4\nRANGEFILENAME3=Silk\nrangetitle3=Silk Range\n", "Silk",
        "Silk Range"},
@@ -141,19 +146,24 @@ TEST_F(SettingsTest, LinesAreReadByTheWindowsProfileRules) {
        "RangeFilename3=Before\n[Other]\nRangeFilename3=Other\n" + head, "DMCCottonFloss",
        "DMC Cotton Floss"},
       {"an empty value is a value", head + "RangeFilename3=\r\nRangeTitle3=   \r\n", "", ""},
-      {"lines ending in CR alone", "[ThreadSettings]\rNumberofRanges=4\rRangeFilename3=Silk\r", "Silk",
-       "DMC Cotton Floss"},
+      {"lines ending in CR alone", "[ThreadSettings]\rNumberofRanges=4\rRangeFilename3=Silk\r",
+       "Silk", "DMC Cotton Floss"},
       {"a line without = defines nothing", head + "RangeTitle3\r\nRangeTitle3=Silk\r\n",
        "DMCCottonFloss", "Silk"},
       {"Windows-1252 names, as the sibling program writes them",
-       head + "RangeFilename3=Soie d\xE9grad\xE9" "e\r\nRangeTitle3=Soie \x80 \xE9t\xE9\r\n",
-       "Soie d\xC3\xA9grad\xC3\xA9" "e", "Soie \xE2\x82\xAC \xC3\xA9t\xC3\xA9"},
+       head + "RangeFilename3=Soie d\xE9grad\xE9"
+              "e\r\nRangeTitle3=Soie \x80 \xE9t\xE9\r\n",
+       "Soie d\xC3\xA9grad\xC3\xA9"
+       "e",
+       "Soie \xE2\x82\xAC \xC3\xA9t\xC3\xA9"},
       {"UTF-8 names, as a Linux editor writes them",
-       head + "RangeFilename3=Soie d\xC3\xA9grad\xC3\xA9" "e\nRangeTitle3=Soie \xE2\x82\xAC\n",
-       "Soie d\xC3\xA9grad\xC3\xA9" "e", "Soie \xE2\x82\xAC"},
-      {"UTF-8 with a byte-order mark",
-       "\xEF\xBB\xBF" + head + "RangeTitle3=\xC3\xA9t\xC3\xA9\n", "DMCCottonFloss",
-       "\xC3\xA9t\xC3\xA9"},
+       head + "RangeFilename3=Soie d\xC3\xA9grad\xC3\xA9"
+              "e\nRangeTitle3=Soie \xE2\x82\xAC\n",
+       "Soie d\xC3\xA9grad\xC3\xA9"
+       "e",
+       "Soie \xE2\x82\xAC"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + head + "RangeTitle3=\xC3\xA9t\xC3\xA9\n",
+       "DMCCottonFloss", "\xC3\xA9t\xC3\xA9"},
   };
   for (const Case &c : cases) {
     std::ofstream(In("Strandmix.ini"), std::ios::binary) << c.ini;
@@ -173,7 +183,11 @@ TEST_F(SettingsTest, ALongPathReachesTheRangeList) {
 }
 
 TEST_F(SettingsTest, IntegersKeepTheirRulesInsideQuotesAndAfterComments) {
-  struct Case { const char *ini; std::int32_t ranges; std::int32_t current; };
+  struct Case {
+    const char *ini;
+    std::int32_t ranges;
+    std::int32_t current;
+  };
   const Case cases[] = {
       {"[ThreadSettings]\nNumberofRanges=\"5\"\nCurrentRange='4'\n", 5, 4},
       {"[ThreadSettings]\nNumberofRanges=5 ; five\nCurrentRange=1;\n", 3, 0},
@@ -190,7 +204,10 @@ TEST_F(SettingsTest, IntegersKeepTheirRulesInsideQuotesAndAfterComments) {
 }
 
 TEST_F(SettingsTest, CurrentRangeIsReadAsWrittenAndCheckedOnlyByTheLoader) {
-  struct Case { const char *value; std::int32_t current; };
+  struct Case {
+    const char *value;
+    std::int32_t current;
+  };
   const Case cases[] = {{"4", 4}, {"-2", -2}, {"7", 7}, {"x", 0}, {"$2", 2}, {"", 0}};
   for (const auto &c : cases) {
     std::ofstream(In("Strandmix.ini")) << "[ThreadSettings]\nCurrentRange=" << c.value << "\n";

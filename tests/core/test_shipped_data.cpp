@@ -38,7 +38,8 @@ std::string Bytes(const fs::path &path) {
 std::vector<std::string> Split(const std::string &text, const std::string &separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
+  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
+       start = at + separator.size())
     parts.push_back(text.substr(start, at - start));
   parts.push_back(text.substr(start));
   return parts;
@@ -84,20 +85,27 @@ TEST(ShippedLists, KeepTheFileRules) {
     const ListFileContents read = ReadListFile(path.string(), ListFileKind::Threads);
     ASSERT_EQ(read.Status, ListFileStatus::Loaded) << read.Reason;
     ASSERT_EQ(read.Records.size(), lines.size());
-    for (const auto &t : read.Records) EXPECT_EQ(t.Colour, t.Red + 256 * t.Green + 65536 * t.Blue) << t.Number;
+    for (const auto &t : read.Records)
+      EXPECT_EQ(t.Colour, t.Red + 256 * t.Green + 65536 * t.Blue) << t.Number;
   }
 }
 
 // The colours DMC added in 2017, numbered as DMC writes them, and 309's
 // corrected value: all from craft-color-codes.
 TEST(ShippedDmc, HasTheAddedAndCorrectedThreads) {
-  const ListFileContents dmc = ReadListFile((DataDir / "DMCCottonFloss.csv").string(), ListFileKind::Threads);
+  const ListFileContents dmc =
+      ReadListFile((DataDir / "DMCCottonFloss.csv").string(), ListFileKind::Threads);
   ASSERT_EQ(dmc.Status, ListFileStatus::Loaded) << dmc.Reason;
-  struct Case { const char *number, *name; int red, green, blue; };
+  struct Case {
+    const char *number, *name;
+    int red, green, blue;
+  };
   const Case cases[] = {
-      {"01", "White Tin", 227, 227, 230},       {"09", "Cocoa Very Dark", 85, 32, 14},
+      {"01", "White Tin", 227, 227, 230},
+      {"09", "Cocoa Very Dark", 85, 32, 14},
       {"19", "Autumn Gold Medium Light", 247, 201, 95},
-      {"33", "Fuschia", 156, 89, 158},           {"35", "Fuschia Very Dark", 70, 5, 45},
+      {"33", "Fuschia", 156, 89, 158},
+      {"35", "Fuschia Very Dark", 70, 5, 45},
       {"309", "Rose Dark", 193, 32, 65},
   };
   for (const auto &c : cases) {

@@ -7,7 +7,10 @@
 using namespace huefinder;
 
 TEST(SplitColour, TakesBytesAndIgnoresTopByte) {
-  struct Case { ColourValue value; int r, g, b; };
+  struct Case {
+    ColourValue value;
+    int r, g, b;
+  };
   const Case cases[] = {
       {0, 0, 0, 0},
       {MakeColour(240, 128, 16), 240, 128, 16},
@@ -23,11 +26,14 @@ TEST(SplitColour, TakesBytesAndIgnoresTopByte) {
 }
 
 TEST(TextHelpers, FirstField) {
-  struct Case { const char *text, *delimiter, *expected; };
+  struct Case {
+    const char *text, *delimiter, *expected;
+  };
   const Case cases[] = {
-      {",,12,ab", ",", "12"},  {"abc", ",", ""},     {",,,", ",", ""},
-      {"  red green", " ", "red"}, {"", ",", ""},    {"310,Black,", ",", "310"},
-      {"a+ b", "+ ", "a"},      {"+ a+ b", "+ ", ""},  // longer delimiters skip nothing
+      {",,12,ab", ",", "12"}, {"abc", ",", ""},
+      {",,,", ",", ""},       {"  red green", " ", "red"},
+      {"", ",", ""},          {"310,Black,", ",", "310"},
+      {"a+ b", "+ ", "a"},    {"+ a+ b", "+ ", ""},  // longer delimiters skip nothing
       {"abc", "", ""},
   };
   for (const auto &c : cases)
@@ -35,10 +41,16 @@ TEST(TextHelpers, FirstField) {
 }
 
 TEST(TextHelpers, AfterDelimiter) {
-  struct Case { const char *text, *delimiter, *expected; };
+  struct Case {
+    const char *text, *delimiter, *expected;
+  };
   const Case cases[] = {
-      {"310,Black,", ",", "Black,"}, {",x", ",", "x"},   {"abc", ",", "abc"},
-      {"a + b", "+ ", "b"},          {"abc", "", "abc"}, {"", ",", ""},
+      {"310,Black,", ",", "Black,"},
+      {",x", ",", "x"},
+      {"abc", ",", "abc"},
+      {"a + b", "+ ", "b"},
+      {"abc", "", "abc"},
+      {"", ",", ""},
       {"Blend of 1 + 2", "of ", "1 + 2"},
   };
   for (const auto &c : cases)
@@ -73,12 +85,19 @@ TEST(TextHelpers, SplitFieldsDropsEmptyRuns) {
 }
 
 TEST(NumberTexts, HexAndDecimal) {
-  struct Case { std::int32_t value; const char *hex; };
+  struct Case {
+    std::int32_t value;
+    const char *hex;
+  };
   const Case cases[] = {
-      {255, "#FF"}, {256, "#0100"}, {4096, "#1000"}, {0xFFFFFF, "#FFFFFF"},
+      {255, "#FF"},
+      {256, "#0100"},
+      {4096, "#1000"},
+      {0xFFFFFF, "#FFFFFF"},
       {MakeColour(240, 128, 16), "#1080F0"},  // blue byte first
-      {0, "#00"},   // black shows a text, not "#" alone
-      {-5, "#"},    {1, "#01"},
+      {0, "#00"},                             // black shows a text, not "#" alone
+      {-5, "#"},
+      {1, "#01"},
   };
   for (const auto &c : cases) EXPECT_EQ(HexText(c.value), c.hex) << c.value;
   EXPECT_EQ(NumberText(0), "0");
@@ -88,15 +107,37 @@ TEST(NumberTexts, HexAndDecimal) {
 
 TEST(StrToIntDef, ReadsSigned32BitNumbersOrGivesDefault) {
   constexpr std::int32_t D = 777;  // the default
-  struct Case { const char *text; std::int32_t expected; };
+  struct Case {
+    const char *text;
+    std::int32_t expected;
+  };
   const Case cases[] = {
-      {"0", 0},           {"12", 12},          {"  12", 12},        {"12 ", D},
-      {"+7", 7},          {"-5", -5},          {"", D},            {"-", D},
-      {"abc", D},        {"1a", D},          {"$FF", 255},        {"0xff", 255},
-      {"x10", 16},        {"X10", 16},         {"-$10", -16},       {"$", D},
-      {"0x", D},         {"2147483647", INT32_MAX},                {"2147483648", D},
-      {"-2147483648", INT32_MIN},              {"99999999999", D}, {"$FFFFFFFF", -1},
-      {"$100000000", D}, {"\t5", D},         {"1 2", D},         {"0012", 12},
+      {"0", 0},
+      {"12", 12},
+      {"  12", 12},
+      {"12 ", D},
+      {"+7", 7},
+      {"-5", -5},
+      {"", D},
+      {"-", D},
+      {"abc", D},
+      {"1a", D},
+      {"$FF", 255},
+      {"0xff", 255},
+      {"x10", 16},
+      {"X10", 16},
+      {"-$10", -16},
+      {"$", D},
+      {"0x", D},
+      {"2147483647", INT32_MAX},
+      {"2147483648", D},
+      {"-2147483648", INT32_MIN},
+      {"99999999999", D},
+      {"$FFFFFFFF", -1},
+      {"$100000000", D},
+      {"\t5", D},
+      {"1 2", D},
+      {"0012", 12},
   };
   for (const auto &c : cases) EXPECT_EQ(StrToIntDef(c.text, D), c.expected) << '"' << c.text << '"';
 }
@@ -138,29 +179,54 @@ TEST(TextEncoding, ByteOrderMarksSelectTheEncoding) {
   // "Café, € 1" in each encoding; Windows-1252 gives 0xE9 and 0x80.
   const std::string cp1252 = "Caf\xE9, \x80 1";
   EXPECT_EQ(DecodeToCp1252(cp1252), cp1252);  // no mark: taken as it is
-  EXPECT_EQ(DecodeToCp1252("\xEF\xBB\xBF" "Caf\xC3\xA9, \xE2\x82\xAC 1"), cp1252);
-  EXPECT_EQ(DecodeToCp1252(std::string("\xFF\xFE" "C\0a\0f\0\xE9\0,\0 \0\xAC\x20 \0" "1\0", 20)), cp1252);
-  EXPECT_EQ(DecodeToCp1252(std::string("\xFE\xFF\0C\0a\0f\0\xE9\0,\0 \x20\xAC\0 \0" "1", 20)), cp1252);
+  EXPECT_EQ(DecodeToCp1252("\xEF\xBB\xBF"
+                           "Caf\xC3\xA9, \xE2\x82\xAC 1"),
+            cp1252);
+  EXPECT_EQ(DecodeToCp1252(std::string("\xFF\xFE"
+                                       "C\0a\0f\0\xE9\0,\0 \0\xAC\x20 \0"
+                                       "1\0",
+                                       20)),
+            cp1252);
+  EXPECT_EQ(DecodeToCp1252(std::string("\xFE\xFF\0C\0a\0f\0\xE9\0,\0 \x20\xAC\0 \0"
+                                       "1",
+                                       20)),
+            cp1252);
 }
 
 TEST(TextEncoding, UnmappableAndMalformedInputBecomesQuestionMarks) {
   // A CJK character has no Windows-1252 form; a lone continuation byte is malformed.
-  const std::string decoded = DecodeToCp1252("\xEF\xBB\xBF" "a\xE6\xBC\xA2" "b\x80" "c");
+  const std::string decoded = DecodeToCp1252(
+      "\xEF\xBB\xBF"
+      "a\xE6\xBC\xA2"
+      "b\x80"
+      "c");
   EXPECT_EQ(decoded.front(), 'a');
   EXPECT_EQ(decoded.back(), 'c');
   EXPECT_NE(decoded.find('?'), std::string::npos);
-  EXPECT_EQ(DecodeToCp1252("\xFF\xFE" "a"), "?");  // truncated UTF-16 unit
+  EXPECT_EQ(DecodeToCp1252("\xFF\xFE"
+                           "a"),
+            "?");  // truncated UTF-16 unit
 }
 
 TEST(TextEncoding, SettingsTextIsUtf8WhenValidElseWindows1252) {
   const std::string utf8 = "Caf\xC3\xA9, \xE2\x82\xAC 1";  // "Café, € 1"
-  struct Case { std::string bytes; std::string text; };
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
   const Case cases[] = {
-      {utf8, utf8},                                     // edited on Linux
-      {"Caf\xE9, \x80 1", utf8},                        // written on Windows
-      {"\xEF\xBB\xBF" + utf8, utf8},                      // mark dropped
-      {std::string("\xFF\xFE" "C\0a\0f\0\xE9\0,\0 \0\xAC\x20 \0" "1\0", 20), utf8},
-      {std::string("\xFE\xFF\0C\0a\0f\0\xE9\0,\0 \x20\xAC\0 \0" "1", 20), utf8},
+      {utf8, utf8},                   // edited on Linux
+      {"Caf\xE9, \x80 1", utf8},      // written on Windows
+      {"\xEF\xBB\xBF" + utf8, utf8},  // mark dropped
+      {std::string("\xFF\xFE"
+                   "C\0a\0f\0\xE9\0,\0 \0\xAC\x20 \0"
+                   "1\0",
+                   20),
+       utf8},
+      {std::string("\xFE\xFF\0C\0a\0f\0\xE9\0,\0 \x20\xAC\0 \0"
+                   "1",
+                   20),
+       utf8},
       {"plain", "plain"},
       // One malformed byte makes the whole text Windows-1252.
       {"\xC3\xA9 \xE9", "\xC3\x83\xC2\xA9 \xC3\xA9"},
@@ -168,7 +234,7 @@ TEST(TextEncoding, SettingsTextIsUtf8WhenValidElseWindows1252) {
       {"\xC0\xAF", "\xC3\x80\xC2\xAF"},
       {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
       {"\xF0\x9F\xA7\xB5", "\xF0\x9F\xA7\xB5"},  // a four-byte character stays
-      {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},        // cut short
+      {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},      // cut short
   };
   for (const auto &c : cases) {
     EXPECT_EQ(DecodeToUtf8(c.bytes), c.text) << c.bytes;
@@ -179,7 +245,8 @@ TEST(TextEncoding, SettingsTextIsUtf8WhenValidElseWindows1252) {
 TEST(TextEncoding, RoundTripsTheCodePage) {
   std::string all;
   for (int b = 0x20; b < 0x100; ++b)
-    if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) all.push_back(static_cast<char>(b));
+    if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+      all.push_back(static_cast<char>(b));
   const std::string utf8 = Cp1252ToUtf8(all);
   EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
   EXPECT_EQ(Cp1252ToUtf8("\xE9"), "\xC3\xA9");
@@ -204,8 +271,16 @@ TEST(TextEncoding, MessageTextEscapesControlsAndShortens) {
       {std::string("\0z", 2), 80, TextCode::Utf8, "\\x00z"},
       // UTF-8: letters stay; C1 controls and bytes of no sequence are escaped.
       {"Ros\xC3\xA9 \xF0\x9F\xA7\xB5", 80, TextCode::Utf8, "Ros\xC3\xA9 \xF0\x9F\xA7\xB5"},
-      {"\xC2\x9B" "2J", 80, TextCode::Utf8, "\\xC2\\x9B" "2J"},
-      {"\x9B" "2J", 80, TextCode::Utf8, "\\x9B" "2J"},
+      {"\xC2\x9B"
+       "2J",
+       80, TextCode::Utf8,
+       "\\xC2\\x9B"
+       "2J"},
+      {"\x9B"
+       "2J",
+       80, TextCode::Utf8,
+       "\\x9B"
+       "2J"},
       {"Ros\xE9!", 80, TextCode::Utf8, "Ros\\xE9!"},
       {"\xE2\x82", 80, TextCode::Utf8, "\\xE2\\x82"},
       // Windows-1252: every byte from 0x80 is a character.
@@ -220,13 +295,15 @@ TEST(TextEncoding, MessageTextEscapesControlsAndShortens) {
       {"\x01\x02\x03", 2, TextCode::Utf8, "\\x01\\x02" + ellipsis + " (3 bytes)"},
       {"\xE9\xE9\xE9", 2, TextCode::Cp1252, "\xE9\xE9\x85 (3 bytes)"},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(MessageText(c.text, c.max, c.code), c.shown) << c.text;
+  for (const Case &c : cases) EXPECT_EQ(MessageText(c.text, c.max, c.code), c.shown) << c.text;
 }
 
 TEST(Entry, ComponentTextsAreReadAndClamped) {
-  struct Case { const char *text; std::int32_t value; };
-  const Case cases[] = {{"300", 255}, {"-5", 0}, {"abc", 0}, {"$FF", 255}, {" 12", 12},
+  struct Case {
+    const char *text;
+    std::int32_t value;
+  };
+  const Case cases[] = {{"300", 255}, {"-5", 0}, {"abc", 0},         {"$FF", 255}, {" 12", 12},
                         {"12 ", 0},   {"", 0},   {"12345678901", 0}, {"128", 128}};
   for (const auto &c : cases) EXPECT_EQ(ComponentFromText(c.text), c.value) << '"' << c.text << '"';
 }
@@ -246,12 +323,15 @@ TEST(Entry, LookupPrefersNumbersThenNamesIgnoringCase) {
     threads[i].Number = numbers[i];
     threads[i].Name = names[i];
   }
-  struct Case { const char *typed; std::int32_t index; };
+  struct Case {
+    const char *typed;
+    std::int32_t index;
+  };
   const Case cases[] = {
-      {"310", 2},      // first number beginning with it, though an earlier name holds it
-      {"3101", 2},     {"31011", -1}, {"b5", 4},   {"BLANC", 0},
-      {"rose", 1},     {"GREY", 2},   {"", 0},     {"zzz", -1},
-      {"\xE9toile", 4},  // accented capital in the name matches its lower case
+      {"310", 2},  // first number beginning with it, though an earlier name holds it
+      {"3101", 2}, {"31011", -1}, {"b5", 4},   {"BLANC", 0},     {"rose", 1},
+      {"GREY", 2}, {"", 0},       {"zzz", -1}, {"\xE9toile", 4},  // accented capital in the name
+                                                                  // matches its lower case
   };
   for (const auto &c : cases) EXPECT_EQ(LookupThread(threads, c.typed), c.index) << c.typed;
   EXPECT_EQ(LookupThread({}, ""), -1);

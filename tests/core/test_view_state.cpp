@@ -76,17 +76,26 @@ TEST_P(DragBounds, GivesTheBoundedOffsets) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragBounds,
     testing::Values(
-        DragCase{"PictureFollowsThePointer", 2, {100, 100}, {true, 100, 100, 20, 20}, 90, 107, {25, 17}},
+        DragCase{
+            "PictureFollowsThePointer", 2, {100, 100}, {true, 100, 100, 20, 20}, 90, 107, {25, 17}},
         DragCase{"NoMovement", 2, {100, 100}, {true, 100, 100, 20, 20}, 100, 100, {20, 20}},
         // -5 view pixels at zoom 2 count as -2 picture pixels, +5 as +2.
         DragCase{"TruncatesLeft", 2, {100, 100}, {true, 50, 50, 10, 10}, 45, 55, {12, 8}},
         DragCase{"FarRight", 2, {100, 100}, {true, 100, 100, 20, 20}, 100000, 100, {0, 20}},
         DragCase{"FarDown", 2, {100, 100}, {true, 100, 100, 20, 20}, 100, 100000, {20, 0}},
-        DragCase{"FarLeftKeepsTwoColumns", 1, {100, 100}, {true, 100, 100, 20, 20}, -100000, 100, {98, 20}},
-        DragCase{"FarUpKeepsTwoRows", 3, {100, 60}, {true, 100, 100, 20, 20}, 100, -100000, {20, 58}},
+        DragCase{"FarLeftKeepsTwoColumns",
+                 1,
+                 {100, 100},
+                 {true, 100, 100, 20, 20},
+                 -100000,
+                 100,
+                 {98, 20}},
+        DragCase{
+            "FarUpKeepsTwoRows", 3, {100, 60}, {true, 100, 100, 20, 20}, 100, -100000, {20, 58}},
         DragCase{"OnePixelWide", 5, {1, 50}, {true, 10, 10, 0, 0}, 11, 10, {-1, 0}},
         DragCase{"OnePixelHigh", 5, {50, 1}, {true, 10, 10, 0, 0}, 10, 9, {0, -1}},
-        DragCase{"ExtremePointer", 1, {100, 100}, {true, 0, 0, 0, 0}, INT32_MIN, INT32_MAX, {98, 0}}),
+        DragCase{
+            "ExtremePointer", 1, {100, 100}, {true, 0, 0, 0, 0}, INT32_MIN, INT32_MAX, {98, 0}}),
     [](const testing::TestParamInfo<DragCase> &info) { return info.param.Name; });
 
 TEST(PanDrag, BeginsAtThePressWithTheCurrentOffsets) {

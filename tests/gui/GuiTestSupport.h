@@ -20,10 +20,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "qt/OwnerDraw.h"
-#include "qt/MessageBox.h"
 #include "app/ThreadPicker.h"
 #include "picture/gui/PictureView.h"
+#include "qt/MessageBox.h"
+#include "qt/OwnerDraw.h"
 
 namespace guitest {
 

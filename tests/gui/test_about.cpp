@@ -118,9 +118,9 @@ class AboutTest : public QObject {
     }
     const QString text = huefinder::AboutText();
     for (const QString &title : shipped) QVERIFY2(text.contains(title), qPrintable(title));
-    const QStringList counts = {QStringLiteral("One"), QStringLiteral("Two"),
+    const QStringList counts = {QStringLiteral("One"),   QStringLiteral("Two"),
                                 QStringLiteral("Three"), QStringLiteral("Four"),
-                                QStringLiteral("Five"), QStringLiteral("Six")};
+                                QStringLiteral("Five"),  QStringLiteral("Six")};
     QVERIFY(shipped.size() <= counts.size());
     QVERIFY2(text.contains(counts.at(shipped.size() - 1) + QStringLiteral(" floss ranges")),
              "the number of ranges is not the one shipped");

@@ -68,8 +68,7 @@ class CommandLineTest : public QObject {
         << QStringList{QStringLiteral("-q")} << false << 2 << QString()
         << QStringLiteral("Unknown option 'q'");
     QTest::newRow("two files") << QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}
-                               << true << 2 << QString()
-                               << QStringLiteral("one picture at most");
+                               << true << 2 << QString() << QStringLiteral("one picture at most");
     QTest::newRow("no display") << QStringList{} << false << 1 << QString()
                                 << QStringLiteral("no display found");
   }

@@ -1,32 +1,32 @@
 // What a Linux desktop user expects of the window: its icon, the usual keys
 // (without taking copy and paste from the edits), a radio mark on the current
 // range, and pictures and cursors drawn for the screen's pixel density.
+#include <algorithm>
+#include <memory>
+
 #include <QAction>
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
-#include <QFontInfo>
 #include <QtMath>
 
-#include <algorithm>
-#include <memory>
-
 #include "GuiTestSupport.h"
-#include "picture/gui/Cursors.h"
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
+#include "picture/gui/Cursors.h"
 #include "qt/Convert.h"
 #include "qt/Glyphs.h"
 
@@ -189,9 +189,11 @@ class DesktopTest : public QObject {
     QTest::keyClick(&w, Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(file));
     QTest::keyClick(file, Qt::Key_Right);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(Find<QMenu>(w, "Edit1")));
+    QTRY_COMPARE(QApplication::activePopupWidget(),
+                 static_cast<QWidget *>(Find<QMenu>(w, "Edit1")));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget() || !QApplication::activePopupWidget()->isVisible());
+    QTRY_VERIFY(!QApplication::activePopupWidget() ||
+                !QApplication::activePopupWidget()->isVisible());
     // The keys of the menus and the window are the ones they were, and F10.
     QStringList keys;
     QList<QAction *> actions = w.actions();
@@ -205,8 +207,7 @@ class DesktopTest : public QObject {
     }
     keys.sort();
     QCOMPARE(keys, QStringList({"Copy1=Ctrl+C", "Exit1=Ctrl+Q", "Help2=F1", "MenuBarKey=F10",
-                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V",
-                                "PickScreen1=Ctrl+Shift+P"}));
+                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V", "PickScreen1=Ctrl+Shift+P"}));
   }
 
   // Every menu and every item has a mnemonic, none twice in one menu, and the
@@ -261,7 +262,8 @@ class DesktopTest : public QObject {
     red->setFocus();
     red->setText(QStringLiteral("200"));
     QTest::keyClick(red, Qt::Key_E, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(Find<QMenu>(w, "Edit1")));
+    QTRY_COMPARE(QApplication::activePopupWidget(),
+                 static_cast<QWidget *>(Find<QMenu>(w, "Edit1")));
     QCOMPARE(red->text(), QStringLiteral("200"));
     QCOMPARE(Text(w, "Original"), QStringLiteral("R:200 G:0 B:0"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -338,7 +340,8 @@ class DesktopTest : public QObject {
     QCOMPARE(drawn.devicePixelRatio(), ratio);
     QVERIFY(HasOpaquePixel(drawn.toImage()));
     // The icon draws afresh at the size asked, not an enlarged 16 by 16 picture.
-    const QPixmap shown = huefinder::GlyphIcon(static_cast<Glyph>(glyph)).pixmap(QSize(16, 16), ratio);
+    const QPixmap shown =
+        huefinder::GlyphIcon(static_cast<Glyph>(glyph)).pixmap(QSize(16, 16), ratio);
     QCOMPARE(shown.size(), QSize(pixels, pixels));
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -409,11 +412,11 @@ class DesktopTest : public QObject {
       // Whether some device pixel of the two logical pixels at an edge, from
       // (x, y) one logical pixel inwards along (dx, dy), is not the swatch's.
       const auto framed = [&](int x, int y, int dx, int dy, const QColor &swatch) {
-        const QRect span = QRect(QPoint(qFloor(std::min(x, x + dx) * ratio),
-                                        qFloor(std::min(y, y + dy) * ratio)),
-                                 QPoint(qCeil((std::max(x, x + dx) + 1) * ratio) - 1,
-                                        qCeil((std::max(y, y + dy) + 1) * ratio) - 1))
-                               .intersected(shown.rect());
+        const QRect span =
+            QRect(QPoint(qFloor(std::min(x, x + dx) * ratio), qFloor(std::min(y, y + dy) * ratio)),
+                  QPoint(qCeil((std::max(x, x + dx) + 1) * ratio) - 1,
+                         qCeil((std::max(y, y + dy) + 1) * ratio) - 1))
+                .intersected(shown.rect());
         for (int py = span.top(); py <= span.bottom(); ++py) {
           for (int px = span.left(); px <= span.right(); ++px) {
             if (QColor(shown.pixel(px, py)) != swatch) return true;
@@ -423,8 +426,7 @@ class DesktopTest : public QObject {
       };
       for (int row = 0; row < 3; ++row) {
         const QRect line = blends->visualItemRect(blends->item(row));
-        const QColor swatch =
-            huefinder::ToQColor(w.Blends()[w.BlendRanking()[row].Index].Colour);
+        const QColor swatch = huefinder::ToQColor(w.Blends()[w.BlendRanking()[row].Index].Colour);
         const QPoint middle = line.center();
         const QString where = QStringLiteral("line %1 of %2 chosen: ").arg(row).arg(chosen);
         if (row == chosen) {
@@ -433,10 +435,9 @@ class DesktopTest : public QObject {
           QVERIFY2(framed(line.left(), middle.y(), 1, 0, swatch), qPrintable(where + "left"));
           QVERIFY2(framed(line.right(), middle.y(), -1, 0, swatch), qPrintable(where + "right"));
         } else {
-          for (const QPoint &edge : {QPoint(middle.x(), line.top()),
-                                     QPoint(middle.x(), line.bottom()),
-                                     QPoint(line.left(), middle.y()),
-                                     QPoint(line.right(), middle.y())}) {
+          for (const QPoint &edge :
+               {QPoint(middle.x(), line.top()), QPoint(middle.x(), line.bottom()),
+                QPoint(line.left(), middle.y()), QPoint(line.right(), middle.y())}) {
             QVERIFY2(at(edge.x(), edge.y()) == swatch, qPrintable(where + "a frame"));
           }
         }
@@ -463,9 +464,9 @@ class DesktopTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QWidget *column = Find(w, "Panel1");
     QList<QWidget *> solid;
-    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "TweedPallette",
-                             "ComboBox1", "RedEdit", "GreenEdit", "BlueEdit", "BitBtn1",
-                             "BitBtn2", "Button2"}) {
+    for (const char *name :
+         {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "TweedPallette", "ComboBox1", "RedEdit",
+          "GreenEdit", "BlueEdit", "BitBtn1", "BitBtn2", "Button2"}) {
       solid << Find(w, name);
     }
     for (const char *measure : {"MatchByRGB", "MatchByPerceived"}) {
@@ -492,7 +493,8 @@ class DesktopTest : public QObject {
       QVERIFY2(QFontInfo(menu->font()).pixelSize() == pixels, qPrintable(menu->objectName()));
     }
     // And the menu an edit opens on a right click.
-    const std::unique_ptr<QMenu> editMenu(Find<QLineEdit>(w, "RedEdit")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> editMenu(
+        Find<QLineEdit>(w, "RedEdit")->createStandardContextMenu());
     editMenu->ensurePolished();
     QCOMPARE(QFontInfo(editMenu->font()).pixelSize(), pixels);
     QCOMPARE(QFontInfo(QToolTip::font()).pixelSize(), pixels);
@@ -550,8 +552,8 @@ class DesktopTest : public QObject {
     QFETCH(bool, inImagePixels);
     QFETCH(QPoint, hotSpot);
     const HotSpotUnits units = inImagePixels ? HotSpotUnits::ImagePixels : HotSpotUnits::Logical;
-    const QCursor cursor = grab ? huefinder::MakeGrabCursor(ratio, units)
-                                : huefinder::MakeDropperCursor(ratio, units);
+    const QCursor cursor =
+        grab ? huefinder::MakeGrabCursor(ratio, units) : huefinder::MakeDropperCursor(ratio, units);
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), hotSpot);
     const QPixmap pixmap = cursor.pixmap();

@@ -2,6 +2,11 @@
 // help.html, links inside the file are followed with Back and Forward, web
 // links go to the user's browser, nothing outside the file is read, and a
 // missing or broken help file opens nothing and says nothing.
+#include <sys/stat.h>
+
+#include <memory>
+#include <random>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,10 +19,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <memory>
-#include <sys/stat.h>
-#include <random>
 
 #include "GuiTestSupport.h"
 #include "help/gui/ChmFile.h"
@@ -58,9 +59,7 @@ QByteArray FileBytes(const QString &path) {
   return file.readAll();
 }
 
-THelpWindow *HelpWindowOf(const TThreadPickerForm &form) {
-  return form.findChild<THelpWindow *>();
-}
+THelpWindow *HelpWindowOf(const TThreadPickerForm &form) { return form.findChild<THelpWindow *>(); }
 
 // Help > Help, and the help window once it shows; null when none came.
 THelpWindow *ShowHelp(TThreadPickerForm &form) {
@@ -210,12 +209,18 @@ class HelpTest : public QObject {
   void linksLeavingTheHelpFile_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("opened");  // in the user's program; empty: not followed
-    QTest::newRow("https") << "A secure web page" << "https://example.org/huefinder";
-    QTest::newRow("http") << "A plain web page" << "http://example.org/";
-    QTest::newRow("mailto") << "Write to us" << "mailto:help@example.org";
-    QTest::newRow("local file") << "A local file" << "";
-    QTest::newRow("other help file") << "Another help file" << "";
-    QTest::newRow("script") << "A script" << "";
+    QTest::newRow("https") << "A secure web page"
+                           << "https://example.org/huefinder";
+    QTest::newRow("http") << "A plain web page"
+                          << "http://example.org/";
+    QTest::newRow("mailto") << "Write to us"
+                            << "mailto:help@example.org";
+    QTest::newRow("local file") << "A local file"
+                                << "";
+    QTest::newRow("other help file") << "Another help file"
+                                     << "";
+    QTest::newRow("script") << "A script"
+                            << "";
   }
 
   void linksLeavingTheHelpFile() {
@@ -274,7 +279,8 @@ class HelpTest : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("missing") << false << QByteArray();
     QTest::newRow("empty") << true << QByteArray();
-    QTest::newRow("not a help file") << true << QByteArray("<html>help.html</html>\n").repeated(200);
+    QTest::newRow("not a help file")
+        << true << QByteArray("<html>help.html</html>\n").repeated(200);
     QTest::newRow("cut short") << true << FileBytes(FixtureHelp).left(3000);
     QByteArray zeroed = FileBytes(FixtureHelp);
     zeroed.replace(0x100, zeroed.size() - 0x100, QByteArray(zeroed.size() - 0x100, '\0'));
@@ -397,11 +403,11 @@ class HelpTest : public QObject {
     QTest::newRow("17 lists") << Nested("<ol><li>", 17) << html << deep;
     // Closed in the markup, yet each table nests in the one before.
     QTest::newRow("tables the reader nests anyway")
-        << "<table><tr><td>a" + QByteArray("<tbody><td>b</table><td>c").repeated(9) << html
-        << deep;
+        << "<table><tr><td>a" + QByteArray("<tbody><td>b</table><td>c").repeated(9) << html << deep;
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    QTest::newRow("UTF-16 page")
-        << QByteArray(utf16(QString::fromLatin1(Nested("<table><tr><td>", 17)))) << html << deep;
+    QTest::newRow("UTF-16 page") << QByteArray(
+                                        utf16(QString::fromLatin1(Nested("<table><tr><td>", 17))))
+                                 << html << deep;
     QTest::newRow("markdown page with tables")
         << Nested("<table><tr><td>", 17) << int(QTextDocument::MarkdownResource) << deep;
     QTest::newRow("2 MB") << QByteArray(2 * 1024 * 1024, 'x') << html << QString();
@@ -431,8 +437,9 @@ class HelpTest : public QObject {
     THelpBrowser *browser = help->Browser();
     browser->setSource(QUrl(QStringLiteral("chm:/deep.html")));
     QCOMPARE(browser->source(), QUrl(QStringLiteral("chm:/deep.html")));
-    QVERIFY2(browser->toPlainText().startsWith(QStringLiteral("This page of the help is not shown")),
-             qPrintable(browser->toPlainText().left(100)));
+    QVERIFY2(
+        browser->toPlainText().startsWith(QStringLiteral("This page of the help is not shown")),
+        qPrintable(browser->toPlainText().left(100)));
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("innermost")));
     QVERIFY(!browser->viewport()->grab().isNull());
     Find<QAction>(*help, "HelpBack")->trigger();
@@ -451,8 +458,10 @@ class HelpTest : public QObject {
     bool inFiles = false;
     for (const QByteArray &raw : project.readAll().split('\n')) {
       const QString line = QString::fromUtf8(raw).trimmed();
-      if (line.startsWith(QLatin1Char('['))) inFiles = line == QLatin1String("[FILES]");
-      else if (inFiles && !line.isEmpty()) pages << line;
+      if (line.startsWith(QLatin1Char('[')))
+        inFiles = line == QLatin1String("[FILES]");
+      else if (inFiles && !line.isEmpty())
+        pages << line;
     }
     QVERIFY(pages.contains(QStringLiteral("help.html")));
     QVERIFY(pages.size() >= 8);

@@ -23,9 +23,9 @@
 #include <QTreeWidget>
 
 #include "GuiTestSupport.h"
-#include "core/FullDisk.h"
 #include "OwnedNumberCases.h"
 #include "app/UserPreferences.h"
+#include "core/FullDisk.h"
 #include "data/ListFiles.h"
 #include "data/Settings.h"
 #include "owned/gui/OwnedStore.h"
@@ -125,7 +125,8 @@ void Own(TThreadPickerForm &w, const QStringList &numbers) {
   });
 }
 
-const QString PlainBlendsHeading = QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
+const QString PlainBlendsHeading =
+    QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
 
 void Uncheck(TOwnedThreadsDialog &dialog, const QStringList &numbers) {
   for (const QString &number : numbers) LineOf(dialog, number)->setCheckState(0, Qt::Unchecked);
@@ -248,7 +249,8 @@ class OwnedThreadsTest : public QObject {
     QCOMPARE(Text(w, "Label7"), PlainBlendsHeading);
     Item(w, "OnlyOwnedThreads")->trigger();
     QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour I Own"));
-    QCOMPARE(Text(w, "Label7"), QStringLiteral("Blends of Threads I Own. Nearer top = less error."));
+    QCOMPARE(Text(w, "Label7"),
+             QStringLiteral("Blends of Threads I Own. Nearer top = less error."));
     // One owned thread makes no blend.
     QVERIFY(Lines(w).isEmpty());
     QCOMPARE(Text(w, "TweedName"), QStringLiteral("-"));
@@ -444,8 +446,7 @@ class OwnedThreadsTest : public QObject {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("unknown");
-    QTest::newRow("one and one") << QByteArray("310\n9999\n")
-                                 << "1 thread of %1 was checked"
+    QTest::newRow("one and one") << QByteArray("310\n9999\n") << "1 thread of %1 was checked"
                                  << "1 number names no thread of %1, and was not checked";
     QTest::newRow("two and two") << QByteArray("310 321 9998 9999")
                                  << "2 threads of %1 were checked"
@@ -498,8 +499,8 @@ class OwnedThreadsTest : public QObject {
       }
       filter->setText(QStringLiteral("3"));
       Find<QPushButton>(d, "CheckAllButton")->click();
-      QCOMPARE(Checked(d), (QStringList{QStringLiteral("310"), QStringLiteral("321"),
-                                        QStringLiteral("3865")}));
+      QCOMPARE(Checked(d),
+               (QStringList{QStringLiteral("310"), QStringLiteral("321"), QStringLiteral("3865")}));
       filter->setText(QStringLiteral("38"));
       Find<QPushButton>(d, "UncheckAllButton")->click();
       QCOMPARE(Checked(d), (QStringList{QStringLiteral("310"), QStringLiteral("321")}));
@@ -590,17 +591,31 @@ class OwnedThreadsTest : public QObject {
     QTest::addColumn<QByteArray>("after");
     const QByteArray foreign =
         "\xE2\x9C\x93 310?\n\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0\n"  // "✓ 310?", "Ёлка"
-        "\xD0\x82\xD0\xBB\xD0\xBA\xD0\xB0\n";                        // "Ђлка"
-    QTest::newRow("entries outside Windows-1252")
-        << foreign + "321\n" << "796" << "" << foreign + "321\n796\n";
+        "\xD0\x82\xD0\xBB\xD0\xBA\xD0\xB0\n";                    // "Ђлка"
+    QTest::newRow("entries outside Windows-1252") << foreign + "321\n"
+                                                  << "796"
+                                                  << "" << foreign + "321\n796\n";
     QTest::newRow("owned entries as written")
-        << QByteArray("# my box\n 310 \n321, 796;3865\n") << "" << "796"
-        << QByteArray("# my box\n 310 \n321, 3865\n");
-    QTest::newRow("Windows-1252 and CR LF")
-        << QByteArray("Caf\xE9\r\n310\r\n") << "321" << "" << QByteArray("Caf\xE9\r\n310\r\n321\r\n");
-    QTest::newRow("UTF-16")
-        << QByteArray("\xFF\xFE" "3\0" "1\0" "0\0" "\n\0", 10) << "796" << "310"
-        << QByteArray("\xFF\xFE" "7\0" "9\0" "6\0" "\n\0", 10);
+        << QByteArray("# my box\n 310 \n321, 796;3865\n") << ""
+        << "796" << QByteArray("# my box\n 310 \n321, 3865\n");
+    QTest::newRow("Windows-1252 and CR LF") << QByteArray("Caf\xE9\r\n310\r\n") << "321"
+                                            << "" << QByteArray("Caf\xE9\r\n310\r\n321\r\n");
+    QTest::newRow("UTF-16") << QByteArray(
+                                   "\xFF\xFE"
+                                   "3\0"
+                                   "1\0"
+                                   "0\0"
+                                   "\n\0",
+                                   10)
+                            << "796"
+                            << "310"
+                            << QByteArray(
+                                   "\xFF\xFE"
+                                   "7\0"
+                                   "9\0"
+                                   "6\0"
+                                   "\n\0",
+                                   10);
   }
   void aSaveChangesOnlyTheLinesItMust() {
     QFETCH(QByteArray, before);

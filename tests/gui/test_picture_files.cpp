@@ -1,22 +1,23 @@
 // Pictures in and out of the window: opening each kind of file (and damaged,
 // sideways, colour-managed, transparent and oversized ones), the open dialog,
 // a dropped file, and paste and copy through the clipboard.
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QTreeView>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -26,19 +27,19 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
-#include <optional>
 
 #include "../core/EmfWriter.h"
 #include "../core/FifoFeeder.h"
 #include "GuiTestSupport.h"
+#include "picture/PictureMemory.h"
+#include "picture/PngColourTags.h"
 #include "picture/gui/MetafileRender.h"
 #include "picture/gui/PictureDialog.h"
 #include "picture/gui/PictureFile.h"
 #include "picture/gui/PictureLoader.h"
-#include "picture/PictureMemory.h"
-#include "picture/PngColourTags.h"
 
 using namespace guitest;
 using huefinder::TThreadPickerForm;
@@ -333,7 +334,8 @@ struct SlowDecoder {
   huefinder::PictureDecoder Decoder() {
     return [this](const QString &, double, const std::atomic<bool> &cancelled) {
       ++Runs;
-      for (int waited = 0; waited < 20000 && !Release && !cancelled; waited += 5) QThread::msleep(5);
+      for (int waited = 0; waited < 20000 && !Release && !cancelled; waited += 5)
+        QThread::msleep(5);
       huefinder::OpenedPicture opened;
       if (cancelled) {
         SawCancel = true;
@@ -659,9 +661,8 @@ class PictureFilesTest : public QObject {
     if (asStored) {
       QCOMPARE(QColor(shown), QColor(stored));
     } else {
-      const QRgb converted = plain.colorSpace()
-                                 .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
-                                 .map(stored);
+      const QRgb converted =
+          plain.colorSpace().transformationToColorSpace(QColorSpace(QColorSpace::SRgb)).map(stored);
       QVERIFY(Distance(converted, stored) > 6);
       QVERIFY2(Distance(shown, converted) <= 2, qPrintable(QColor(shown).name()));
     }
@@ -695,9 +696,10 @@ class PictureFilesTest : public QObject {
     w.OpenPicture(path);
     QCOMPARE(boxes.Boxes.size(), size_t(1));
     const QString text = boxes.Boxes[0].Text;
-    QVERIFY2(text.contains(name) && text.contains(size + QStringLiteral(" pixels")), qPrintable(text));
-    const QString limit = QString::fromStdString(
-        huefinder::MemoryText(huefinder::PictureMemoryLimitInUse()));
+    QVERIFY2(text.contains(name) && text.contains(size + QStringLiteral(" pixels")),
+             qPrintable(text));
+    const QString limit =
+        QString::fromStdString(huefinder::MemoryText(huefinder::PictureMemoryLimitInUse()));
     QVERIFY2(text.contains(QStringLiteral("at most ") + limit), qPrintable(text));
     QCOMPARE(w.PictureBitmap(), picture);
   }
@@ -724,9 +726,10 @@ class PictureFilesTest : public QObject {
     huefinder::SetPictureMemoryLimit(0);
     QCOMPARE(afterSmall, QSize(500, 500));
     QCOMPARE(boxes.Boxes.size(), size_t(2));
-    QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral(
-                 "1000 x 1000 pixels would take 4 MiB of memory, and a picture may take at most 1 MiB")),
-             qPrintable(boxes.Boxes[0].Text));
+    QVERIFY2(
+        boxes.Boxes[0].Text.contains(QStringLiteral(
+            "1000 x 1000 pixels would take 4 MiB of memory, and a picture may take at most 1 MiB")),
+        qPrintable(boxes.Boxes[0].Text));
     QVERIFY2(boxes.Boxes[1].Text.contains(QStringLiteral("drawing.emf")) &&
                  boxes.Boxes[1].Text.contains(QStringLiteral("at most 100 KiB")),
              qPrintable(boxes.Boxes[1].Text));
@@ -941,7 +944,10 @@ class PictureFilesTest : public QObject {
     const int area = picture.width() * picture.height();
     QVERIFY2(red > area / 20 && blue > area / 20 && green > area / 20,
              qPrintable(QStringLiteral("%1 red, %2 blue, %3 green of %4")
-                            .arg(red).arg(blue).arg(green).arg(area)));
+                            .arg(red)
+                            .arg(blue)
+                            .arg(green)
+                            .arg(area)));
   }
 
   void metafileDrawingOutsideItsFrameSaysSo() {

@@ -1,5 +1,9 @@
 // The picture view in the window: picks, pan drags through the mouse, zoom
 // buttons and wheel, hints, cursors, the view's pixels and dropped files.
+#include <QtTest/qtestspontaneevent.h>
+
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,8 +15,6 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
-#include <cmath>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "GuiTestSupport.h"
 #include "picture/gui/Cursors.h"
@@ -25,7 +27,8 @@ using huefinder::TViewImage;
 namespace {
 
 const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Thread Colour");
-const QString AlternativeCaption = QStringLiteral("Huefinder - Search for Alternative Thread Colour");
+const QString AlternativeCaption =
+    QStringLiteral("Huefinder - Search for Alternative Thread Colour");
 
 // Every pixel its own colour: red from the column, green from the row.
 QImage Gradient(int width, int height) {
@@ -134,10 +137,9 @@ class PictureViewTest : public QObject {
       w.SetPicture(noise);
       QVERIFY(Find<QAction>(w, "SamplePoint")->isChecked());
       QString previous;
-      for (const auto &[item, size] :
-           {std::pair{"SamplePoint", huefinder::SampleSize::Point},
-            std::pair{"Sample3x3", huefinder::SampleSize::ThreeByThree},
-            std::pair{"Sample5x5", huefinder::SampleSize::FiveByFive}}) {
+      for (const auto &[item, size] : {std::pair{"SamplePoint", huefinder::SampleSize::Point},
+                                       std::pair{"Sample3x3", huefinder::SampleSize::ThreeByThree},
+                                       std::pair{"Sample5x5", huefinder::SampleSize::FiveByFive}}) {
         Find<QAction>(w, item)->trigger();
         QCOMPARE(w.EyedropperSample(), size);
         QTest::mousePress(View(w), Qt::LeftButton, {}, QPoint(9, 7));
@@ -174,9 +176,11 @@ class PictureViewTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
     w.SetPicture(Gradient(20, 20));
     w.RedrawView();
-    for (int step = 1; step < zoom; ++step) QTest::mouseClick(Button(w, "ZoomInButton"), Qt::LeftButton);
+    for (int step = 1; step < zoom; ++step)
+      QTest::mouseClick(Button(w, "ZoomInButton"), Qt::LeftButton);
     // The view pixel the press falls in shows that picture pixel.
-    const QPoint viewPixel(static_cast<int>(std::floor(press.x())), static_cast<int>(std::floor(press.y())));
+    const QPoint viewPixel(static_cast<int>(std::floor(press.x())),
+                           static_cast<int>(std::floor(press.y())));
     QCOMPARE(QColor(View(w)->ViewBitmap().pixel(viewPixel)), QColor(pixel.x(), pixel.y(), 77));
 
     QMouseEvent event(QEvent::MouseButtonPress, press, View(w)->mapToGlobal(press), Qt::LeftButton,

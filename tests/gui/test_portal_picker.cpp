@@ -53,7 +53,8 @@ class FakeScreenshotPortal : public QDBusAbstractAdaptor {
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString path = OwnPath ? PortalPath + QStringLiteral("/request/chosen/7")
                                  : PortalPath + QStringLiteral("/request/") + sender +
-                                       QLatin1Char('/') + options.value(QStringLiteral("handle_token")).toString();
+                                       QLatin1Char('/') +
+                                       options.value(QStringLiteral("handle_token")).toString();
     QVariantMap results;
     if (Answer == 0) {
       QDBusArgument colour;
@@ -186,8 +187,9 @@ class PortalPickerTest : public QObject {
     QTest::qWait(400);  // nothing more comes
     QVERIFY(!picker.Picking());
     QCOMPARE(portal_->Parent, QStringLiteral("x11:1c00007"));
-    QVERIFY(portal_->Options.value(QStringLiteral("handle_token")).toString().startsWith(
-        QStringLiteral("huefinder")));
+    QVERIFY(portal_->Options.value(QStringLiteral("handle_token"))
+                .toString()
+                .startsWith(QStringLiteral("huefinder")));
     QCOMPARE(picked.size(), outcome == QStringLiteral("picked") ? 1 : 0);
     QCOMPARE(cancelled.size(), outcome == QStringLiteral("cancelled") ? 1 : 0);
     QCOMPARE(failed.size(), outcome == QStringLiteral("failed") ? 1 : 0);
@@ -206,9 +208,7 @@ class PortalPickerTest : public QObject {
   }
 
  private:
-  static QDBusConnection Client() {
-    return QDBusConnection(QStringLiteral("client"));
-  }
+  static QDBusConnection Client() { return QDBusConnection(QStringLiteral("client")); }
 
   void Register() {
     QDBusConnection portalBus(QStringLiteral("portal"));
@@ -221,7 +221,6 @@ class PortalPickerTest : public QObject {
   QString address_;
   QObject *portalObject_ = nullptr;
   FakeScreenshotPortal *portal_ = nullptr;
-
 };
 
 QTEST_GUILESS_MAIN(PortalPickerTest)

@@ -79,7 +79,8 @@ class RangeSwitchTest : public QObject {
         QVERIFY(index >= 0 && index < static_cast<int>(w.Blends().size()));
       }
       QCOMPARE(Text(w, "Label1"), QStringLiteral("Nearest DMC Colour"));
-      for (const QAction *item : menu->actions()) QCOMPARE(item->isChecked(), item->data().toInt() == 0);
+      for (const QAction *item : menu->actions())
+        QCOMPARE(item->isChecked(), item->data().toInt() == 0);
     };
     int shown = 0;
     recorder.WhileShown = [&](const RecordedBox &) {
@@ -183,8 +184,7 @@ class RangeSwitchTest : public QObject {
       QCOMPARE(w.ActiveEntryMode(), EntryMode::ComponentEntry);
       QCOMPARE(Fill(w, "Shape2"), searched);
       QCOMPARE(Text(w, "Original"), components);
-      QCOMPARE(w.TargetColour(),
-               searched.red() + 256 * searched.green() + 65536 * searched.blue());
+      QCOMPARE(w.TargetColour(), searched.red() + 256 * searched.green() + 65536 * searched.blue());
       QCOMPARE(Components(w), typed);
     }
     // Back in the first range, the nearest thread is the one for that colour.
@@ -206,12 +206,13 @@ class RangeSwitchTest : public QObject {
     const QString stem = dir.filePath(QStringLiteral("Soie F\u00E9"));
     // List files are Windows-1252; 0xC9 is "É".
     QVERIFY(WriteBytes(stem + QStringLiteral(".csv"),
-                      "#Title=Soie\r\n1,\xC9" "cru,240,234,218,14346992\r\n"));
+                       "#Title=Soie\r\n1,\xC9"
+                       "cru,240,234,218,14346992\r\n"));
     QVERIFY(WriteBytes(stem + QStringLiteral("Blend.csv"),
-                      "11,Blend of 1 + 1,240,234,218,14346992\r\n"));
+                       "11,Blend of 1 + 1,240,234,218,14346992\r\n"));
     QVERIFY(WriteBytes(dir.filePath(QStringLiteral("Strandmix.ini")),
-                      "[ThreadSettings]\r\nNumberofRanges=4\r\nRangeFilename3=" + name +
-                          "\r\nRangeTitle3=" + name + "\r\nCurrentRange=3\r\n"));
+                       "[ThreadSettings]\r\nNumberofRanges=4\r\nRangeFilename3=" + name +
+                           "\r\nRangeTitle3=" + name + "\r\nCurrentRange=3\r\n"));
 
     BoxRecorder recorder;
     TThreadPickerForm w(dir.path());

@@ -38,7 +38,7 @@ DesktopCapture MakeCapture(QScreen *screen) {
       grain = grain * 1664525u + 1013904223u;
       capture.Pixels.setPixel(x, y, qRgb(x % 256, y % 256, 40 + int(grain >> 27)));
     }
-  const huefinder::ScreenArea area{geometry.x(),     geometry.y(),    geometry.width(),
+  const huefinder::ScreenArea area{geometry.x(),      geometry.y(),   geometry.width(),
                                    geometry.height(), device.width(), device.height()};
   capture.Screens.push_back({screen, area});
   capture.Desktop = huefinder::DesktopRect({area});
@@ -80,7 +80,8 @@ class ScreenPickerTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
     auto *item = Find<QAction>(w, "PickScreen1");
     QVERIFY(!item->isEnabled());
-    QVERIFY2(item->toolTip().contains(QStringLiteral("\"offscreen\"")), qPrintable(item->toolTip()));
+    QVERIFY2(item->toolTip().contains(QStringLiteral("\"offscreen\"")),
+             qPrintable(item->toolTip()));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     item->trigger();
     QTest::qWait(300);
@@ -204,8 +205,8 @@ class ScreenPickerTest : public QObject {
       return QColor(drawn.pixel(int(centre.x() * ratio), int(centre.y() * ratio)));
     };
     const int x = int(40 * ratio), y = int(30 * ratio);
-    for (const auto &[dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{-5, 2},
-                                 std::pair{5, -5}}) {
+    for (const auto &[dx, dy] :
+         {std::pair{0, 0}, std::pair{1, 0}, std::pair{-5, 2}, std::pair{5, -5}}) {
       QCOMPARE(cellColour(middle + dx, middle + dy), QColor(capture.Pixels.pixel(x + dx, y + dy)));
     }
     // Elsewhere the overlay shows the capture as it is.

@@ -1,5 +1,6 @@
 // The search as the window shows it: entry modes, the nearest thread, the blend
 // list, the combinations and their arrows, and the empty cases.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
-#include <QAbstractItemView>
 
 #include "GuiTestSupport.h"
 
@@ -197,8 +197,8 @@ class SearchWindowTest : public QObject {
     swap->click();
     QCOMPARE(w.ActiveEntryMode(), EntryMode::ComponentEntry);
     QCOMPARE(w.windowTitle(), QStringLiteral("Huefinder - Search for Nearest Thread Colour"));
-    for (const char *name : {"Label14", "Label16", "Label17", "Label18", "RedEdit", "GreenEdit",
-                             "BlueEdit"}) {
+    for (const char *name :
+         {"Label14", "Label16", "Label17", "Label18", "RedEdit", "GreenEdit", "BlueEdit"}) {
       QVERIFY2(!Find(w, name)->isHidden(), name);
     }
     for (const char *name : {"Label20", "ComboBox1", "Edit2", "Image2", "Button1"}) {
@@ -229,7 +229,8 @@ class SearchWindowTest : public QObject {
     EnterComponents(w, "200", "40", "60");
     SelectLine(w, 2);
 
-    QCOMPARE(Text(w, "TweedName"), QStringLiteral("Blend of 321 + 3865 and 3865 + 321 and 321 + 796"));
+    QCOMPARE(Text(w, "TweedName"),
+             QStringLiteral("Blend of 321 + 3865 and 3865 + 321 and 321 + 796"));
     QCOMPARE(Text(w, "TweedHex"), QStringLiteral("#9691E0"));
     QCOMPARE(Fill(w, "Shape3"), QColor(224, 145, 150));
     QCOMPARE(Text(w, "ErrorRMSTweed"), QStringLiteral("141"));  // 19701
@@ -257,10 +258,8 @@ class SearchWindowTest : public QObject {
       QColor first, second;
     };
     const Step steps[] = {
-        {next, 1, "3865 + 321", WinterWhite, Red},
-        {next, 2, "321 + 796", Red, RoyalBlue},
-        {next, 0, "321 + 3865", Red, WinterWhite},
-        {previous, 2, "321 + 796", Red, RoyalBlue},
+        {next, 1, "3865 + 321", WinterWhite, Red},     {next, 2, "321 + 796", Red, RoyalBlue},
+        {next, 0, "321 + 3865", Red, WinterWhite},     {previous, 2, "321 + 796", Red, RoyalBlue},
         {previous, 1, "3865 + 321", WinterWhite, Red},
     };
     for (const Step &step : steps) {
@@ -271,7 +270,6 @@ class SearchWindowTest : public QObject {
       QCOMPARE(Fill(w, "Shape5"), step.second);
       QCOMPARE(Text(w, "Label19"), QStringLiteral("3"));
     }
-
   }
 
   void everyNewSearchStartsAtTheFirstCombination() {

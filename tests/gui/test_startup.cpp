@@ -61,8 +61,9 @@ class StartupTest : public QObject {
   void rangeThatCannotBeLoadedAtStartGivesWayToTheFirst() {
     const FixtureCopy dir("shorter");
     // Range 3 has a blend list but no thread list.
-    QVERIFY(WriteBytes(dir.FilePath("Strandmix.ini"),
-                       "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=OneBlend\nCurrentRange=3\n"));
+    QVERIFY(WriteBytes(
+        dir.FilePath("Strandmix.ini"),
+        "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=OneBlend\nCurrentRange=3\n"));
 
     BoxRecorder recorder;
     TThreadPickerForm w(dir.Path());
@@ -84,9 +85,10 @@ class StartupTest : public QObject {
     const FixtureCopy dir("search");
     const QString ini = dir.FilePath("Strandmix.ini");
     QVERIFY(QFile::remove(ini));
-    huefinder::tests::FifoFeeder fifo(QFile::encodeName(ini).toStdString(),
-                                      "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=NoBlends\n"
-                                      "CurrentRange=3\n");
+    huefinder::tests::FifoFeeder fifo(
+        QFile::encodeName(ini).toStdString(),
+        "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=NoBlends\n"
+        "CurrentRange=3\n");
     BoxRecorder recorder;
     TThreadPickerForm w(dir.Path());
     QVERIFY(recorder.Boxes.empty());
@@ -230,37 +232,54 @@ class StartupTest : public QObject {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File1") << "File1" << "File"
-                           << QStringList{"Open1:Open", "OpenRecent1Item:Open Recent", "N1:",
-                                          "Exit1:Exit"};
+    QTest::newRow("File1") << "File1"
+                           << "File"
+                           << QStringList{"Open1:Open", "OpenRecent1Item:Open Recent",
+                                          "N1:", "Exit1:Exit"};
     // No picture opened yet.
-    QTest::newRow("OpenRecent1") << "OpenRecent1" << "Open Recent"
+    QTest::newRow("OpenRecent1") << "OpenRecent1"
+                                 << "Open Recent"
                                  << QStringList{"RecentSeparator:", "ClearRecent1:Clear Recent"};
-    QTest::newRow("Edit1") << "Edit1" << "Edit"
-                           << QStringList{"Copy1:Copy", "PasteImage1:Paste Image",
-                                          "PickScreen1:Pick from Screen", "Navigator1:Navigator",
+    QTest::newRow("Edit1") << "Edit1"
+                           << "Edit"
+                           << QStringList{"Copy1:Copy",
+                                          "PasteImage1:Paste Image",
+                                          "PickScreen1:Pick from Screen",
+                                          "Navigator1:Navigator",
                                           "N2:",
-                                          "Range1Item:Choose Floss Range", "MatchBy1Item:Match By", "N6:",
+                                          "Range1Item:Choose Floss Range",
+                                          "MatchBy1Item:Match By",
+                                          "N6:",
                                           "MyThreads1:My Threads\u2026",
-                                          "OnlyOwnedThreads:Only Threads I Own", "N9:",
+                                          "OnlyOwnedThreads:Only Threads I Own",
+                                          "N9:",
                                           "ThreadColours1:Thread Colours\u2026",
                                           "Equivalents1:Equivalents\u2026"};
-    QTest::newRow("Range1") << "Range1" << "Choose Floss Range"
+    QTest::newRow("Range1") << "Range1"
+                            << "Choose Floss Range"
                             << QStringList{"DMCFloss1:DMC Cotton Floss",
                                            "DMCMonochromeFloss1:DMC Monochrome Floss",
                                            "AnchorFloss1:Anchor Floss"};
-    QTest::newRow("MatchBy1") << "MatchBy1" << "Match By"
+    QTest::newRow("MatchBy1") << "MatchBy1"
+                              << "Match By"
                               << QStringList{"MatchByRGB:RGB Distance",
                                              "MatchByPerceived:Perceived Difference (CIEDE2000)"};
-    QTest::newRow("Help1") << "Help1" << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
-    QTest::newRow("PopupMenu1") << "PopupMenu1" << ""
-                                << QStringList{"Copy2:Copy", "PasteImage2:Paste Image", "N4:",
-                                               "Open2:Open", "Navigator1:Navigator", "N5:",
-                                               "SampleSize1Item:Sample Size"};
-    QTest::newRow("SampleSize1") << "SampleSize1" << "Sample Size"
+    QTest::newRow("Help1") << "Help1"
+                           << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
+    QTest::newRow("PopupMenu1") << "PopupMenu1"
+                                << "" << QStringList{"Copy2:Copy",
+                                                     "PasteImage2:Paste Image",
+                                                     "N4:",
+                                                     "Open2:Open",
+                                                     "Navigator1:Navigator",
+                                                     "N5:",
+                                                     "SampleSize1Item:Sample Size"};
+    QTest::newRow("SampleSize1") << "SampleSize1"
+                                 << "Sample Size"
                                  << QStringList{"SamplePoint:Point", "Sample3x3:3 by 3 Average",
                                                 "Sample5x5:5 by 5 Average"};
-    QTest::newRow("PopupMenu2") << "PopupMenu2" << "" << QStringList{"Copy3:Copy"};
+    QTest::newRow("PopupMenu2") << "PopupMenu2"
+                                << "" << QStringList{"Copy3:Copy"};
   }
 
   void menusHoldTheirItemsInOrder() {
@@ -363,8 +382,9 @@ class StartupTest : public QObject {
     QTest::newRow("trailing separator") << dir + QLatin1Char('/') << dir;
     // The test's own directory holds no ranges: the installed data directory beside it.
     QTest::newRow("empty: found from the executable's")
-        << QString() << QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                        QStringLiteral("/../share/huefinder"));
+        << QString()
+        << QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/huefinder"));
   }
 
   void programDirectoryHasNoTrailingSeparator() {
@@ -373,7 +393,8 @@ class StartupTest : public QObject {
     BoxRecorder recorder;
     TThreadPickerForm w(given);
     QCOMPARE(w.ProgramDir(), kept);
-    QCOMPARE(QString::fromStdString(w.RangeFiles().at(0)), kept + QStringLiteral("/DMCCottonFloss"));
+    QCOMPARE(QString::fromStdString(w.RangeFiles().at(0)),
+             kept + QStringLiteral("/DMCCottonFloss"));
   }
 
   void exitClosesTheWindowAndShutdownRunsOnce() {

@@ -5,6 +5,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -17,8 +20,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
-#include <csignal>
-#include <functional>
 
 #include "GuiTestSupport.h"
 #include "app/UserPreferences.h"

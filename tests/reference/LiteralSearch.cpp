@@ -40,8 +40,7 @@ SearchResult FindMatchesLiteral(const DynamicArray<DMCColourData> &threads,
                                 const DynamicArray<DMCColourData> &blends, ColourValue colour,
                                 std::int32_t chosenThread) {
   chosenThread = ChosenOf(threads, chosenThread);
-  SearchResult result =
-      NearestThreadOnly(threads, colour, chosenThread, MatchMeasure::RgbDistance);
+  SearchResult result = NearestThreadOnly(threads, colour, chosenThread, MatchMeasure::RgbDistance);
   const std::string_view chosenNumber = ChosenNumber(threads, chosenThread);
   DynamicArray<nearestcolour> &ranking = result.Ranking;
   ranking.resize(blends.size());

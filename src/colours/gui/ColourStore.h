@@ -3,9 +3,10 @@
 // form of UserColoursText (number,R,G,B,L,a,b), UTF-8.
 #pragma once
 
+#include <string>
+
 #include <QByteArray>
 #include <QString>
-#include <string>
 
 #include "colours/UserColours.h"
 #include "data/Stitchstructures.h"

@@ -5,9 +5,10 @@
 // table on the clipboard as tab-separated text.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QWidget>
-#include <vector>
 
 #include "data/Stitchstructures.h"
 #include "match/Search.h"

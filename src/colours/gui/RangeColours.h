@@ -7,12 +7,13 @@
 // nothing is kept.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 #include "colours/UserColourLists.h"
 #include "colours/UserColours.h"

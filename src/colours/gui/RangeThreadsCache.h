@@ -4,11 +4,12 @@
 // changes.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 #include "colours/gui/ColourStore.h"
 #include "data/Stitchstructures.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "help/HelpStream.h"
 #include "data/Stitchstructures.h"
+#include "help/HelpStream.h"
 #include "qt/HelperProgram.h"
 
 namespace huefinder {
@@ -28,7 +28,8 @@ void ChmFile::SetReaderProgram(const QString &program) { ReaderOverride() = prog
 
 std::unique_ptr<ChmFile> ChmFile::Open(const std::string &path) {
   if (!QFileInfo(QFile::decodeName(path.c_str())).isFile()) return nullptr;
-  const HelperRun run = RunHelper(ReaderProgram(), {QFile::decodeName(path.c_str())}, ReaderTimeoutMs);
+  const HelperRun run =
+      RunHelper(ReaderProgram(), {QFile::decodeName(path.c_str())}, ReaderTimeoutMs);
   if (run.Result != HelperRun::Exited || run.ExitCode != 0) return nullptr;
 
   const QByteArray &stream = run.Output;

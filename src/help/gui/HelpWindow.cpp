@@ -1,5 +1,9 @@
 #include "help/gui/HelpWindow.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QIcon>
@@ -13,14 +17,10 @@
 #include <QTextTable>
 #include <QToolBar>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-#include "help/gui/ChmFile.h"
-#include "qt/Glyphs.h"
 #include "help/HelpAddress.h"
 #include "help/HelpPageCheck.h"
+#include "help/gui/ChmFile.h"
+#include "qt/Glyphs.h"
 
 namespace huefinder {
 namespace {
@@ -186,21 +186,21 @@ THelpWindow::THelpWindow(QWidget *owner) : QMainWindow(owner, Qt::Window) {
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   // The desktop's own icons where it has them.
-  back_ = tools->addAction(QIcon::fromTheme(QStringLiteral("go-previous"),
-                                            style()->standardIcon(QStyle::SP_ArrowBack)),
-                           QStringLiteral("Back"));
+  back_ = tools->addAction(
+      QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)),
+      QStringLiteral("Back"));
   back_->setObjectName(QStringLiteral("HelpBack"));
   back_->setShortcut(QKeySequence::Back);
   back_->setEnabled(false);
-  forward_ = tools->addAction(QIcon::fromTheme(QStringLiteral("go-next"),
-                                               style()->standardIcon(QStyle::SP_ArrowForward)),
-                              QStringLiteral("Forward"));
+  forward_ = tools->addAction(
+      QIcon::fromTheme(QStringLiteral("go-next"), style()->standardIcon(QStyle::SP_ArrowForward)),
+      QStringLiteral("Forward"));
   forward_->setObjectName(QStringLiteral("HelpForward"));
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
-  contents_ = tools->addAction(
-      QIcon::fromTheme(QStringLiteral("go-home"), QIcon(MenuImage(HelpMenuImage))),
-      QStringLiteral("Contents"));
+  contents_ =
+      tools->addAction(QIcon::fromTheme(QStringLiteral("go-home"), QIcon(MenuImage(HelpMenuImage))),
+                       QStringLiteral("Contents"));
   contents_->setObjectName(QStringLiteral("HelpContents"));
   contents_->setShortcut(Qt::ALT | Qt::Key_Home);
 

@@ -17,8 +17,9 @@ namespace {
 bool FitsTheReader(std::size_t size, QString *reason) {
   if (size <= static_cast<std::size_t>(MaxNumbersFileBytes)) return true;
   if (reason) {
-    *reason = QStringLiteral("it would be %1 bytes, too large for a list of thread numbers (at "
-                             "most %2 bytes are read)")
+    *reason = QStringLiteral(
+                  "it would be %1 bytes, too large for a list of thread numbers (at "
+                  "most %2 bytes are read)")
                   .arg(size)
                   .arg(MaxNumbersFileBytes);
   }

@@ -4,10 +4,10 @@
 
 #include <QDir>
 
-#include "qt/MessageBox.h"
+#include "data/ListFiles.h"
 #include "owned/gui/OwnedThreadsDialog.h"
 #include "qt/Convert.h"
-#include "data/ListFiles.h"
+#include "qt/MessageBox.h"
 
 namespace huefinder {
 
@@ -34,8 +34,9 @@ bool TOwnedThreads::RangeLoaded(const RangeState &lists) {
 bool TOwnedThreads::Reread() {
   const NumbersFile file = store_.Load(stem_);
   if (file.Status == NumbersFile::State::Failed) {
-    failure_ = QStringLiteral("The list of threads you own in this range (%1) could not be read: %2.")
-                   .arg(QDir::toNativeSeparators(ListPath()), QString::fromLocal8Bit(file.Reason.c_str()));
+    failure_ =
+        QStringLiteral("The list of threads you own in this range (%1) could not be read: %2.")
+            .arg(QDir::toNativeSeparators(ListPath()), QString::fromLocal8Bit(file.Reason.c_str()));
     matcher_.SetOwned({});
     return false;
   }
@@ -47,7 +48,8 @@ bool TOwnedThreads::Reread() {
 QString TOwnedThreads::NoneOwnedHint() const {
   if (AnyOwned()) return QString();
   if (!failure_.isEmpty()) return failure_;
-  return QStringLiteral("You own no thread of this range yet: check yours in Edit > My Threads\u2026");
+  return QStringLiteral(
+      "You own no thread of this range yet: check yours in Edit > My Threads\u2026");
 }
 
 bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {

@@ -8,10 +8,10 @@
 
 #include <QString>
 
-#include "owned/gui/OwnedStore.h"
 #include "data/ListFiles.h"
 #include "data/Stitchstructures.h"
 #include "owned/OwnedSearch.h"
+#include "owned/gui/OwnedStore.h"
 
 class QWidget;
 

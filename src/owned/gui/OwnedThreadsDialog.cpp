@@ -19,12 +19,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "qt/MessageBox.h"
-#include "qt/ThreadListFilter.h"
-#include "owned/gui/OwnedStore.h"
-#include "qt/Convert.h"
 #include "entry/Entry.h"
 #include "owned/OwnedNumbers.h"
+#include "owned/gui/OwnedStore.h"
+#include "qt/Convert.h"
+#include "qt/MessageBox.h"
+#include "qt/ThreadListFilter.h"
 
 namespace huefinder {
 
@@ -155,7 +155,8 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     connect(button, &QPushButton::clicked, this, handler);
   };
   addButton("CheckAllButton", QStringLiteral("Check All"), &TOwnedThreadsDialog::CheckAllClick);
-  addButton("UncheckAllButton", QStringLiteral("Uncheck All"), &TOwnedThreadsDialog::UncheckAllClick);
+  addButton("UncheckAllButton", QStringLiteral("Uncheck All"),
+            &TOwnedThreadsDialog::UncheckAllClick);
   addButton("ImportButton", QStringLiteral("Import\u2026"), &TOwnedThreadsDialog::ImportClick);
   addButton("ExportButton", QStringLiteral("Export\u2026"), &TOwnedThreadsDialog::ExportClick);
   connect(buttons, &QDialogButtonBox::accepted, this, &TOwnedThreadsDialog::accept);
@@ -211,9 +212,8 @@ void TOwnedThreadsDialog::ShowCount() {
   int checked = 0;
   for (int row = 0; row < OwnedList->topLevelItemCount(); ++row)
     if (OwnedList->topLevelItem(row)->checkState(OwnColumn) == Qt::Checked) ++checked;
-  OwnedCount->setText(QStringLiteral("%1 of %2 threads checked")
-                          .arg(checked)
-                          .arg(OwnedList->topLevelItemCount()));
+  OwnedCount->setText(
+      QStringLiteral("%1 of %2 threads checked").arg(checked).arg(OwnedList->topLevelItemCount()));
 }
 
 void TOwnedThreadsDialog::ImportClick() {
@@ -239,7 +239,9 @@ void TOwnedThreadsDialog::Import(const QString &path) {
     return;
   }
   if (file.Status == NumbersFile::State::Failed) {
-    ShowErrorBox(QStringLiteral("%1 could not be read: %2.").arg(name, QString::fromLocal8Bit(file.Reason.c_str())), caption);
+    ShowErrorBox(QStringLiteral("%1 could not be read: %2.")
+                     .arg(name, QString::fromLocal8Bit(file.Reason.c_str())),
+                 caption);
     return;
   }
   if (file.Numbers.empty()) {
@@ -261,16 +263,15 @@ void TOwnedThreadsDialog::Import(const QString &path) {
   if (!matched.Unknown.empty()) {
     // One arg() for all: a path or a number holding "%1" stays as it is.
     const std::size_t found = matched.Known.size(), unknown = matched.Unknown.size();
-    ShowMessage(QStringLiteral("%1 of %2 %3 checked from %4.\n\n"
-                               "%5 %6 no thread of %2, and %7 not checked:\n%8")
-                    .arg(found == 1 ? QStringLiteral("1 thread")
-                                    : QStringLiteral("%1 threads").arg(found),
-                         listTitle_, found == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                         name, QString::number(unknown),
-                         unknown == 1 ? QStringLiteral("number names")
-                                      : QStringLiteral("numbers name"),
-                         unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                         NumberList(matched.Unknown)));
+    ShowMessage(
+        QStringLiteral("%1 of %2 %3 checked from %4.\n\n"
+                       "%5 %6 no thread of %2, and %7 not checked:\n%8")
+            .arg(found == 1 ? QStringLiteral("1 thread") : QStringLiteral("%1 threads").arg(found),
+                 listTitle_, found == 1 ? QStringLiteral("was") : QStringLiteral("were"), name,
+                 QString::number(unknown),
+                 unknown == 1 ? QStringLiteral("number names") : QStringLiteral("numbers name"),
+                 unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                 NumberList(matched.Unknown)));
   }
 }
 

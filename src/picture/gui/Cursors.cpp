@@ -1,14 +1,13 @@
 #include "picture/gui/Cursors.h"
 
 #include <map>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-#include <vector>
 
 #include "qt/Glyphs.h"
 
@@ -43,8 +42,10 @@ void CrossHair(QPainter &p, int x, int y, int gap, int arm) {
   const QPointF c(x + 0.5, y + 0.5);
   const qreal near = gap + 1, far = gap + arm;
   const QLineF arms[] = {
-      {c + QPointF(-far, 0), c + QPointF(-near, 0)}, {c + QPointF(near, 0), c + QPointF(far, 0)},
-      {c + QPointF(0, -far), c + QPointF(0, -near)}, {c + QPointF(0, near), c + QPointF(0, far)},
+      {c + QPointF(-far, 0), c + QPointF(-near, 0)},
+      {c + QPointF(near, 0), c + QPointF(far, 0)},
+      {c + QPointF(0, -far), c + QPointF(0, -near)},
+      {c + QPointF(0, near), c + QPointF(0, far)},
   };
   p.setPen(QPen(CursorHalo, 3, Qt::SolidLine, Qt::SquareCap));
   for (const QLineF &line : arms) p.drawLine(line);
@@ -76,9 +77,8 @@ void PaintDropper(QPainter &p) {
   tube.closeSubpath();
   QPainterPath collar;
   collar.addRect(QRectF(13, -3.2, 2, 6.4));
-  DrawOutlined(p, {{tube, Qt::white},
-                   {collar, CursorInk},
-                   {RoundedBox(15, -2.8, 22, 2.8, 2.8), CursorInk}});
+  DrawOutlined(
+      p, {{tube, Qt::white}, {collar, CursorInk}, {RoundedBox(15, -2.8, 22, 2.8, 2.8), CursorInk}});
   p.restore();
   // Over the tip's halo: the point that picks stays plain to see.
   CrossHair(p, 9, 22, 1, 5);

@@ -1,12 +1,13 @@
 #include "picture/gui/MetafileRender.h"
 
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstring>
 
-#include "qt/HelperProgram.h"
 #include "picture/Metafile.h"
+#include "qt/HelperProgram.h"
 
 namespace huefinder {
 namespace {
@@ -76,8 +77,7 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
 
   switch (run.Result) {
     case HelperRun::NotStarted:
-      return Failure(QStringLiteral("the metafile helper could not be started: ") +
-                     run.StartError);
+      return Failure(QStringLiteral("the metafile helper could not be started: ") + run.StartError);
     case HelperRun::TimedOut:
       return Failure(QStringLiteral("drawing the metafile took too long"));
     case HelperRun::Cancelled:

@@ -2,11 +2,11 @@
 // damaged or hostile file can take down only the helper, never the window.
 #pragma once
 
-#include <QImage>
-#include <QString>
-
 #include <atomic>
 #include <cstdint>
+
+#include <QImage>
+#include <QString>
 
 namespace huefinder {
 

@@ -122,8 +122,7 @@ void TNavigatorWindow::RequestOverview() {
   // The overview on hand, or the one on its way, does when it shows this
   // picture at least as large as needed; a smaller window just draws it smaller.
   const auto enough = [&](qint64 key, QSize have) {
-    return key == pictureKey_ && have.width() >= needed.width() &&
-           have.height() >= needed.height();
+    return key == pictureKey_ && have.width() >= needed.width() && have.height() >= needed.height();
   };
   if (pendingJob_ ? enough(pendingKey_, pendingSize_) : enough(overviewKey_, overview_.size())) {
     return;
@@ -192,8 +191,7 @@ void TNavigatorWindow::MoveViewTo(const QPointF &point) {
   const QImage &picture = panel_->PictureBitmap();
   if (picture.isNull()) return;
   const ViewPlace place = PlaceOf(*panel_);
-  const PanOffsets pan =
-      PanForNavigatorPoint(place, SizeOf(picture), Area(), point.x(), point.y());
+  const PanOffsets pan = PanForNavigatorPoint(place, SizeOf(picture), Area(), point.x(), point.y());
   if (pan.PanX != place.PanX || pan.PanY != place.PanY) panel_->MoveView(pan);
 }
 
@@ -263,7 +261,8 @@ void TNavigatorWindow::PlaceBesideWindow() {
   // Right of the main window, or left of it, or over its right edge: on its screen.
   const QRect main = window_->frameGeometry();
   const QScreen *screen = window_->screen();
-  const QRect room = screen ? screen->availableGeometry() : QRect(main.topLeft(), QSize(1 << 20, 1 << 20));
+  const QRect room =
+      screen ? screen->availableGeometry() : QRect(main.topLeft(), QSize(1 << 20, 1 << 20));
   const QSize frame = frameGeometry().size();
   QPoint at(main.right() + 1 + GapBesideWindow, main.top());
   if (at.x() + frame.width() > room.right() + 1) {

@@ -1,9 +1,10 @@
 #include "picture/gui/PictureClipboard.h"
 
+#include <new>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <new>
 
 #include "picture/gui/WorkingPicture.h"
 

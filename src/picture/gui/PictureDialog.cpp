@@ -44,7 +44,8 @@ class TOpenPictureDialog : public QFileDialog {
     if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/"))) {
       typed = QDir::homePath() + typed.mid(1);
     }
-    const QFileInfo folder(QDir::isAbsolutePath(typed) ? typed : directory().absoluteFilePath(typed));
+    const QFileInfo folder(QDir::isAbsolutePath(typed) ? typed
+                                                       : directory().absoluteFilePath(typed));
     if (!folder.isDir()) return false;
     setDirectory(folder.absoluteFilePath());
     name->clear();

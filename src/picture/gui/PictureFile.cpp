@@ -1,20 +1,21 @@
 #include "picture/gui/PictureFile.h"
 
+#include <algorithm>
+#include <climits>
+#include <new>
+
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
-#include <algorithm>
-#include <climits>
-#include <new>
 
 #include "data/RegularFile.h"
 #include "picture/BitmapFile.h"
-#include "picture/gui/MetafileRender.h"
 #include "picture/PictureKind.h"
 #include "picture/PictureMemory.h"
 #include "picture/PngColourTags.h"
+#include "picture/gui/MetafileRender.h"
 #include "picture/gui/WorkingPicture.h"
 
 namespace huefinder {

@@ -2,11 +2,11 @@
 // file name's extension names; the content does not choose it.
 #pragma once
 
-#include <QImage>
-#include <QString>
-
 #include <atomic>
 #include <cstdint>
+
+#include <QImage>
+#include <QString>
 
 namespace huefinder {
 

@@ -160,16 +160,20 @@ void StartDecoding(const std::shared_ptr<DecodeJob> &job, const QString &path, d
       job->Result = decode(path, dotsPerInch, job->Cancelled);
     } catch (const std::bad_alloc &) {
       job->Result.Result = OpenedPicture::Failed;
-      job->Result.Error = QStringLiteral("Cannot open the picture \"%1\": there is not enough "
-                                         "memory to hold it.")
+      job->Result.Error = QStringLiteral(
+                              "Cannot open the picture \"%1\": there is not enough "
+                              "memory to hold it.")
                               .arg(QFileInfo(path).fileName());
     }
     job->Done.store(true);
     // Wakes the window, if it still waits; the loop is looked at on its thread.
     if (QCoreApplication *app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(app, [loop] {
-        if (loop) loop->quit();
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          app,
+          [loop] {
+            if (loop) loop->quit();
+          },
+          Qt::QueuedConnection);
     }
   });
 }
@@ -184,8 +188,8 @@ namespace {
 // Waits for the worker: a moment with the input held back, then with the
 // progress box, until the picture is decoded, Cancel is pressed or the owner
 // is asked to close.
-WaitEnd WaitForDecoding(QWidget *owner, const std::shared_ptr<DecodeJob> &job,
-                        const QString &path, double dotsPerInch) {
+WaitEnd WaitForDecoding(QWidget *owner, const std::shared_ptr<DecodeJob> &job, const QString &path,
+                        double dotsPerInch) {
   QEventLoop waiting;
   TInputHold hold(owner, [&job, &waiting] {
     job->Cancelled.store(true);
@@ -202,9 +206,8 @@ WaitEnd WaitForDecoding(QWidget *owner, const std::shared_ptr<DecodeJob> &job,
   if (!job->Done.load()) waiting.exec(QEventLoop::ExcludeUserInputEvents);
 
   if (!job->Done.load() && !hold.CloseRequested()) {
-    QProgressDialog progress(
-        QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path).fileName()),
-        QStringLiteral("Cancel"), 0, 0, owner);
+    QProgressDialog progress(QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Cancel"), 0, 0, owner);
     progress.setObjectName(QStringLiteral("PictureProgress"));
     progress.setWindowTitle(QCoreApplication::applicationName());
     progress.setMinimumDuration(0);

@@ -77,8 +77,8 @@ void TPortalColourPicker::Pick(const QString &parentWindow) {
   }
   const QString token = QStringLiteral("huefinder%1").arg(++tokens_);
   Listen(RequestPathFor(bus_, token));
-  QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath,
-                                                    ScreenshotInterface, QStringLiteral("PickColor"));
+  QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface,
+                                                     QStringLiteral("PickColor"));
   call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
   auto *pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
   connect(pending, &QDBusPendingCallWatcher::finished, this, &TPortalColourPicker::PickCalled);

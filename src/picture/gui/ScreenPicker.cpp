@@ -32,8 +32,8 @@ using PickDone = std::function<void(std::optional<ColourValue>)>;
 
 QString ComponentsText(ColourValue colour) {
   const int red = colour & 255, green = (colour >> 8) & 255, blue = (colour >> 16) & 255;
-  const QString hex = QStringLiteral("%1").arg((red << 16) | (green << 8) | blue, 6, 16,
-                                                QLatin1Char('0'));
+  const QString hex =
+      QStringLiteral("%1").arg((red << 16) | (green << 8) | blue, 6, 16, QLatin1Char('0'));
   return QStringLiteral("R:%1 G:%2 B:%3\n#%4").arg(red).arg(green).arg(blue).arg(hex.toUpper());
 }
 
@@ -183,7 +183,7 @@ DesktopCapture CaptureDesktop() {
     if (grab.isNull()) continue;
     grab.setDevicePixelRatio(1);  // placed pixel for pixel
     const QRect geometry = screen->geometry();
-    const ScreenArea area{geometry.x(),     geometry.y(),  geometry.width(),
+    const ScreenArea area{geometry.x(),      geometry.y(), geometry.width(),
                           geometry.height(), grab.width(), grab.height()};
     capture.Screens.push_back({screen, area});
     areas.push_back(area);
