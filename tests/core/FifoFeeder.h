@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,11 @@ class FifoFeeder {
     closer_ = std::thread([this, hold] {
       std::unique_lock<std::mutex> lock(mutex_);
       done_.wait_for(lock, hold, [this] { return stop_; });
+      // A reader that opens late (a slow start under a sanitizer) must still
+      // find the bytes: closing the last writer would drop them, and its
+      // open() would then wait for ever.
+      while (!stop_ && Unread() > 0)
+        done_.wait_for(lock, std::chrono::milliseconds(10), [this] { return stop_; });
       ::close(fd_);
     });
   }
@@ -52,6 +58,12 @@ class FifoFeeder {
   FifoFeeder &operator=(const FifoFeeder &) = delete;
 
  private:
+  // Bytes still in the FIFO, not yet read.
+  int Unread() const {
+    int unread = 0;
+    return ::ioctl(fd_, FIONREAD, &unread) == 0 ? unread : 0;
+  }
+
   int fd_ = -1;
   std::mutex mutex_;
   std::condition_variable done_;
