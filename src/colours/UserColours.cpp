@@ -169,30 +169,13 @@ std::string DecodeColoursText(std::string_view bytes) { return Utf8ToCp1252(Deco
 
 ColoursFile ReadColoursFile(const std::string &path) {
   ColoursFile file;
-  const OpenedFile opened = OpenRegularFile(path);
-  if (opened.Status == OpenStatus::Missing) return file;
+  const StoredFile stored = ReadStoredFile(path, MaxMeasurementsBytes, "a table of thread colours");
+  if (stored.Status == StoredFile::State::Missing) return file;
   file.Status = ColoursFile::State::Failed;
-  if (opened.Status == OpenStatus::NotRegular) {
-    file.Reason = "it is not a plain file";
-    return file;
-  }
-  if (opened.Status != OpenStatus::Opened) {
-    file.Reason = opened.Reason;
-    return file;
-  }
-  // Counted as read, whatever the file claims its size is.
-  const LimitedRead read = ReadLimited(opened.Handle.Get(), {MaxMeasurementsBytes, 0});
-  if (read.Status == LimitedRead::State::TooLarge) {
-    file.Reason = "it is too large for a table of thread colours (more than " +
-                  std::to_string(MaxMeasurementsBytes) + " bytes)";
-    return file;
-  }
-  if (read.Status != LimitedRead::State::Read) {
-    file.Reason = read.Reason;
-    return file;
-  }
+  file.Reason = stored.Reason;
+  if (stored.Status != StoredFile::State::Read) return file;
   file.Status = ColoursFile::State::Read;
-  file.Text = DecodeColoursText(read.Bytes);
+  file.Text = DecodeColoursText(stored.Bytes);
   return file;
 }
 

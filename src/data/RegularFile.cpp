@@ -167,4 +167,33 @@ std::optional<std::string> ReadFileBytes(const std::string &path, std::string *r
   return ReadToEnd(file.Handle.Get(), reason, maxBytes);
 }
 
+StoredFile ReadStoredFile(const std::string &path, std::size_t maxBytes, std::string_view what) {
+  StoredFile file;
+  const OpenedFile opened = OpenRegularFile(path);
+  if (opened.Status == OpenStatus::Missing) return file;
+  file.Status = StoredFile::State::Failed;
+  if (opened.Status == OpenStatus::NotRegular) {
+    file.Reason = "it is not a plain file";
+    return file;
+  }
+  if (opened.Status != OpenStatus::Opened) {
+    file.Reason = opened.Reason;
+    return file;
+  }
+  // Counted as read: a file of /proc claims to be empty and may never end.
+  LimitedRead read = ReadLimited(opened.Handle.Get(), {maxBytes, 0});
+  if (read.Status == LimitedRead::State::TooLarge) {
+    file.Reason = "it is too large for " + std::string(what) + " (more than " +
+                  std::to_string(maxBytes) + " bytes)";
+    return file;
+  }
+  if (read.Status != LimitedRead::State::Read) {
+    file.Reason = std::move(read.Reason);
+    return file;
+  }
+  file.Status = StoredFile::State::Read;
+  file.Bytes = std::move(read.Bytes);
+  return file;
+}
+
 }  // namespace huefinder

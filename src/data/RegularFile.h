@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace huefinder {
 
@@ -92,5 +93,18 @@ std::optional<std::string> ReadToEnd(int fd, std::string *reason = nullptr,
 // *reason when asked for. Never throws for a bad file.
 std::optional<std::string> ReadFileBytes(const std::string &path, std::string *reason = nullptr,
                                          std::size_t maxBytes = DefaultMaxReadBytes);
+
+// A file the program keeps for the user (an owned list, a range's colours),
+// read whole: a regular file of at most maxBytes, counted as read. A missing
+// file is no fault: nothing has been kept yet.
+struct StoredFile {
+  enum class State { Missing, Failed, Read };
+  State Status = State::Missing;
+  std::string Bytes;   // when Read
+  std::string Reason;  // when Failed, for a message
+};
+// `what` names the file's kind in the too-large reason: "it is too large for
+// WHAT (more than N bytes)".
+StoredFile ReadStoredFile(const std::string &path, std::size_t maxBytes, std::string_view what);
 
 }  // namespace huefinder

@@ -61,32 +61,15 @@ std::string ThreadNumbersText(const std::vector<std::string> &numbers) {
 
 NumbersFile ReadNumbersFile(const std::string &path) {
   NumbersFile file;
-  const OpenedFile opened = OpenRegularFile(path);
-  if (opened.Status == OpenStatus::Missing) return file;
+  StoredFile stored = ReadStoredFile(path, static_cast<std::size_t>(MaxNumbersFileBytes),
+                                     "a list of thread numbers");
+  if (stored.Status == StoredFile::State::Missing) return file;
   file.Status = NumbersFile::State::Failed;
-  if (opened.Status == OpenStatus::NotRegular) {
-    file.Reason = "it is not a plain file";
-    return file;
-  }
-  if (opened.Status != OpenStatus::Opened) {
-    file.Reason = opened.Reason;
-    return file;
-  }
-  // Counted as read: a file of /proc claims to be empty and may never end.
-  const LimitedRead read =
-      ReadLimited(opened.Handle.Get(), {static_cast<std::size_t>(MaxNumbersFileBytes), 0});
-  if (read.Status == LimitedRead::State::TooLarge) {
-    file.Reason = "it is too large for a list of thread numbers (more than " +
-                  std::to_string(MaxNumbersFileBytes) + " bytes)";
-    return file;
-  }
-  if (read.Status != LimitedRead::State::Read) {
-    file.Reason = read.Reason;
-    return file;
-  }
+  file.Reason = std::move(stored.Reason);
+  if (stored.Status != StoredFile::State::Read) return file;
   file.Status = NumbersFile::State::Read;
-  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(read.Bytes)));
-  file.Bytes = read.Bytes;
+  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(stored.Bytes)));
+  file.Bytes = std::move(stored.Bytes);
   return file;
 }
 
