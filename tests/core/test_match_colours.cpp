@@ -89,7 +89,8 @@ TEST_F(MatchColours, WorksWithAThreadAndAChart) {
   // A chart from the range to itself: 7 is marked, and maps to Green.
   const Outcome chart = Run({"--json", "--colours", colours, "--chart", "3"});
   ASSERT_EQ(chart.Exit, 0) << chart.Err;
-  for (const json &entry : json::parse(chart.Out)["chart"]) {
+  const json charted = json::parse(chart.Out);
+  for (const json &entry : charted["chart"]) {
     const bool white = entry["thread"]["number"] == "7";
     EXPECT_EQ(entry["thread"].value("user_colour", false), white) << entry.dump();
   }
