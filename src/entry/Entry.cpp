@@ -25,6 +25,10 @@ bool NameContains(const DMCColourData &thread, std::string_view lowerTyped) {
   return !lowerTyped.empty() && LowerCp1252(thread.Name).find(lowerTyped) != std::string::npos;
 }
 
+bool FilterShows(const DMCColourData &thread, std::string_view lowerTyped) {
+  return NumberBeginsWith(thread, lowerTyped) || NameContains(thread, lowerTyped);
+}
+
 std::int32_t LookupThread(const DynamicArray<DMCColourData> &threads, std::string_view typed) {
   const std::string wanted = LowerCp1252(typed);
   const auto count = static_cast<std::int32_t>(threads.size());

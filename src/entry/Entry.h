@@ -26,6 +26,9 @@ std::string ChooserItemText(std::string_view listTitle, const DMCColourData &thr
 bool NumberBeginsWith(const DMCColourData &thread, std::string_view lowerTyped);
 bool NameContains(const DMCColourData &thread, std::string_view lowerTyped);
 
+// What a list's filter shows: the threads either test finds.
+bool FilterShows(const DMCColourData &thread, std::string_view lowerTyped);
+
 // The first thread whose number begins with the typed text (ignoring case); failing
 // that, the first whose name contains it. -1 when neither finds one. The empty
 // text matches the first thread's number.

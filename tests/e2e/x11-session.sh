@@ -20,6 +20,14 @@ other_pids=()
 # Set to keep $work after a failure, for the screenshots in it.
 keep_work_on_failure=
 
+e2e_dir=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+
+# The screen as a PPM in $work; then one pixel's colour as "r g b"
+# (screen_tool pixel X Y), or how many pixels of a colour a rectangle holds
+# (screen_tool count X Y W H R G B).
+shoot() { import -window root -depth 8 "ppm:$work/shot.ppm"; }
+screen_tool() { python3 "$e2e_dir/screen_pixels.py" "$work/shot.ppm" "$@"; }
+
 # program_argument "$@": the script's one argument, the program to run, as $exe.
 program_argument() {
   if [[ $# -ne 1 || ! -x $1 ]]; then

@@ -164,12 +164,10 @@ void TThreadColoursDialog::ShowCount() {
   ColoursCount->setText(text);
 }
 
-// The lookup's two tests: the number begins with the text, or the name holds it.
 void TThreadColoursDialog::FilterChange() {
   const std::string typed = LowerCp1252(Cp1252FromQString(ColoursFilter->text()));
   ShowThreadsWhere(ColoursList, NumberColumn, [&](int thread) {
-    const DMCColourData &listed = threads_[static_cast<std::size_t>(thread)];
-    return NumberBeginsWith(listed, typed) || NameContains(listed, typed);
+    return FilterShows(threads_[static_cast<std::size_t>(thread)], typed);
   });
 }
 

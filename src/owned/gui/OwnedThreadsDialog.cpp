@@ -184,12 +184,10 @@ std::vector<std::string> TOwnedThreadsDialog::CheckedNumbers() const {
   return numbers;
 }
 
-// The lookup's two tests: the number begins with the text, or the name holds it.
 void TOwnedThreadsDialog::FilterChange() {
   const std::string typed = LowerCp1252(Cp1252FromQString(OwnedFilter->text()));
   ShowThreadsWhere(OwnedList, OwnColumn, [&](int thread) {
-    const DMCColourData &listed = threads_[static_cast<std::size_t>(thread)];
-    return NumberBeginsWith(listed, typed) || NameContains(listed, typed);
+    return FilterShows(threads_[static_cast<std::size_t>(thread)], typed);
   });
 }
 
