@@ -5,29 +5,17 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "qt/Convert.h"
+#include "qt/ThreadListParts.h"
 
 namespace huefinder {
 namespace {
 
 enum Column { RangeColumn, NumberColumn, NameColumn, ErrorColumn };
-constexpr int SwatchSize = 14;
-
-QIcon Swatch(ColourValue colour, qreal pixelRatio) {
-  QPixmap pixmap(QSize(SwatchSize, SwatchSize) * pixelRatio);
-  pixmap.setDevicePixelRatio(pixelRatio);
-  pixmap.fill(ToQColor(colour));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(QRectF(0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
-  return QIcon(pixmap);
-}
 
 QString Error(MatchMeasure measure, const EquivalentLine &line) {
   return QString::fromStdString(ErrorText(measure, line.Rms, line.DeltaE));
@@ -49,7 +37,7 @@ TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::To
   EquivalentsList->setRootIsDecorated(false);
   EquivalentsList->setUniformRowHeights(true);
   EquivalentsList->setAllColumnsShowFocus(true);
-  EquivalentsList->setIconSize(QSize(SwatchSize, SwatchSize));
+  EquivalentsList->setIconSize(QSize(ListSwatchSize, ListSwatchSize));
   EquivalentsList->setToolTip(QStringLiteral("Double-click a line to switch to that range"));
   layout->addWidget(EquivalentsList, 1);
   // A double click only: some styles activate an item with a single click.
@@ -93,7 +81,7 @@ void TEquivalentsWindow::ShowLines(ColourValue colour, MatchMeasure measure,
     font.setBold(line.Current);
     item->setFont(RangeColumn, font);
     if (line.Found) {
-      item->setIcon(NumberColumn, Swatch(line.Thread.Colour, ratio));
+      item->setIcon(NumberColumn, FramedSwatch(ToQColor(line.Thread.Colour), ratio));
       item->setText(NumberColumn, QStringFromCp1252(line.Thread.Number));
       item->setText(NameColumn, QStringFromCp1252(line.Thread.Name));
       item->setText(ErrorColumn, Error(measure, line));

@@ -10,8 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBrowser>
@@ -28,6 +26,7 @@
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
 #include "qt/ThreadListFilter.h"
+#include "qt/ThreadListParts.h"
 
 namespace huefinder {
 
@@ -50,16 +49,6 @@ ColourValue ListedColour(const DMCColourData &thread) {
 }
 
 int ThreadOf(const QTreeWidgetItem *item) { return item->data(NumberColumn, Qt::UserRole).toInt(); }
-
-QString NumberList(const std::vector<std::string> &numbers) {
-  QStringList shown;
-  for (std::size_t i = 0; i < numbers.size() && i < ListedUnknown; ++i)
-    shown << QStringFromCp1252(numbers[i]);
-  QString text = shown.join(QStringLiteral(", "));
-  if (numbers.size() > ListedUnknown)
-    text += QStringLiteral(" and %1 more").arg(numbers.size() - ListedUnknown);
-  return text;
-}
 
 }  // namespace
 
@@ -159,7 +148,7 @@ void TThreadColoursDialog::ShowCount() {
                 .arg(unknown.size())
                 .arg(unknown.size() == 1 ? QStringLiteral("colour for a number that names")
                                          : QStringLiteral("colours for numbers that name"),
-                     listTitle_, NumberList(unknown));
+                     listTitle_, NumberList(unknown, ListedUnknown));
   }
   ColoursCount->setText(text);
 }
@@ -289,7 +278,7 @@ void TThreadColoursDialog::ImportFile(const QString &path) {
                      listTitle_,
                      import.Unknown.size() == 1 ? QStringLiteral("its colour is")
                                                 : QStringLiteral("their colours are"),
-                     NumberList(import.Unknown));
+                     NumberList(import.Unknown, ListedUnknown));
   }
   ShowMessage(text);
 }

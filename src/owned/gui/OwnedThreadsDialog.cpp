@@ -12,8 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -25,37 +23,17 @@
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
 #include "qt/ThreadListFilter.h"
+#include "qt/ThreadListParts.h"
 
 namespace huefinder {
 
 namespace {
 
 enum Column { OwnColumn, NumberColumn, NameColumn };
-constexpr int SwatchSize = 14;
 // An import that names many unknown numbers lists this many of them.
 constexpr std::size_t ListedUnknown = 40;
 
-QIcon Swatch(const QColor &colour, qreal pixelRatio) {
-  QPixmap pixmap(QSize(SwatchSize, SwatchSize) * pixelRatio);
-  pixmap.setDevicePixelRatio(pixelRatio);
-  pixmap.fill(colour);
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(QRectF(0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
-  return QIcon(pixmap);
-}
-
 int ThreadOf(const QTreeWidgetItem *item) { return item->data(OwnColumn, Qt::UserRole).toInt(); }
-
-QString NumberList(const std::vector<std::string> &numbers) {
-  QStringList shown;
-  for (std::size_t i = 0; i < numbers.size() && i < ListedUnknown; ++i)
-    shown << QStringFromCp1252(numbers[i]);
-  QString text = shown.join(QStringLiteral(", "));
-  if (numbers.size() > ListedUnknown)
-    text += QStringLiteral(" and %1 more").arg(numbers.size() - ListedUnknown);
-  return text;
-}
 
 // Runs `act`; when it throws, the message `failed` makes of a reason in words
 // of ours goes in a box: an exception's own text ("std::bad_alloc") means
@@ -118,7 +96,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   OwnedList->setAllColumnsShowFocus(true);
   OwnedList->setHeaderLabels(
       {QStringLiteral("I own this"), QStringLiteral("Number"), QStringLiteral("Name")});
-  OwnedList->setIconSize(QSize(SwatchSize, SwatchSize));
+  OwnedList->setIconSize(QSize(ListSwatchSize, ListSwatchSize));
   OwnedList->installEventFilter(this);
   const qreal ratio = devicePixelRatioF();
   QList<QTreeWidgetItem *> items;
@@ -131,7 +109,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
     item->setCheckState(OwnColumn, i < owned.size() && owned[i] ? Qt::Checked : Qt::Unchecked);
     item->setToolTip(OwnColumn, QStringLiteral("I own this"));
-    item->setIcon(NumberColumn, Swatch(ToQColor(thread.Colour), ratio));
+    item->setIcon(NumberColumn, FramedSwatch(ToQColor(thread.Colour), ratio));
     item->setText(NumberColumn, QStringFromCp1252(thread.Number));
     item->setText(NameColumn, QStringFromCp1252(thread.Name));
     items << item;
@@ -269,7 +247,7 @@ void TOwnedThreadsDialog::Import(const QString &path) {
                  QString::number(unknown),
                  unknown == 1 ? QStringLiteral("number names") : QStringLiteral("numbers name"),
                  unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 NumberList(matched.Unknown)));
+                 NumberList(matched.Unknown, ListedUnknown)));
   }
 }
 

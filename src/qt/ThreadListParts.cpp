@@ -1,0 +1,32 @@
+#include "qt/ThreadListParts.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+#include "qt/Convert.h"
+
+namespace huefinder {
+
+QIcon FramedSwatch(const QColor &fill, qreal pixelRatio) {
+  QPixmap pixmap(QSize(ListSwatchSize, ListSwatchSize) * pixelRatio);
+  pixmap.setDevicePixelRatio(pixelRatio);
+  pixmap.fill(fill);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.drawRect(QRectF(0.5, 0.5, ListSwatchSize - 1, ListSwatchSize - 1));
+  return QIcon(pixmap);
+}
+
+QString NumberList(const std::vector<std::string> &numbers, std::size_t shownAtMost) {
+  QStringList shown;
+  for (std::size_t i = 0; i < numbers.size() && i < shownAtMost; ++i)
+    shown << QStringFromCp1252(numbers[i]);
+  QString text = shown.join(QStringLiteral(", "));
+  if (numbers.size() > shownAtMost)
+    text += QStringLiteral(" and %1 more").arg(numbers.size() - shownAtMost);
+  return text;
+}
+
+}  // namespace huefinder
