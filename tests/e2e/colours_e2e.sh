@@ -15,17 +15,13 @@ source "$(dirname "$(readlink -f "$0")")/x11-session.sh"
 
 program_argument "$@"
 outdir=${E2E_OUTPUT_DIR:-$(dirname "$exe")}
+failure_screenshot=$outdir/colours_e2e_failed.png
 main_title='Huefinder - Search for Alternative Thread Colour'
 dialog_title='Thread Colours - DMC'
 colours_file=$XDG_DATA_HOME/Huefinder/colours/DMCCottonFloss.csv
 blanc='252 251 248'  # DMC Blanc, the colour searched for
 
 need_tools Xvfb xwininfo xdotool import convert
-
-on_failure() {
-  [[ -n ${DISPLAY:-} ]] && import -window root "$outdir/colours_e2e_failed.png" 2>/dev/null &&
-    echo "screenshot of the failure: $outdir/colours_e2e_failed.png" >&2
-}
 
 # How many pixels inside the nearest thread's swatch show a colour "r g b".
 swatch_pixels() {

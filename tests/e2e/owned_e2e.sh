@@ -16,17 +16,13 @@ source "$(dirname "$(readlink -f "$0")")/x11-session.sh"
 
 program_argument "$@"
 outdir=${E2E_OUTPUT_DIR:-$(dirname "$exe")}
+failure_screenshot=$outdir/owned_e2e_failed.png
 main_title='Huefinder - Search for Alternative Thread Colour'
 dialog_title='My Threads - DMC'
 owned_list=$XDG_DATA_HOME/Huefinder/owned/DMCCottonFloss.txt
 red='199 43 59'  # DMC 321
 
 need_tools Xvfb xwininfo xdotool import convert
-
-on_failure() {
-  [[ -n ${DISPLAY:-} ]] && import -window root "$outdir/owned_e2e_failed.png" 2>/dev/null &&
-    echo "screenshot of the failure: $outdir/owned_e2e_failed.png" >&2
-}
 
 # The colour of the blend of 310 and 321, from the blend list beside the program.
 blend=$(awk -F, '$2 == "Blend of 310 + 321" { print $3, $4, $5; exit }' \

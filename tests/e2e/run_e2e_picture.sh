@@ -16,15 +16,11 @@ source "$(dirname "$(readlink -f "$0")")/x11-session.sh"
 
 program_argument "$@"
 outdir=${E2E_OUTPUT_DIR:-$(dirname "$exe")}
+failure_screenshot=$outdir/e2e_picture_failed.png
 title='Huefinder - Search for Alternative Thread Colour'
 python=/usr/bin/python3
 
 # What the screen showed when it went wrong.
-on_failure() {
-  [[ -n ${DISPLAY:-} ]] && import -window root "$outdir/e2e_picture_failed.png" 2>/dev/null &&
-    echo "screenshot of the failure: $outdir/e2e_picture_failed.png" >&2
-}
-
 need_tools Xvfb xwininfo import xclip xdotool "$python"
 
 # Pictures in which every pixel tells where it is: red is the column, green

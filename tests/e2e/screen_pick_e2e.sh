@@ -18,6 +18,7 @@ source "$(dirname "$(readlink -f "$0")")/x11-session.sh"
 
 program_argument "$@"
 outdir=${E2E_OUTPUT_DIR:-$(dirname "$exe")}
+failure_screenshot=$outdir/screen_pick_e2e_failed.png
 title='Huefinder - Search for Alternative Thread Colour'
 overlay_title='Pick from Screen'
 python=/usr/bin/python3
@@ -28,11 +29,6 @@ other_colour='200 60 30'  # the other program's window
 other_x=1110 other_y=900 other_w=160 other_h=110
 
 need_tools Xvfb xwininfo import xdotool "$python"
-
-on_failure() {
-  [[ -n ${DISPLAY:-} ]] && import -window root "$outdir/screen_pick_e2e_failed.png" 2>/dev/null &&
-    echo "screenshot of the failure: $outdir/screen_pick_e2e_failed.png" >&2
-}
 
 # A picture in which every pixel tells where it is: red the column, green the row.
 "$python" - "$work/photo.png" <<'PY'

@@ -19,6 +19,8 @@ app_pid=
 other_pids=()
 # Set to keep $work after a failure, for the screenshots in it.
 keep_work_on_failure=
+# Set to a file name: a failure saves a screenshot of the screen there.
+failure_screenshot=
 
 e2e_dir=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 
@@ -57,14 +59,17 @@ session_cleanup() {
 trap session_cleanup EXIT
 
 # fail MESSAGE: says what went wrong, then what the program wrote to its
-# standard error, runs the script's on_failure if it has one, and exits.
+# standard error, saves the screenshot asked for, and exits.
 fail() {
   echo "${e2e_name:-e2e}: FAIL: $*" >&2
   if [[ -s $work/app.err ]]; then
     echo "--- program's standard error ---" >&2
     cat "$work/app.err" >&2
   fi
-  if declare -F on_failure >/dev/null; then on_failure || true; fi
+  if [[ -n $failure_screenshot && -n ${DISPLAY:-} ]] &&
+    import -window root "$failure_screenshot" 2>/dev/null; then
+    echo "screenshot of the failure: $failure_screenshot" >&2
+  fi
   exit 1
 }
 
