@@ -29,6 +29,9 @@ PictureDecoder &DecoderOverride() {
   return decoder;
 }
 
+// How often the window looks whether the worker is done, in milliseconds.
+constexpr int DonePollMs = 10;
+
 // Shared by the window and the worker; whoever is last frees it. The worker
 // writes Result before it sets Done, the window reads it only after.
 struct DecodeJob {
@@ -146,16 +149,16 @@ struct BusyCursor {
   BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-void StartDecoding(const std::shared_ptr<DecodeJob> &job, const QString &path, double dotsPerInch,
-                   QEventLoop *waiting) {
+void StartDecoding(const std::shared_ptr<DecodeJob> &job, const QString &path, double dotsPerInch) {
   PictureDecoder decode = DecoderOverride();
   if (!decode) {
     decode = [](const QString &file, double dpi, const std::atomic<bool> &cancelled) {
       return OpenPictureFile(file, dpi, &cancelled);
     };
   }
-  QPointer<QEventLoop> loop(waiting);
-  QThreadPool::globalInstance()->start([job, decode, path, dotsPerInch, loop] {
+  // The worker touches the job alone, never an object of the window's thread:
+  // the window looks at Done itself.
+  QThreadPool::globalInstance()->start([job, decode, path, dotsPerInch] {
     try {
       job->Result = decode(path, dotsPerInch, job->Cancelled);
     } catch (const std::bad_alloc &) {
@@ -166,15 +169,6 @@ void StartDecoding(const std::shared_ptr<DecodeJob> &job, const QString &path, d
                               .arg(QFileInfo(path).fileName());
     }
     job->Done.store(true);
-    // Wakes the window, if it still waits; the loop is looked at on its thread.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(
-          app,
-          [loop] {
-            if (loop) loop->quit();
-          },
-          Qt::QueuedConnection);
-    }
   });
 }
 
@@ -195,7 +189,13 @@ WaitEnd WaitForDecoding(QWidget *owner, const std::shared_ptr<DecodeJob> &job, c
     job->Cancelled.store(true);
     waiting.quit();
   });
-  StartDecoding(job, path, dotsPerInch, &waiting);
+  StartDecoding(job, path, dotsPerInch);
+  // How soon the window sees that the worker is done.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &waiting, [&job, &waiting] {
+    if (job->Done.load()) waiting.quit();
+  });
+  poll.start(DonePollMs);
 
   // A moment of waiting with the window's input held back; it gets the keys
   // and clicks afterwards.
