@@ -433,7 +433,6 @@ TEST_F(ListFilesTest, ReadsStopAtTheirLimits) {
 
 // What never ends is read to the limit and no further, whatever it claims.
 TEST_F(ListFilesTest, EndlessSourcesStopAtTheLimit) {
-  tests::EndlessFifoFeeder fifo(Stem("endless"), "1,One,1,1,1,65793\n");
   const auto stops = [&](const char *path, ReadLimits limits, LimitedRead::State expected) {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -441,7 +440,10 @@ TEST_F(ListFilesTest, EndlessSourcesStopAtTheLimit) {
     ::close(fd);
     return read.Status == expected;
   };
+  // The feeder's thread starts in the child: a thread running in the parent
+  // when it forks can leave a lock taken that the child then waits on.
   EXPECT_TRUE(tests::InBoundedChild([&] {
+    const tests::EndlessFifoFeeder fifo(Stem("endless"), "1,One,1,1,1,65793\n");
     return stops(Stem("endless").c_str(), {std::size_t{8} << 20, 0},
                  LimitedRead::State::TooLarge) &&
            stops(Stem("endless").c_str(), {std::size_t{8} << 20, 100},
