@@ -19,7 +19,8 @@ QIcon FramedSwatch(const QColor &fill, qreal pixelRatio) {
   return QIcon(pixmap);
 }
 
-QString NumberList(const std::vector<std::string> &numbers, std::size_t shownAtMost) {
+QString NumberList(const std::vector<std::string> &numbers) {
+  constexpr std::size_t shownAtMost = ListedNumbersAtMost;
   QStringList shown;
   for (std::size_t i = 0; i < numbers.size() && i < shownAtMost; ++i)
     shown << QStringFromCp1252(numbers[i]);

@@ -19,7 +19,10 @@ constexpr int ListSwatchSize = 14;
 // sharp on a scaled screen.
 QIcon FramedSwatch(const QColor &fill, qreal pixelRatio);
 
-// Thread numbers for a message: the first `shownAtMost`, then "and N more".
-QString NumberList(const std::vector<std::string> &numbers, std::size_t shownAtMost);
+// A message that names many thread numbers lists this many of them.
+constexpr std::size_t ListedNumbersAtMost = 40;
+
+// Thread numbers for a message: the first ListedNumbersAtMost, then "and N more".
+QString NumberList(const std::vector<std::string> &numbers);
 
 }  // namespace huefinder

@@ -34,9 +34,6 @@ using namespace threadcolours;
 
 namespace {
 
-// An import that names many unknown numbers lists this many of them.
-constexpr std::size_t ListedUnknown = 40;
-
 const QString Caption = QStringLiteral("Thread Colours");
 
 rgbcolour ListedComponents(const DMCColourData &thread) {
@@ -148,7 +145,7 @@ void TThreadColoursDialog::ShowCount() {
                 .arg(unknown.size())
                 .arg(unknown.size() == 1 ? QStringLiteral("colour for a number that names")
                                          : QStringLiteral("colours for numbers that name"),
-                     listTitle_, NumberList(unknown, ListedUnknown));
+                     listTitle_, NumberList(unknown));
   }
   ColoursCount->setText(text);
 }
@@ -278,7 +275,7 @@ void TThreadColoursDialog::ImportFile(const QString &path) {
                      listTitle_,
                      import.Unknown.size() == 1 ? QStringLiteral("its colour is")
                                                 : QStringLiteral("their colours are"),
-                     NumberList(import.Unknown, ListedUnknown));
+                     NumberList(import.Unknown));
   }
   ShowMessage(text);
 }

@@ -30,8 +30,6 @@ namespace huefinder {
 namespace {
 
 enum Column { OwnColumn, NumberColumn, NameColumn };
-// An import that names many unknown numbers lists this many of them.
-constexpr std::size_t ListedUnknown = 40;
 
 int ThreadOf(const QTreeWidgetItem *item) { return item->data(OwnColumn, Qt::UserRole).toInt(); }
 
@@ -247,7 +245,7 @@ void TOwnedThreadsDialog::Import(const QString &path) {
                  QString::number(unknown),
                  unknown == 1 ? QStringLiteral("number names") : QStringLiteral("numbers name"),
                  unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 NumberList(matched.Unknown, ListedUnknown)));
+                 NumberList(matched.Unknown)));
   }
 }
 

@@ -190,7 +190,6 @@ WaitEnd WaitForDecoding(QWidget *owner, const std::shared_ptr<DecodeJob> &job, c
     waiting.quit();
   });
   StartDecoding(job, path, dotsPerInch);
-  // How soon the window sees that the worker is done.
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &waiting, [&job, &waiting] {
     if (job->Done.load()) waiting.quit();
