@@ -12,12 +12,8 @@
 #include "match/BlendList.h"
 
 #include <CLI/CLI.hpp>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +23,7 @@
 
 #include "data/ListFiles.h"
 #include "data/TextEncoding.h"
+#include "data/WriteWhole.h"
 
 namespace fs = std::filesystem;
 using namespace huefinder;
@@ -43,61 +40,6 @@ int Fail(const std::string &message) {
 
 // A file name of the command line, in a message.
 std::string Shown(const std::string &path) { return MessageText(path, MessagePathChars); }
-
-// A file made new for this run beside the output, removed again unless it
-// has been renamed into place. Its name is unique and it is created
-// exclusively, so nothing already there (a link, a folder, the input) is ever
-// opened, followed or removed.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string &beside) {
-    const fs::path target(beside);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ >= 0) path_ = std::move(name);
-  }
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile &) = delete;
-  TemporaryFile &operator=(const TemporaryFile &) = delete;
-
-  bool IsOpen() const { return fd_ >= 0; }
-  const std::string &Path() const { return path_; }
-
-  // Writes all of bytes, makes them last and closes; false with errno set.
-  bool WriteAndClose(std::string_view bytes) {
-    // Read and write as a file made the usual way would be.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd_, 0666 & ~mask) != 0) return false;
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(fd_) != 0) return false;
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
-  // Puts the file in target's place; false with errno set.
-  bool RenameTo(const std::string &target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
-    path_.clear();
-    return true;
-  }
-
- private:
-  int fd_ = -1;
-  std::string path_;
-};
 
 int Run(int argc, char **argv) {
   CLI::App app{"Writes the two-thread blend list of a Huefinder thread list."};
@@ -143,24 +85,13 @@ int Run(int argc, char **argv) {
   const ListFileContents list = ParseListText(read.Text, ListFileKind::Threads);
 
   const DynamicArray<DMCColourData> blends = BuildBlendList(list.Records, mix);
-  const std::string text = BlendListText(
-      blends, "Two-thread blends of " + fs::path(input).filename().string() +
-                  (mix == StrandMix::Linear ? " (mixed in linear light)" : " (plain mean)"));
+  const std::string text =
+      BlendListText(blends, BlendListComment(fs::path(input).filename().string(), mix));
 
   // Written beside the target and renamed, so a failed run leaves no half file.
-  TemporaryFile temporary(output);
-  if (!temporary.IsOpen()) {
-    const std::string reason = std::strerror(errno);
-    return Fail("cannot write a temporary file beside " + Shown(output) + ": " + reason);
-  }
-  if (!temporary.WriteAndClose(text)) {
-    const std::string reason = std::strerror(errno);
-    return Fail("cannot write " + Shown(temporary.Path()) + ": " + reason);
-  }
-  if (!temporary.RenameTo(output)) {
-    const std::string reason = std::strerror(errno);
-    return Fail("cannot replace " + Shown(output) + ": " + reason);
-  }
+  std::string reason;
+  if (!WriteFileWhole(output, text, &reason))
+    return Fail("cannot write " + Shown(output) + ": " + reason);
   std::cerr << "blendlist: " << Shown(output) << ": " << blends.size()
             << (blends.size() == 1 ? " blend" : " blends") << "\n";
   return 0;

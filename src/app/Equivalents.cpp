@@ -64,14 +64,14 @@ void TEquivalents::Follow(const EquivalentsQuery &query) {
   window_->ShowLines(query.Colour, query.Measure, Lines(query));
 }
 
-const TEquivalents::OwnedEntry &TEquivalents::OwnedIn(const std::string &stem,
+const TEquivalents::OwnedEntry &TEquivalents::OwnedIn(const std::string &key,
                                                       const CachedRange &range) {
-  const QString signature = FileSignature(ownedStore_.PathFor(stem));
-  OwnedEntry &entry = owned_[stem];
+  const QString signature = FileSignature(ownedStore_.PathFor(key));
+  OwnedEntry &entry = owned_[key];
   if (entry.Generation == range.Generation && entry.Signature == signature) return entry;
   entry.Generation = range.Generation;
   entry.Signature = signature;
-  const NumbersFile file = ownedStore_.Load(stem);
+  const NumbersFile file = ownedStore_.Load(key);
   // A list that cannot be read owns nothing, as in the main window.
   const std::set<std::string> numbers(file.Numbers.begin(), file.Numbers.end());
   entry.Flags = OwnedFlags(
@@ -106,13 +106,14 @@ std::vector<EquivalentLine> TEquivalents::Lines(const EquivalentsQuery &query) {
       line.Note = notes.join(QStringLiteral("; "));
       continue;
     }
-    const CachedRange &cached = threads_.Get(stem);
+    const std::string key = FileKeyOf(lists, i);
+    const CachedRange &cached = threads_.Get(stem, key);
     line.Note = cached.Failure;
     if (cached.Threads.empty()) continue;
     range.Threads = &cached.Threads;
     marks[i] = &cached.Marks;
     if (!query.OnlyOwned) continue;
-    const OwnedEntry &owned = OwnedIn(stem, cached);
+    const OwnedEntry &owned = OwnedIn(key, cached);
     if (owned.Any) {
       range.Owned = &owned.Flags;
       line.Note = line.Note.isEmpty() ? AmongOwned : line.Note + QStringLiteral("; ") + AmongOwned;

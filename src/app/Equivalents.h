@@ -65,15 +65,15 @@ class TEquivalents : public QObject {
     bool Any = false;
   };
   std::vector<EquivalentLine> Lines(const EquivalentsQuery &query);
-  const OwnedEntry &OwnedIn(const std::string &stem, const CachedRange &range);
+  const OwnedEntry &OwnedIn(const std::string &key, const CachedRange &range);
   void ReadTitles(const EquivalentsQuery &query);
 
   QWidget *mainWindow_;
   TEquivalentsWindow *window_ = nullptr;
   TRangeThreadsCache threads_;
   TOwnedStore ownedStore_;
-  std::map<std::string, OwnedEntry> owned_;
-  std::vector<QString> titles_;  // a range index's title in the menu
+  std::map<std::string, OwnedEntry> owned_;  // by the range's key
+  std::vector<QString> titles_;              // a range index's title in the menu
 };
 
 }  // namespace huefinder

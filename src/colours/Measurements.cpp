@@ -20,8 +20,9 @@ std::string Shown(std::string_view text, std::size_t max = 40) {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// What a column of the header holds.
-enum class Role { Ignored, Number, Red, Green, Blue, Hex, L, A, LabB, EitherB };
+// What a column of the header holds. Name and Dark count only for a range's
+// table (ParseRangeTable).
+enum class Role { Ignored, Number, Red, Green, Blue, Hex, L, A, LabB, EitherB, Name, Dark };
 
 Role RoleNamed(const std::string &name) {
   if (name == "number" || name == "thread") return Role::Number;
@@ -33,10 +34,12 @@ Role RoleNamed(const std::string &name) {
   if (name == "l" || name == "l*") return Role::L;
   if (name == "a" || name == "a*") return Role::A;
   if (name == "b*") return Role::LabB;
+  if (name == "name") return Role::Name;
+  if (name == "dark") return Role::Dark;
   return Role::Ignored;
 }
 
-constexpr std::size_t RoleCount = 10;
+constexpr std::size_t RoleCount = 12;
 constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
 
 // The column of each role.
@@ -171,6 +174,8 @@ Columns ReadHeader(const std::vector<std::string> &names, ColourColumns &form, s
     const std::string name = AsciiLower(TrimText(names[c]));
     const Role role = RoleNamed(name);
     if (role == Role::Ignored) continue;
+    // A range's name and dark columns: the first of each counts.
+    if ((role == Role::Name || role == Role::Dark) && columns.Has(role)) continue;
     if (role == Role::EitherB) {
       eitherB.push_back(c);
       continue;
@@ -383,6 +388,116 @@ MeasurementImport ParseMeasurements(std::string_view text,
   if (!layout.HeaderRead) return Refused(0, "The text has no header line naming its columns");
   FindThreads(import, threads);
   return import;
+}
+
+// ---- a range's table ----
+
+namespace {
+
+// "yes" or "no" in the words a spreadsheet uses; nothing for anything else.
+std::optional<bool> ReadYesNo(std::string_view text) {
+  const std::string word = AsciiLower(TrimText(text));
+  for (const char *yes : {"1", "yes", "y", "true", "x", "dark"})
+    if (word == yes) return true;
+  for (const char *no : {"0", "no", "n", "false", "light"})
+    if (word == no) return false;
+  return std::nullopt;
+}
+
+// A line after the header: blank, a row, or a row's fault.
+std::string ReadRangeRow(std::string_view line, std::int32_t number, Fields &fields,
+                         const TableLayout &layout, const MeasurementImport &form,
+                         RangeTable &table) {
+  if (TrimText(line).empty()) return {};
+  if (line.size() > MaxMeasurementLineBytes)
+    return "the line is longer than " + std::to_string(MaxMeasurementLineBytes) + " bytes";
+  SplitFields(line, layout.Separator, fields);
+  if (fields.Fault != nullptr) return fields.Fault + InLine(line);
+  if (AllBlank(fields.Values)) return {};  // a spreadsheet's empty row
+  if (fields.Values.size() != layout.Of.Count) {
+    return std::to_string(fields.Values.size()) + " columns where the header has " +
+           std::to_string(layout.Of.Count) + InLine(line);
+  }
+  RangeTableRow row;
+  row.Line = number;
+  row.Number = fields.Values[layout.Of.Of[static_cast<std::size_t>(Role::Number)]];
+  if (row.Number.empty()) return "no thread number" + InLine(line);
+  Measurement reading;
+  std::string fault;
+  ReadColour(fields.Values, layout.Names, layout.Of, form.Columns, form.White, reading, fault);
+  if (!fault.empty()) return fault + InLine(line);
+  row.Colour = reading.Colour;
+  row.Clipped = reading.Clipped;
+  if (layout.Of.Has(Role::Name))
+    row.Name = fields.Values[layout.Of.Of[static_cast<std::size_t>(Role::Name)]];
+  if (layout.Of.Has(Role::Dark)) {
+    const std::string &dark = fields.Values[layout.Of.Of[static_cast<std::size_t>(Role::Dark)]];
+    if (!TrimText(dark).empty()) {
+      row.Dark = ReadYesNo(dark);
+      if (!row.Dark) return "dark \"" + Shown(TrimText(dark), 20) + "\" is neither yes nor no";
+    }
+  }
+  table.Rows.push_back(std::move(row));
+  return {};
+}
+
+}  // namespace
+
+bool LooksLikeTable(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  for (std::string_view rest = text.substr(0, MaxMeasurementsBytes); !rest.empty();) {
+    const std::string_view line = CutLine(rest);
+    const std::string_view trimmed = TrimText(line);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    if (line.size() > MaxMeasurementLineBytes) return false;
+    Fields fields;
+    SplitFields(line, line.find('\t') != std::string_view::npos ? '\t' : ',', fields);
+    return std::ranges::any_of(fields.Values, [](const std::string &name) {
+      return RoleNamed(AsciiLower(TrimText(name))) == Role::Number;
+    });
+  }
+  return false;
+}
+
+RangeTable ParseRangeTable(std::string_view text) {
+  RangeTable table;
+  const auto refuse = [&table](std::int32_t line, const std::string &fault) {
+    table = RangeTable();
+    table.ErrorLine = line;
+    table.Error = line > 0 ? "Line " + std::to_string(line) + ": " + fault : fault;
+    return table;
+  };
+  if (text.size() > MaxMeasurementsBytes) {
+    return refuse(0, "The text is too large for a table of threads (" +
+                         std::to_string(text.size()) + " bytes; at most " +
+                         std::to_string(MaxMeasurementsBytes) + ")");
+  }
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  MeasurementImport form;  // the header's colour form and the white
+  Fields fields;
+  TableLayout layout;
+  std::int32_t number = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view line = CutLine(rest);
+    ++number;
+    if (layout.HeaderRead) {
+      const std::string fault = ReadRangeRow(line, number, fields, layout, form, table);
+      if (!fault.empty()) table.Skipped.push_back({number, fault});
+      continue;
+    }
+    if (line.size() > MaxMeasurementLineBytes) {
+      return refuse(
+          number, "the line is longer than " + std::to_string(MaxMeasurementLineBytes) + " bytes");
+    }
+    const std::string fault = ReadLeadingLine(line, TrimText(line), fields, layout, form);
+    if (!fault.empty()) return refuse(number, fault);
+  }
+  if (!layout.HeaderRead) return refuse(0, "The text has no header line naming its columns");
+  table.Columns = form.Columns;
+  table.White = form.White;
+  table.HasName = layout.Of.Has(Role::Name);
+  table.HasDark = layout.Of.Has(Role::Dark);
+  return table;
 }
 
 }  // namespace huefinder

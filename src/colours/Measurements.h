@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,5 +70,49 @@ struct MeasurementImport {
 // skipped). Never throws.
 MeasurementImport ParseMeasurements(std::string_view text,
                                     const DynamicArray<DMCColourData> &threads);
+
+// ---- a floss range's table ----
+//
+// The same tables name a range of the user's own: a thread column, one colour
+// form as above, and two more columns the readings ignore: "name" and "dark"
+// (yes or no: 1, yes, y, true, x or dark; 0, no, n, false or light; empty
+// for not said). Unlike a table of readings, a row that cannot be read is
+// left out and noted, and the rest are read: a range is looked over before
+// it is added, and the notes say which rows are missing.
+
+struct RangeTableRow {
+  std::int32_t Line = 0;  // from 1
+  std::string Number;     // as written, without the blanks and quotes around it
+  std::string Name;       // empty without a name column
+  ColourValue Colour = 0;
+  bool Clipped = false;      // L*a*b* beyond the screen's colours
+  std::optional<bool> Dark;  // when the dark column says
+};
+
+struct RangeTableFault {
+  std::int32_t Line = 0;
+  std::string Reason;
+};
+
+struct RangeTable {
+  // Empty when the text was read; otherwise what is wrong with its header
+  // (or its size), and no rows.
+  std::string Error;
+  std::int32_t ErrorLine = 0;
+  ColourColumns Columns = ColourColumns::Rgb;
+  LabWhite White = LabWhite::D50;
+  bool HasName = false;
+  bool HasDark = false;
+  std::vector<RangeTableRow> Rows;       // in text order
+  std::vector<RangeTableFault> Skipped;  // rows not read, in text order
+  bool Ok() const { return Error.empty(); }
+};
+
+// Whether the first line that is neither blank nor a comment names a thread
+// column ("number" or "thread"): a table, not a thread list.
+bool LooksLikeTable(std::string_view text);
+
+// Reads a range's table (Windows-1252, decoded already). Never throws.
+RangeTable ParseRangeTable(std::string_view text);
 
 }  // namespace huefinder

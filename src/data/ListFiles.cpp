@@ -68,14 +68,22 @@ ListFileContents ParseListText(std::string_view text, ListFileKind kind) {
   ListFileContents contents;
   contents.Status = ListFileStatus::Loaded;
   contents.Records.reserve(LinesAtMost(text));
+  bool darkColumn = false;
   ForEachLine(text, [&](std::string_view line) {
     if (!line.empty() && line.front() == '#') {
       if (kind == ListFileKind::Threads && line.find("Title=") != std::string_view::npos)
         contents.Title = std::string(AfterDelimiter(line, "="));
+      if (kind == ListFileKind::Threads && TrimText(line) == DarkColumnComment) darkColumn = true;
       return;
     }
     ReadRecordInto(line, contents.Records.emplace_back());
   });
+  if (darkColumn) {
+    for (DMCColourData &record : contents.Records) {
+      if (record.Extra == DarkText) record.Dark = true;
+      if (record.Extra == LightText) record.Dark = false;
+    }
+  }
   return contents;
 }
 
@@ -126,6 +134,8 @@ bool IsWholeNumber(std::string_view text) {
   return !t.empty() && StrToIntDef(t, 0) == StrToIntDef(t, 1);
 }
 
+}  // namespace
+
 bool IsThreadLine(std::string_view line) {
   if (line.empty() || line.front() == '#') return false;
   const std::vector<std::string_view> columns = SplitAtCommas(line);
@@ -135,8 +145,6 @@ bool IsThreadLine(std::string_view line) {
   return true;
 }
 
-}  // namespace
-
 std::optional<std::string> NotAThreadList(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return "it holds NUL bytes";
   bool found = false;
@@ -145,8 +153,39 @@ std::optional<std::string> NotAThreadList(std::string_view text) {
   return std::nullopt;
 }
 
+std::string ThreadListText(std::string_view title, const DynamicArray<DMCColourData> &threads,
+                           bool darkColumn) {
+  std::string text;
+  text.reserve(40 * threads.size() + title.size() + 32);
+  text.append("#Title=").append(title).append("\r\n");
+  if (darkColumn) text.append(DarkColumnComment).append("\r\n");
+  for (const DMCColourData &t : threads) {
+    text.append(t.Number).append(",").append(t.Name).append(",");
+    text.append(NumberText(t.Red)).append(",").append(NumberText(t.Green)).append(",");
+    text.append(NumberText(t.Blue)).append(",").append(NumberText(t.Colour));
+    if (darkColumn)
+      text.append(",").append(t.Dark ? DarkText : LightText);
+    else if (!t.Extra.empty())
+      text.append(",").append(t.Extra);
+    text.append("\r\n");
+  }
+  return text;
+}
+
 std::string ThreadListPath(const std::string &stem) { return stem + ".csv"; }
 std::string BlendListPath(const std::string &stem) { return stem + "Blend.csv"; }
+
+std::string FileKeyOf(const RangeState &state, std::size_t range) {
+  if (range < state.FileKeys.size()) return state.FileKeys[range];
+  if (range >= state.RangeFiles.size()) return {};
+  const std::string &stem = state.RangeFiles[range];
+  const std::size_t slash = stem.find_last_of('/');
+  return slash == std::string::npos ? stem : stem.substr(slash + 1);
+}
+
+std::size_t DeclaredRangeCount(const RangeState &state) {
+  return state.RangeFiles.size() - std::min(state.UserTitles.size(), state.RangeFiles.size());
+}
 
 std::string NearestHeading(std::string_view listTitle) {
   return "Nearest " + std::string(listTitle) + " Colour";

@@ -25,12 +25,22 @@ struct ListFileContents {
   std::optional<std::string> Title;  // last "Title=" comment of a thread list
 };
 
+// A thread list comment that makes column 7 say how a thread's text is drawn:
+// "dark" (white text on the swatch) or "light" (black). Lists without it
+// take Dark from the components as always; the program writes it into the
+// lists of the user's own ranges, whose makers may have said so.
+inline constexpr std::string_view DarkColumnComment = "#DarkColumn=7";
+inline constexpr std::string_view DarkText = "dark";
+inline constexpr std::string_view LightText = "light";
+
 // Splits decoded text into lines at CR LF, LF or CR; a final line break adds no
 // empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Takes decoded text apart: comment lines ("#" first) are removed, a thread
 // list's title comment is noted, every other line (empty ones too) is a record.
+// With DarkColumnComment in a thread list, column 7 of "dark" or "light" sets
+// Dark.
 ListFileContents ParseListText(std::string_view text, ListFileKind kind);
 
 // The most a list file may hold: several times the blend list of a range of a
@@ -52,11 +62,24 @@ ListFileText ReadListFileText(const std::string &path);
 // for the file's sake.
 ListFileContents ReadListFile(const std::string &path, ListFileKind kind);
 
+// Whether a line is a thread line: at least the six columns of a thread, a
+// number first and whole numbers for red, green, blue and the colour value.
+bool IsThreadLine(std::string_view line);
+
 // Why decoded text is no thread list, for a message ("it holds NUL bytes",
 // "it holds no thread line"); nothing when it is one. A thread line has at
 // least the six columns of a thread, a number first and whole numbers for red,
 // green, blue and the colour value; a picture or a program holds NUL bytes.
 std::optional<std::string> NotAThreadList(std::string_view text);
+
+// A thread list's text as the shipped lists have it: "#Title=" and the title,
+// then Number,Name,Red,Green,Blue,Colour lines ending in CR LF. With
+// `darkColumn`, DarkColumnComment follows the title and each line ends in a
+// seventh column of DarkText or LightText from the record's Dark; without,
+// a record's Extra, if any, is the seventh. Texts are Windows-1252 and must
+// hold no comma or line break.
+std::string ThreadListText(std::string_view title, const DynamicArray<DMCColourData> &threads,
+                           bool darkColumn);
 
 std::string ThreadListPath(const std::string &stem);  // stem + ".csv"
 std::string BlendListPath(const std::string &stem);   // stem + "Blend.csv"
@@ -73,7 +96,14 @@ inline constexpr std::int32_t NoRange = -1;
 // The part of the window's state that a range load reads and writes.
 struct RangeState {
   std::vector<std::string> RangeFiles;  // list file stems, built-in ranges first
-  std::int32_t CurrentRange = 0;        // the range Threads and Blends were read from
+  // Where each range's files of the user's (owned threads, colours) are kept,
+  // in the order of RangeFiles (RangeFileKey); a range beyond its end uses
+  // the file name of its stem.
+  std::vector<std::string> FileKeys;
+  // The titles (UTF-8) of the user's own ranges, which are the last entries
+  // of RangeFiles, after the built-in and declared ones.
+  std::vector<std::string> UserTitles;
+  std::int32_t CurrentRange = 0;  // the range Threads and Blends were read from
   std::string ListTitle = "DMC";
   DynamicArray<DMCColourData> Threads;
   DynamicArray<DMCColourData> Blends;
@@ -97,6 +127,11 @@ std::vector<LoadMessage> LoadRangeLists(RangeState &state);
 // range 0 when that one cannot be loaded. When no range loads, the lists stay
 // as they were and CurrentRange is NoRange. The messages of every attempt.
 RangeLoad LoadStartRange(RangeState &state);
+
+// The key of a range's files of the user's, as FileKeys gives it.
+std::string FileKeyOf(const RangeState &state, std::size_t range);
+// How many ranges come before the user's own: the built-in and declared ones.
+std::size_t DeclaredRangeCount(const RangeState &state);
 
 // "Nearest " + title + " Colour"
 std::string NearestHeading(std::string_view listTitle);

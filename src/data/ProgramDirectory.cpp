@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +46,14 @@ std::string ProgramDirectoryFor(const std::string &executableDir) {
     return WithoutTrailingSeparator(executableDir);
   }
   return WithoutTrailingSeparator((exeDir / HUEFINDER_DATA_FROM_BIN).lexically_normal().string());
+}
+
+std::string UserDataDirectory() {
+  const char *data = std::getenv("XDG_DATA_HOME");
+  if (data != nullptr && data[0] == '/') return WithoutTrailingSeparator(data) + "/Huefinder";
+  const char *home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') return {};
+  return WithoutTrailingSeparator(home) + "/.local/share/Huefinder";
 }
 
 std::string HelperProgramFor(const std::string &executableDir, std::string_view name) {

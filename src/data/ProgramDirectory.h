@@ -28,6 +28,12 @@ std::string ProgramDirectoryFor(const std::string &executableDir);
 // executable file of that name.
 std::string HelperProgramFor(const std::string &executableDir, std::string_view name);
 
+// The user's data directory of the program, where the window keeps what the
+// user makes (owned/, colours/, ranges/), found as Qt finds it for a program
+// named Huefinder: $XDG_DATA_HOME/Huefinder when that is an absolute path,
+// else $HOME/.local/share/Huefinder. Empty when neither is set.
+std::string UserDataDirectory();
+
 // "/a/b/" -> "/a/b"; the root stays "/".
 std::string WithoutTrailingSeparator(std::string dir);
 

@@ -1,6 +1,8 @@
 #include "data/Settings.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 #include "data/IniFile.h"
 #include "data/Stitchstructures.h"
@@ -52,6 +54,27 @@ std::vector<std::string> BuildRangeFiles(const std::string &programDir,
   return stems;
 }
 
+std::uint64_t TextHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string RangeFileKey(const std::string &programDir, const std::string &stem) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::path(stem).lexically_normal();
+  const std::string name = path.filename().string();
+  const fs::path folder = (fs::path(programDir) / "").lexically_normal();
+  if ((path.parent_path() / "").lexically_normal() == folder) return name;
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx",
+                static_cast<unsigned long long>(TextHash(path.string())));
+  return "elsewhere/" + name + "-" + hash;
+}
+
 std::string SettingsPath(const std::string &programDir) {
   return programDir + "/" + SettingsFileName;
 }
@@ -59,6 +82,10 @@ std::string SettingsPath(const std::string &programDir) {
 ThreadSettings DeclareRanges(const std::string &programDir, RangeState &state) {
   ThreadSettings settings = ReadThreadSettings(SettingsPath(programDir));
   state.RangeFiles = BuildRangeFiles(programDir, settings);
+  state.FileKeys.clear();
+  for (const std::string &stem : state.RangeFiles)
+    state.FileKeys.push_back(RangeFileKey(programDir, stem));
+  state.UserTitles.clear();
   state.CurrentRange = settings.CurrentRange;
   return settings;
 }

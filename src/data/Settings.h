@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ListFiles.h"
@@ -52,11 +53,27 @@ std::string ResolveRangeStem(const std::string &programDir, const std::string &f
 std::vector<std::string> BuildRangeFiles(const std::string &programDir,
                                          const ThreadSettings &settings);
 
+// Where a range's files of the user's (its owned threads, its colours) are
+// kept, as a key the stores make a file name of, so that two different ranges
+// never share them:
+// - a range in the program directory (every shipped range, and a bare name
+//   of the settings file): the file name of its stem, as always
+//   ("DMCCottonFloss");
+// - any other range (a path of the settings file): "elsewhere/", its file
+//   name, "-" and 16 hex digits of a hash of its whole path, so that
+//   /elsewhere/DMCCottonFloss keeps files apart from the shipped DMC range.
+// The user's own ranges have keys of their own ("ranges/" and their stem),
+// which these can never be.
+std::string RangeFileKey(const std::string &programDir, const std::string &stem);
+
+// FNV-1a, 64 bits: a short, stable name for a text.
+std::uint64_t TextHash(std::string_view text);
+
 std::string SettingsPath(const std::string &programDir);
 
 // Reads the settings file of a program directory and declares its ranges in
-// `state`: RangeFiles as BuildRangeFiles gives them, and CurrentRange. The
-// lists are not loaded. Returns the settings read.
+// `state`: RangeFiles as BuildRangeFiles gives them, their FileKeys, and
+// CurrentRange. The lists are not loaded. Returns the settings read.
 ThreadSettings DeclareRanges(const std::string &programDir, RangeState &state);
 
 }  // namespace huefinder

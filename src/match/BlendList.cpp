@@ -36,7 +36,7 @@ rgbcolour MixStrands(const DMCColourData &a, const DMCColourData &b, StrandMix m
 }
 
 DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &threads,
-                                           StrandMix mix) {
+                                           StrandMix mix, const BlendProgress &progress) {
   std::vector<const DMCColourData *> named;
   for (const auto &t : threads)
     if (!TrimText(t.Number).empty()) named.push_back(&t);
@@ -52,6 +52,7 @@ DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &th
   DynamicArray<DMCColourData> blends;
   std::unordered_map<ColourValue, std::size_t> byColour;
   for (std::size_t i = 0; i < named.size(); ++i) {
+    if (progress && !progress(i, named.size())) return blends;
     for (std::size_t j = i + 1; j < named.size(); ++j) {
       const rgbcolour c = mix == StrandMix::Plain ? MixPlain(clamped[i], clamped[j])
                                                   : MixLinear(linear[i], linear[j]);
@@ -75,6 +76,11 @@ DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &th
     }
   }
   return blends;
+}
+
+std::string BlendListComment(std::string_view threadListName, StrandMix mix) {
+  return "Two-thread blends of " + std::string(threadListName) +
+         (mix == StrandMix::Linear ? " (mixed in linear light)" : " (plain mean)");
 }
 
 std::string BlendListText(const DynamicArray<DMCColourData> &blends, std::string_view comment) {

@@ -63,8 +63,7 @@ TEST_P(AtomicSave, LeavesExactlyTheNewListAndNothingElse) {
     WriteBytes(dir_ / "owned" / "DMCCottonFloss.txt", c.Before);
   }
   QString reason;
-  ASSERT_TRUE(store.Save("/usr/share/huefinder/DMCCottonFloss", c.Numbers, &reason))
-      << reason.toStdString();
+  ASSERT_TRUE(store.Save("DMCCottonFloss", c.Numbers, &reason)) << reason.toStdString();
   EXPECT_EQ(ReadBytes(dir_ / "owned" / "DMCCottonFloss.txt"), c.After);
   EXPECT_EQ(Entries(dir_ / "owned"), std::vector<std::string>{"DMCCottonFloss.txt"});
   EXPECT_EQ(store.Load("DMCCottonFloss").Numbers, c.Numbers);
@@ -166,13 +165,29 @@ TEST_F(OwnedStoreFiles, ASaveThatCannotBeMadeSaysWhyAndChangesNothing) {
   EXPECT_EQ(ReadBytes(dir_ / "blocked"), "not a folder");
 }
 
-// Ranges of the same title in different folders are told apart by their list
-// file; only its name counts, so a stem never leads outside the folder.
-TEST(OwnedStorePaths, NamedAfterTheListFileStem) {
+// A range's list is named after its key: a file of the folder, or of one
+// folder below it; a key never leads further, nor outside the folder.
+TEST(OwnedStorePaths, NamedAfterTheRangeKey) {
   const TOwnedStore store(QStringLiteral("/data/owned"));
-  EXPECT_EQ(store.PathFor("/usr/share/huefinder/DMCCottonFloss"),
-            QStringLiteral("/data/owned/DMCCottonFloss.txt"));
-  EXPECT_EQ(store.PathFor("AnchorFloss"), QStringLiteral("/data/owned/AnchorFloss.txt"));
-  EXPECT_EQ(store.PathFor("../../etc/passwd"), QStringLiteral("/data/owned/passwd.txt"));
-  EXPECT_EQ(store.PathFor(""), QStringLiteral("/data/owned/_.txt"));
+  const struct {
+    const char *Key;
+    const char *Path;
+  } cases[] = {
+      {"AnchorFloss", "/data/owned/AnchorFloss.txt"},
+      {"ranges/Cosmo", "/data/owned/ranges/Cosmo.txt"},
+      {"elsewhere/DMCCottonFloss-00ff", "/data/owned/elsewhere/DMCCottonFloss-00ff.txt"},
+      {"../../etc/passwd", "/data/owned/etc/passwd.txt"},
+      {"/usr/share/huefinder/DMCCottonFloss", "/data/owned/huefinder/DMCCottonFloss.txt"},
+      {"../..", "/data/owned/_/_.txt"},
+      {"", "/data/owned/_.txt"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(store.PathFor(c.Key), QString::fromLatin1(c.Path)) << c.Key;
+}
+
+// The folder below the store's is made with the list.
+TEST_F(OwnedStoreFiles, AListOfAKeyBelowMakesItsFolder) {
+  const TOwnedStore store(Q(dir_ / "owned"));
+  QString reason;
+  ASSERT_TRUE(store.Save("ranges/Cosmo", {"100"}, &reason)) << reason.toStdString();
+  EXPECT_EQ(ReadBytes(dir_ / "owned" / "ranges" / "Cosmo.txt"), "100\n");
 }

@@ -229,3 +229,33 @@ TEST(SettingsShipped, DeclaresMadeira) {
   EXPECT_EQ(settings.Extra[0].Filename, "MadeiraFloss");
   EXPECT_EQ(settings.Extra[0].Title, "Madeira Floss");
 }
+
+// Two different ranges never share the user's files: a range of the program
+// directory keeps its file name as key, as its files always had; one
+// elsewhere, even of the same file name, gets a key of its own from its path.
+TEST_F(SettingsTest, EveryRangeHasAKeyOfItsOwnForTheUsersFiles) {
+  RangeState state;
+  std::ofstream(SettingsPath(dir_.string()), std::ios::binary)
+      << "[ThreadSettings]\nNumberofRanges=7\n"
+         "RangeFilename3=MadeiraFloss\n"
+         "RangeFilename4=/elsewhere/DMCCottonFloss\n"
+         "RangeFilename5=/other/DMCCottonFloss\n"
+         "RangeFilename6=" +
+             dir_.string() + "/./DMCCottonFloss\n";
+  DeclareRanges(dir_.string(), state);
+  ASSERT_EQ(state.FileKeys.size(), 7u);
+  EXPECT_EQ(state.FileKeys[0], "DMCCottonFloss");
+  EXPECT_EQ(state.FileKeys[1], "DMCMonochromeFloss");
+  EXPECT_EQ(state.FileKeys[2], "AnchorFloss");
+  EXPECT_EQ(state.FileKeys[3], "MadeiraFloss");
+  // Elsewhere: apart from the shipped range and from each other.
+  EXPECT_EQ(state.FileKeys[4].rfind("elsewhere/DMCCottonFloss-", 0), 0u) << state.FileKeys[4];
+  EXPECT_EQ(state.FileKeys[4].size(), std::string("elsewhere/DMCCottonFloss-").size() + 16);
+  EXPECT_NE(state.FileKeys[4], state.FileKeys[5]);
+  // The shipped range named by a path is the shipped range: the same files.
+  EXPECT_EQ(state.FileKeys[6], "DMCCottonFloss");
+  // The same path gives the same key in every run.
+  EXPECT_EQ(RangeFileKey(dir_.string(), "/elsewhere/DMCCottonFloss"), state.FileKeys[4]);
+  for (std::size_t i = 0; i < state.RangeFiles.size(); ++i)
+    EXPECT_EQ(FileKeyOf(state, i), state.FileKeys[i]);
+}

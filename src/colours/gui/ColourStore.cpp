@@ -54,15 +54,15 @@ bool WriteUserColoursFile(const QString &path, const UserColours &colours, QStri
 TUserColourStore::TUserColourStore(const QString &folder)
     : folder_(folder.isEmpty() ? UserDataFolder(QStringLiteral("colours")) : folder) {}
 
-QString TUserColourStore::PathFor(const std::string &rangeStem) const {
-  return RangeFileIn(folder_, rangeStem, QStringLiteral(".csv"));
+QString TUserColourStore::PathFor(const std::string &rangeKey) const {
+  return RangeFileIn(folder_, rangeKey, QStringLiteral(".csv"));
 }
 
-LoadedColours TUserColourStore::Load(const std::string &rangeStem,
+LoadedColours TUserColourStore::Load(const std::string &rangeKey,
                                      const DynamicArray<DMCColourData> &threads) const {
   LoadedColours loaded;
   loaded.Colours = UserColours(threads);
-  const QString path = PathFor(rangeStem);
+  const QString path = PathFor(rangeKey);
   const ColoursFile file = ReadColoursFile(QFile::encodeName(path).toStdString());
   if (file.Status == ColoursFile::State::Missing) return loaded;
   const QString name = QDir::toNativeSeparators(path);
@@ -83,13 +83,15 @@ LoadedColours TUserColourStore::Load(const std::string &rangeStem,
   return loaded;
 }
 
-bool TUserColourStore::Save(const std::string &rangeStem, const UserColours &colours,
+bool TUserColourStore::Save(const std::string &rangeKey, const UserColours &colours,
                             QString *reason) const {
-  if (!QDir().mkpath(folder_)) {
-    if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder_);
+  // The folder of the range's file: the store's own, or one below it.
+  const QString folder = QFileInfo(PathFor(rangeKey)).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder);
     return false;
   }
-  return WriteUserColoursFile(PathFor(rangeStem), colours, reason);
+  return WriteUserColoursFile(PathFor(rangeKey), colours, reason);
 }
 
 }  // namespace huefinder

@@ -39,15 +39,14 @@ class TUserColourStore {
   explicit TUserColourStore(const QString &folder = QString());
 
   const QString &Folder() const { return folder_; }
-  // The file of the range whose list file stem (a path, as RangeFiles holds
-  // it) is given: <folder>/<file name of the stem>.csv.
-  QString PathFor(const std::string &rangeStem) const;
+  // The file of the range whose key (RangeFileKey) is given:
+  // <folder>/<key>.csv, the key made safe as RangeFileIn does.
+  QString PathFor(const std::string &rangeKey) const;
 
   // Only a regular file is read, and only so much of it (ReadColoursFile).
-  LoadedColours Load(const std::string &rangeStem,
-                     const DynamicArray<DMCColourData> &threads) const;
+  LoadedColours Load(const std::string &rangeKey, const DynamicArray<DMCColourData> &threads) const;
   // Makes the folder when it is missing.
-  bool Save(const std::string &rangeStem, const UserColours &colours, QString *reason) const;
+  bool Save(const std::string &rangeKey, const UserColours &colours, QString *reason) const;
 
  private:
   QString folder_;

@@ -33,20 +33,20 @@ bool TRangeColours::RangeLoaded(RangeState &lists) {
   lists_ = &lists;
   const bool known = lists.CurrentRange >= 0 &&
                      static_cast<std::size_t>(lists.CurrentRange) < lists.RangeFiles.size();
-  stem_ = known ? lists.RangeFiles[static_cast<std::size_t>(lists.CurrentRange)] : std::string();
+  key_ = known ? FileKeyOf(lists, static_cast<std::size_t>(lists.CurrentRange)) : std::string();
   // The lists in `lists` are the new range's as listed.
   listed_.reset();
   effective_ = EffectiveLists();
   colours_ = UserColours(lists.Threads);
   failure_.clear();
-  if (stem_.empty()) return true;
+  if (key_.empty()) return true;
   const bool read = Reread();
   Apply();
   return read;
 }
 
 bool TRangeColours::Reread() {
-  LoadedColours loaded = store_.Load(stem_, ListedThreads());
+  LoadedColours loaded = store_.Load(key_, ListedThreads());
   colours_ = std::move(loaded.Colours);
   failure_ = loaded.Failure;
   return loaded.Ok();
@@ -102,7 +102,7 @@ UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, Colou
   // The colours shown now, to compare the file's with.
   UserColours shown = colours_;
   QString notice;
-  if (!stem_.empty() && !Reread()) {
+  if (!key_.empty() && !Reread()) {
     notice =
         failure_ +
         QStringLiteral(" The list below starts with no colours of yours; OK replaces that file.");
@@ -112,7 +112,7 @@ UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, Colou
   colours_ = std::move(shown);
   const auto save = [&](const UserColours &edited) {
     QString reason;
-    if (!store_.Save(stem_, edited, &reason)) {
+    if (!store_.Save(key_, edited, &reason)) {
       ShowErrorBox(QStringLiteral("Your colours could not be saved to %1: %2.")
                        .arg(QDir::toNativeSeparators(FilePath()), reason),
                    Caption);
@@ -123,7 +123,7 @@ UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, Colou
     return true;
   };
   TThreadColoursDialog dialog(listTitle, ListedThreads(), result, entered,
-                              ReadRangeSource(programDir, stem_), notice, save, parent);
+                              ReadRangeSource(programDir, key_), notice, save, parent);
   dialog.exec();
   return result;
 }

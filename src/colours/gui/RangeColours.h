@@ -51,7 +51,7 @@ class TRangeColours {
   bool BlendMarked(std::int32_t blend) const;
   // Why the range's colours could not be read, for a box; empty when they were.
   const QString &Failure() const { return failure_; }
-  QString FilePath() const { return store_.PathFor(stem_); }
+  QString FilePath() const { return store_.PathFor(key_); }
 
   // New colours for the range on show; the window's lists are made again
   // when they change what a thread looks like, and then `beforeChange` runs
@@ -77,7 +77,7 @@ class TRangeColours {
   void Apply();
 
   TUserColourStore store_;
-  std::string stem_;
+  std::string key_;  // of the range on show (FileKeyOf)
   RangeState *lists_ = nullptr;
   // The lists as listed and their tables, from the first colour of the
   // user's in this range until the next range loads.

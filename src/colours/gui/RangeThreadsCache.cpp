@@ -26,13 +26,13 @@ QString FileSignature(const QString &path) {
 
 TRangeThreadsCache::TRangeThreadsCache(const QString &colourFolder) : store_(colourFolder) {}
 
-QString TRangeThreadsCache::Signature(const std::string &stem) const {
+QString TRangeThreadsCache::Signature(const std::string &stem, const std::string &key) const {
   return FileSignature(Decoded(ThreadListPath(stem))) + QLatin1Char('|') +
-         FileSignature(store_.PathFor(stem));
+         FileSignature(store_.PathFor(key));
 }
 
-const CachedRange &TRangeThreadsCache::Get(const std::string &stem) {
-  const QString signature = Signature(stem);
+const CachedRange &TRangeThreadsCache::Get(const std::string &stem, const std::string &key) {
+  const QString signature = Signature(stem, key);
   Entry &entry = entries_[stem];
   if (entry.Range.Generation != 0 && entry.Signature == signature) return entry.Range;
   entry.Signature = signature;
@@ -52,7 +52,7 @@ const CachedRange &TRangeThreadsCache::Get(const std::string &stem) {
   }
   range.Threads = std::move(list.Records);
   range.Marks.assign(range.Threads.size(), 0);
-  const LoadedColours colours = store_.Load(stem, range.Threads);
+  const LoadedColours colours = store_.Load(key, range.Threads);
   range.Failure = colours.Failure;
   for (std::size_t i = 0; i < range.Threads.size(); ++i) {
     if (const std::optional<ColourValue> colour =

@@ -35,16 +35,17 @@ class TRangeThreadsCache {
   // colourFolder: where the user's colours are kept; empty for the user's data directory.
   explicit TRangeThreadsCache(const QString &colourFolder = QString());
 
-  // The range of this list file stem, read when not read yet or when one of
-  // its files changed since. The reference holds until the next call.
-  const CachedRange &Get(const std::string &stem);
+  // The range of this list file stem, whose files of the user's have this
+  // key (FileKeyOf), read when not read yet or when one of its files changed
+  // since. The reference holds until the next call.
+  const CachedRange &Get(const std::string &stem, const std::string &key);
 
  private:
   struct Entry {
     QString Signature;  // the files as last read: sizes and times
     CachedRange Range;
   };
-  QString Signature(const std::string &stem) const;
+  QString Signature(const std::string &stem, const std::string &key) const;
 
   TUserColourStore store_;
   std::map<std::string, Entry> entries_;

@@ -54,33 +54,35 @@ bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbe
 TOwnedStore::TOwnedStore(const QString &folder)
     : folder_(folder.isEmpty() ? UserDataFolder(QStringLiteral("owned")) : folder) {}
 
-QString TOwnedStore::PathFor(const std::string &rangeStem) const {
-  return RangeFileIn(folder_, rangeStem, QStringLiteral(".txt"));
+QString TOwnedStore::PathFor(const std::string &rangeKey) const {
+  return RangeFileIn(folder_, rangeKey, QStringLiteral(".txt"));
 }
 
-NumbersFile TOwnedStore::Load(const std::string &rangeStem) const {
-  return ReadNumbersFile(PathFor(rangeStem));
+NumbersFile TOwnedStore::Load(const std::string &rangeKey) const {
+  return ReadNumbersFile(PathFor(rangeKey));
 }
 
-bool TOwnedStore::Write(const std::string &rangeStem, const std::string &bytes,
+bool TOwnedStore::Write(const std::string &rangeKey, const std::string &bytes,
                         QString *reason) const {
-  if (!QDir().mkpath(folder_)) {
-    if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder_);
+  // The folder of the range's file: the store's own, or one below it.
+  const QString folder = QFileInfo(PathFor(rangeKey)).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder);
     return false;
   }
-  return SaveNumbersBytes(PathFor(rangeStem), bytes, reason);
+  return SaveNumbersBytes(PathFor(rangeKey), bytes, reason);
 }
 
-bool TOwnedStore::Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
+bool TOwnedStore::Save(const std::string &rangeKey, const std::vector<std::string> &numbers,
                        QString *reason) const {
-  return Write(rangeStem, PlainText(numbers), reason);
+  return Write(rangeKey, PlainText(numbers), reason);
 }
 
-bool TOwnedStore::SaveChanges(const std::string &rangeStem,
+bool TOwnedStore::SaveChanges(const std::string &rangeKey,
                               const DynamicArray<DMCColourData> &threads,
                               const OwnedChanges &changes, bool replaceUnreadable,
                               std::vector<std::string> *saved, QString *reason) const {
-  const NumbersFile now = Load(rangeStem);
+  const NumbersFile now = Load(rangeKey);
   if (now.Status == NumbersFile::State::Failed && !replaceUnreadable) {
     if (reason)
       *reason = QStringLiteral("it could not be read again: %1")
@@ -90,7 +92,7 @@ bool TOwnedStore::SaveChanges(const std::string &rangeStem,
   const bool read = now.Status == NumbersFile::State::Read;
   const std::string bytes = ApplyOwnedChanges(read ? now.Bytes : std::string(), threads, changes);
   // A list left as it was is not written again.
-  if (!(read && bytes == now.Bytes) && !Write(rangeStem, bytes, reason)) return false;
+  if (!(read && bytes == now.Bytes) && !Write(rangeKey, bytes, reason)) return false;
   if (saved) *saved = StoredNumbers(bytes);
   return true;
 }

@@ -25,7 +25,7 @@ bool WriteNumbersFile(const QString &path, const std::vector<std::string> &numbe
                       QString *reason);
 
 // Where each range's owned threads are kept: a file named after the range's
-// list file stem, so ranges of the same title keep lists of their own.
+// key (RangeFileKey), so two different ranges never share one.
 class TOwnedStore {
  public:
   // An empty folder means "owned" in the user's data directory
@@ -33,15 +33,15 @@ class TOwnedStore {
   explicit TOwnedStore(const QString &folder = QString());
 
   const QString &Folder() const { return folder_; }
-  // The file of the range whose list file stem (a path, as RangeFiles holds
-  // it) is given: <folder>/<file name of the stem>.txt.
-  QString PathFor(const std::string &rangeStem) const;
+  // The file of the range whose key (RangeFileKey) is given:
+  // <folder>/<key>.txt, the key made safe as RangeFileIn does.
+  QString PathFor(const std::string &rangeKey) const;
 
-  NumbersFile Load(const std::string &rangeStem) const;
+  NumbersFile Load(const std::string &rangeKey) const;
 
   // Replaces the list by these numbers, one a line. Makes the folder when it
   // is missing; a list larger than Load reads is refused.
-  bool Save(const std::string &rangeStem, const std::vector<std::string> &numbers,
+  bool Save(const std::string &rangeKey, const std::vector<std::string> &numbers,
             QString *reason) const;
 
   // Makes a dialog's checks and unchecks on the list as it is now, which
@@ -50,12 +50,12 @@ class TOwnedStore {
   // (ApplyOwnedChanges). A list that cannot be read now is replaced by the
   // added numbers when `replaceUnreadable`, and left alone otherwise. On
   // success *saved holds the numbers the list names.
-  bool SaveChanges(const std::string &rangeStem, const DynamicArray<DMCColourData> &threads,
+  bool SaveChanges(const std::string &rangeKey, const DynamicArray<DMCColourData> &threads,
                    const OwnedChanges &changes, bool replaceUnreadable,
                    std::vector<std::string> *saved, QString *reason) const;
 
  private:
-  bool Write(const std::string &rangeStem, const std::string &bytes, QString *reason) const;
+  bool Write(const std::string &rangeKey, const std::string &bytes, QString *reason) const;
 
   QString folder_;
 };

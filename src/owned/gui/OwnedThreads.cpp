@@ -23,16 +23,16 @@ TOwnedThreads::TOwnedThreads(const QString &folder) : store_(folder) {}
 bool TOwnedThreads::RangeLoaded(const RangeState &lists) {
   const bool known = lists.CurrentRange >= 0 &&
                      static_cast<std::size_t>(lists.CurrentRange) < lists.RangeFiles.size();
-  stem_ = known ? lists.RangeFiles[static_cast<std::size_t>(lists.CurrentRange)] : std::string();
+  key_ = known ? FileKeyOf(lists, static_cast<std::size_t>(lists.CurrentRange)) : std::string();
   threads_ = &lists.Threads;
   matcher_.Reset(lists.Threads, lists.Blends);
   failure_.clear();
   // No range loaded: nothing to own.
-  return stem_.empty() || Reread();
+  return key_.empty() || Reread();
 }
 
 bool TOwnedThreads::Reread() {
-  const NumbersFile file = store_.Load(stem_);
+  const NumbersFile file = store_.Load(key_);
   if (file.Status == NumbersFile::State::Failed) {
     failure_ =
         QStringLiteral("The list of threads you own in this range (%1) could not be read: %2.")
@@ -68,7 +68,7 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
   const auto save = [&](const std::vector<std::string> &checked) {
     std::vector<std::string> saved;
     QString reason;
-    if (!store_.SaveChanges(stem_, threads, ChangesBetween(before, checked), !readable, &saved,
+    if (!store_.SaveChanges(key_, threads, ChangesBetween(before, checked), !readable, &saved,
                             &reason)) {
       ShowErrorBox(QStringLiteral("The list of threads you own could not be saved to %1: %2. "
                                   "The file was left as it was.")

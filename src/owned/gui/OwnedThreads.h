@@ -34,7 +34,7 @@ class TOwnedThreads {
   // Why nothing can be restricted to owned threads (the hint of the disabled
   // menu item); empty when some thread is owned.
   QString NoneOwnedHint() const;
-  QString ListPath() const { return store_.PathFor(stem_); }
+  QString ListPath() const { return store_.PathFor(key_); }
 
   // My Threads: reads the list again (edits made elsewhere count), then shows
   // the dialog. OK makes the dialog's checks and unchecks on the list as it is
@@ -47,7 +47,7 @@ class TOwnedThreads {
   bool Reread();
 
   TOwnedStore store_;
-  std::string stem_;
+  std::string key_;  // of the range on show (FileKeyOf)
   const DynamicArray<DMCColourData> *threads_ = nullptr;
   OwnedSelection matcher_;
   QString failure_;
