@@ -61,18 +61,19 @@ std::string NumberOf(std::string_view word) {
   return std::string(number.empty() ? word : number);
 }
 
-// Words joined by one blank, without separators at either end ("- Black").
+// The text from word `from` up to word `to` (not included) as written,
+// without separators at either end ("- Black").
 std::string NameOf(const std::vector<std::string_view> &words, std::size_t from, std::size_t to) {
-  std::string name;
-  for (std::size_t k = from; k < to; ++k) {
-    if (!name.empty()) name += ' ';
-    name.append(words[k]);
-  }
-  const auto separator = [](char c) { return c == '-' || c == ':' || c == '|' || c == ','; };
-  std::size_t a = 0, b = name.size();
-  while (a < b && (separator(name[a]) || name[a] == ' ')) ++a;
-  while (b > a && (separator(name[b - 1]) || name[b - 1] == ' ')) --b;
-  return name.substr(a, b - a);
+  if (from >= to) return {};
+  const char *begin = words[from].data();
+  const char *end = words[to - 1].data() + words[to - 1].size();
+  std::string_view name(begin, static_cast<std::size_t>(end - begin));
+  const auto separator = [](char c) {
+    return c == '-' || c == ':' || c == '|' || c == ',' || static_cast<unsigned char>(c) <= 32;
+  };
+  while (!name.empty() && separator(name.front())) name.remove_prefix(1);
+  while (!name.empty() && separator(name.back())) name.remove_suffix(1);
+  return std::string(name);
 }
 
 // A text for one line of a palette: no control character may break it.
