@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "MatchRanges.h"
 #include "colours/EveryRange.h"
 #include "colours/UserColourLists.h"
 #include "colours/UserColours.h"
@@ -38,11 +39,6 @@ std::optional<std::string> ParseColours(const ColoursOption &option,
         << (import.Clipped == 1 ? " reading lies" : " readings lie")
         << " beyond the screen's colours, taken to the nearest\n";
   return std::nullopt;
-}
-
-std::string TitleOf(const std::vector<DeclaredRange> &extra, std::int32_t index) {
-  if (index < BuiltInRangeCount) return BuiltInRanges[index].Title;
-  return extra[static_cast<std::size_t>(index - BuiltInRangeCount)].Title;
 }
 
 }  // namespace
@@ -84,7 +80,7 @@ std::int32_t ReadEveryThreadList(const RangeState &state, const ThreadSettings &
   for (std::int32_t i = 0; i < count; ++i) {
     RangeRow &row = ranges.Rows[static_cast<std::size_t>(i)];
     const std::string &stem = state.RangeFiles[static_cast<std::size_t>(i)];
-    row.Range = {i, stem, TitleOf(settings.Extra, i)};
+    row.Range = {i, stem, RangeTitleOf(settings, state, i)};
     const std::string path = ThreadListPath(stem);
     ListFileContents list = ReadListFile(path, ListFileKind::Threads);
     if (list.Status != ListFileStatus::Loaded) {
@@ -159,12 +155,16 @@ int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::os
     return ExitUsage;
   };
   RangeState state;
-  const ThreadSettings settings = DeclareRanges(request.Dir, state);
+  const ThreadSettings settings = DeclareEveryRange(request.Dir, state, err);
   const auto count = static_cast<std::int32_t>(state.RangeFiles.size());
-  std::int32_t current = request.Range.value_or(state.CurrentRange);
-  if (request.Range && (current < 0 || current >= count))
-    return usage("--range " + std::to_string(current) + " is not a range: there are " +
-                 std::to_string(count) + " (0.." + std::to_string(count - 1) + ")");
+  std::int32_t current = state.CurrentRange;
+  if (request.Range) {
+    std::string error;
+    const std::optional<std::int32_t> range =
+        ResolveRange("--range", *request.Range, settings, state, error);
+    if (!range) return usage(error);
+    current = *range;
+  }
   // As a load does: a current range outside the list is the first.
   if (current < 0 || current >= count) current = 0;
 

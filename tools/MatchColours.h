@@ -41,8 +41,8 @@ std::optional<std::string> ApplyColoursOption(const ColoursOption &option,
 
 // --every-range: what it needs of the command line.
 struct EveryRangeRequest {
-  std::string Dir;                    // the program directory
-  std::optional<std::int32_t> Range;  // --range: the range of --thread, --colours, --owned
+  std::string Dir;                   // the program directory
+  std::optional<std::string> Range;  // --range: the range of --thread, --colours, --owned
   MatchMeasure Measure = MatchMeasure::RgbDistance;
   std::optional<ColourValue> Colour;                       // R G B
   std::optional<std::string> ThreadNumber;                 // --thread (UTF-8)

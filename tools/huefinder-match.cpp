@@ -6,6 +6,10 @@
 //   huefinder-match [options] --chart INDEX    each thread's nearest in another range
 //   huefinder-match [options] --every-range (R G B | --thread NUMBER)
 //                                              the nearest thread of every range
+//   huefinder-match [options] --export-palette gpl|csv
+//                                              the range's threads as a palette
+//   huefinder-match --add-range FILE [--title TITLE]   a floss range of your own
+//   huefinder-match --remove-range STEM
 //
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table, as
@@ -39,6 +43,7 @@
 
 #include "MatchColours.h"
 #include "MatchOutput.h"
+#include "MatchRanges.h"
 #include "data/ListFiles.h"
 #include "data/ProgramDirectory.h"
 #include "data/RegularFile.h"
@@ -63,9 +68,10 @@ constexpr int ExitFailed = 1;  // memory ran out, or what no check foresaw
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
-    "usage: huefinder-match [--dir DIR] [--range N] [--limit N] [--metric rgb|de2000] "
+    "usage: huefinder-match [--dir DIR] [--range RANGE] [--limit N] [--metric rgb|de2000] "
     "[--owned FILE] [--colours FILE] [--every-range] [--json | --csv] (R G B | --thread NUMBER | "
-    "--input FILE|- | --chart RANGE_INDEX)";
+    "--input FILE|- | --chart RANGE | --export-palette gpl|csv)\n"
+    "       huefinder-match --add-range FILE [--title TITLE] | --remove-range STEM";
 
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
@@ -79,21 +85,6 @@ std::string ShownPath(std::string_view path) { return MessageText(path, MessageP
 // The most unknown numbers of --owned listed one by one.
 constexpr std::size_t MaxListedNumbers = 20;
 
-std::string RangeTitle(const ThreadSettings &settings, std::int32_t index) {
-  if (index < BuiltInRangeCount) return BuiltInRanges[index].Title;
-  return settings.Extra[static_cast<std::size_t>(index - BuiltInRangeCount)].Title;
-}
-
-bool InRange(const RangeState &state, std::int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < state.RangeFiles.size();
-}
-
-std::string NotARange(const char *option, std::int32_t index, const RangeState &state) {
-  return std::string(option) + " " + std::to_string(index) + " is not a range: there are " +
-         std::to_string(state.RangeFiles.size()) + " (0.." +
-         std::to_string(state.RangeFiles.size() - 1) + ")";
-}
-
 // Loads the current range's lists; false, with the messages written, when a
 // file is missing or unreadable.
 bool Load(RangeState &state) {
@@ -104,7 +95,7 @@ bool Load(RangeState &state) {
 
 RangeName NameOf(const RangeState &state, const ThreadSettings &settings) {
   return {state.CurrentRange, state.RangeFiles[static_cast<std::size_t>(state.CurrentRange)],
-          RangeTitle(settings, state.CurrentRange)};
+          RangeTitleOf(settings, state, state.CurrentRange)};
 }
 
 // A list named on the command line is read as the shell hands it over: a file,
@@ -204,14 +195,19 @@ enum class Format { Text, Json, Csv };
 // What the command line asks for.
 struct Options {
   std::string Dir;
-  std::optional<std::int32_t> Range;
+  std::optional<std::string> Range;  // an index, a stem or a title
   std::size_t Limit = 10;
   bool Json = false;
   bool Csv = false;
   std::string Metric = "rgb";
   std::optional<std::string> ThreadNumber;
   std::optional<std::string> Input;
-  std::optional<std::int32_t> ChartRange;
+  std::optional<std::string> ChartRange;
+  std::int32_t ChartIndex = 0;  // the range ChartRange names, once the ranges are declared
+  std::optional<std::string> ExportPalette;
+  std::optional<std::string> AddRangeFile;
+  std::optional<std::string> Title;
+  std::optional<std::string> RemoveRangeStem;
   std::optional<std::string> OwnedFile;
   std::optional<std::string> ColoursFile;
   bool EveryRange = false;
@@ -228,8 +224,9 @@ void DeclareOptions(CLI::App &app, Options &o) {
                  "program, or its installed data directory ../share/huefinder)")
       ->type_name("DIR");
   app.add_option("--range", o.Range,
-                 "index of the floss range (default: CurrentRange of the settings)")
-      ->type_name("N");
+                 "the floss range: its index in menu order, its stem or its title, in any case "
+                 "(default: CurrentRange of the settings)")
+      ->type_name("RANGE");
   app.add_option("--limit", o.Limit, "number of blends to print, 0..100 (default 10)")
       ->check(CLI::Range(0, MaxRankedBlends))
       ->type_name("N");
@@ -249,8 +246,21 @@ void DeclareOptions(CLI::App &app, Options &o) {
                  "16 MiB, a line at most 4096 bytes")
       ->type_name("FILE");
   app.add_option("--chart", o.ChartRange,
-                 "for every thread of the range, the nearest thread of range RANGE_INDEX")
-      ->type_name("RANGE_INDEX");
+                 "for every thread of the range, the nearest thread of range RANGE (an index, "
+                 "a stem or a title)")
+      ->type_name("RANGE");
+  app.add_option("--export-palette", o.ExportPalette,
+                 "write the range's threads as a palette, with --colours and --owned as for a "
+                 "search: gpl (a GIMP palette) or csv (number,name,R,G,B,hex)")
+      ->check(CLI::IsMember({"gpl", "csv"}))
+      ->type_name("FORMAT");
+  app.add_option("--add-range", o.AddRangeFile,
+                 "add a floss range of your own from FILE (a Huefinder thread list, a table with "
+                 "a header, a GIMP palette or a KXStitch scheme) and print its stem")
+      ->type_name("FILE");
+  app.add_option("--title", o.Title, "the title of the range --add-range adds")->type_name("TITLE");
+  app.add_option("--remove-range", o.RemoveRangeStem, "remove a floss range of your own")
+      ->type_name("STEM");
   app.add_option("--owned", o.OwnedFile,
                  "match with the threads FILE numbers alone, as Only Threads I Own does: one "
                  "number a line, or separated by commas, semicolons or blanks, or a thread list "
@@ -284,12 +294,19 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
   }
 
   const int sources = (o.ThreadNumber ? 1 : 0) + (o.Input ? 1 : 0) + (o.ChartRange ? 1 : 0) +
-                      (o.Components.empty() ? 0 : 1);
-  if (sources > 1) return UsageError("give one of R G B, --thread, --input and --chart");
+                      (o.ExportPalette ? 1 : 0) + (o.Components.empty() ? 0 : 1);
+  if (o.Title && !o.AddRangeFile) return UsageError("--title goes with --add-range");
+  if (o.AddRangeFile || o.RemoveRangeStem) {
+    if (sources > 0 || o.EveryRange || (o.AddRangeFile && o.RemoveRangeStem))
+      return UsageError("--add-range and --remove-range go alone");
+    return std::nullopt;
+  }
+  if (sources > 1)
+    return UsageError("give one of R G B, --thread, --input, --chart and --export-palette");
   if (sources == 0 || (!o.Components.empty() && o.Components.size() != 3))
     return UsageError(
-        "expected three components R G B, --thread NUMBER, --input FILE or "
-        "--chart RANGE_INDEX");
+        "expected three components R G B, --thread NUMBER, --input FILE, --chart RANGE or "
+        "--export-palette FORMAT");
   if (o.Json && o.Csv) return UsageError("give --json or --csv, not both");
   if (!o.Components.empty()) {
     // As a line of --input reads them.
@@ -303,8 +320,9 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
       *parts[k] = *value;
     }
   }
-  if (o.EveryRange && (o.Input || o.ChartRange))
-    return UsageError("--every-range takes R G B or --thread, not --input or --chart");
+  if (o.EveryRange && (o.Input || o.ChartRange || o.ExportPalette))
+    return UsageError(
+        "--every-range takes R G B or --thread, not --input, --chart or --export-palette");
   return std::nullopt;
 }
 
@@ -339,18 +357,25 @@ std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles
 }
 
 // The range to search loaded into state, or the exit code of the failure.
-std::optional<int> LoadChosenRange(const Options &o, const char *argv0, RangeState &state,
+std::optional<int> LoadChosenRange(Options &o, const char *argv0, RangeState &state,
                                    ThreadSettings &settings) {
   // Found as the window finds its own: beside the tool, or its data directory.
   const std::string dir = WithoutTrailingSeparator(
       o.Dir.empty() ? ProgramDirectoryFor(ExecutableDirectory(argv0)) : o.Dir);
-  settings = DeclareRanges(dir, state);
+  settings = DeclareEveryRange(dir, state, std::cerr);
+  std::string error;
   if (o.Range) {
-    if (!InRange(state, *o.Range)) return UsageError(NotARange("--range", *o.Range, state));
-    state.CurrentRange = *o.Range;
+    const std::optional<std::int32_t> range =
+        ResolveRange("--range", *o.Range, settings, state, error);
+    if (!range) return UsageError(error);
+    state.CurrentRange = *range;
   }
-  if (o.ChartRange && !InRange(state, *o.ChartRange))
-    return UsageError(NotARange("--chart", *o.ChartRange, state));
+  if (o.ChartRange) {
+    const std::optional<std::int32_t> chart =
+        ResolveRange("--chart", *o.ChartRange, settings, state, error);
+    if (!chart) return UsageError(error);
+    o.ChartIndex = *chart;
+  }
   if (!Load(state)) return ExitLoadFailed;
   return std::nullopt;
 }
@@ -359,7 +384,7 @@ std::optional<int> LoadChosenRange(const Options &o, const char *argv0, RangeSta
 int WriteChart(const Options &o, const NamedFiles &files, const RangeState &state,
                const ThreadSettings &settings) {
   RangeState other = state;
-  other.CurrentRange = *o.ChartRange;
+  other.CurrentRange = o.ChartIndex;
   if (!Load(other)) return ExitLoadFailed;
   Chart chart;
   chart.Measure = o.Measure();
@@ -522,9 +547,34 @@ int CompareEveryRange(const Options &o, const NamedFiles &files, const char *arg
   return Written();
 }
 
+// --export-palette: the loaded range's threads, as a search would see them.
+int WriteRangePalette(const Options &o, const NamedFiles &files, const RangeState &state,
+                      const ThreadSettings &settings) {
+  PaletteRequest request;
+  request.Format = *o.ExportPalette;
+  request.Title = NameOf(state, settings).Title;
+  request.Threads = &state.Threads;
+  if (files.ThreadColours) request.Marks = &files.Marks.Threads;
+  std::vector<std::uint8_t> owned;
+  if (o.OwnedFile) {
+    owned = OwnedFlags(state.Threads,
+                       OwnedIn(files.OwnedNumbers, state.Threads, *o.OwnedFile, request.Title));
+    request.Owned = &owned;
+  }
+  WritePalette(request, std::cout);
+  return Written();
+}
+
 int Run(int argc, char **argv, bool inputClosed) {
   Options options;
   if (const std::optional<int> done = ParseOptions(argc, argv, options)) return *done;
+  if (options.AddRangeFile) {
+    const std::string dir = WithoutTrailingSeparator(
+        options.Dir.empty() ? ProgramDirectoryFor(ExecutableDirectory(argv[0])) : options.Dir);
+    const int code = AddRange(dir, *options.AddRangeFile, options.Title, std::cout, std::cerr);
+    return code != 0 ? code : Written();
+  }
+  if (options.RemoveRangeStem) return RemoveRange(*options.RemoveRangeStem, std::cerr);
   NamedFiles files;
   if (const std::optional<int> failed = ReadNamedFiles(options, inputClosed, files)) return *failed;
   if (options.EveryRange) return CompareEveryRange(options, files, argv[0]);
@@ -534,6 +584,7 @@ int Run(int argc, char **argv, bool inputClosed) {
     return *failed;
   if (const std::optional<int> failed = ApplyColours(files, state, settings)) return *failed;
   if (options.ChartRange) return WriteChart(options, files, state, settings);
+  if (options.ExportPalette) return WriteRangePalette(options, files, state, settings);
   return WriteSearches(options, files, state, settings);
 }
 

@@ -74,12 +74,16 @@ void SortByTitle(std::vector<UserRange> &ranges) {
   });
 }
 
-const UserRange *TitleTaken(const std::vector<UserRange> &ranges, std::string_view title,
-                            std::string_view except) {
+// The title of another range that is `title` in any case; nothing when none is.
+std::optional<std::string> TitleTaken(const std::vector<UserRange> &ranges,
+                                      const DeclaredNames &declared, std::string_view title,
+                                      std::string_view except) {
   const std::string folded = Fold(title);
+  for (const std::string &other : declared.Titles)
+    if (Fold(other) == folded) return other;
   for (const UserRange &range : ranges)
-    if (range.Stem != except && Fold(range.Title) == folded) return &range;
-  return nullptr;
+    if (range.Stem != except && Fold(range.Title) == folded) return range.Title;
+  return std::nullopt;
 }
 
 void RemoveQuietly(const std::string &path) {
@@ -157,7 +161,8 @@ bool UserRangeStore::IndexForChange(UserRangeIndex &index, std::string *reason) 
 }
 
 AddedRange UserRangeStore::Add(const RangeImport &import, std::string_view title,
-                               const std::string &source, const AddProgress &progress) const {
+                               const std::string &source, const DeclaredNames &declared,
+                               const AddProgress &progress) const {
   AddedRange added;
   const auto go = [&](double done) { return !progress || progress(done); };
   if (!import.Ok()) {
@@ -179,11 +184,12 @@ AddedRange UserRangeStore::Add(const RangeImport &import, std::string_view title
     added.Error = "a range needs a title";
     return added;
   }
-  if (const UserRange *other = TitleTaken(index.Ranges, range.Title, {})) {
-    added.Error = "you have a range called \"" + other->Title + "\" already";
+  if (const std::optional<std::string> other =
+          TitleTaken(index.Ranges, declared, range.Title, {})) {
+    added.Error = "there is a range called \"" + *other + "\" already";
     return added;
   }
-  range.Stem = StemForTitle(range.Title, index.Ranges);
+  range.Stem = StemForTitle(range.Title, index.Ranges, declared.Stems);
   range.Threads = static_cast<std::int32_t>(import.Threads.size());
   range.Source = source;
   range.Added = Now();
@@ -259,8 +265,8 @@ bool UserRangeStore::Remove(const std::string &stem, std::string *reason) const 
   return true;
 }
 
-bool UserRangeStore::Rename(const std::string &stem, std::string_view title,
-                            std::string *reason) const {
+bool UserRangeStore::Rename(const std::string &stem, std::string_view title, std::string *reason,
+                            const DeclaredNames &declared) const {
   UserRangeIndex index;
   if (!IndexForChange(index, reason)) return false;
   const auto found = std::find_if(index.Ranges.begin(), index.Ranges.end(),
@@ -274,8 +280,8 @@ bool UserRangeStore::Rename(const std::string &stem, std::string_view title,
     if (reason) *reason = "a range needs a title";
     return false;
   }
-  if (const UserRange *other = TitleTaken(index.Ranges, clean, stem)) {
-    if (reason) *reason = "you have a range called \"" + other->Title + "\" already";
+  if (const std::optional<std::string> other = TitleTaken(index.Ranges, declared, clean, stem)) {
+    if (reason) *reason = "there is a range called \"" + *other + "\" already";
     return false;
   }
   found->Title = clean;
@@ -317,7 +323,8 @@ std::string CleanRangeTitle(std::string_view title) {
   return text;
 }
 
-std::string StemForTitle(std::string_view title, const std::vector<UserRange> &ranges) {
+std::string StemForTitle(std::string_view title, const std::vector<UserRange> &ranges,
+                         const std::vector<std::string> &declaredStems) {
   std::string stem;
   bool wordStart = true;
   for (const char c : title) {
@@ -332,16 +339,28 @@ std::string StemForTitle(std::string_view title, const std::vector<UserRange> &r
     wordStart = false;
   }
   if (stem.empty()) stem = "Range";
-  const auto taken = [&ranges](const std::string &candidate) {
+  const auto taken = [&](const std::string &candidate) {
     const std::string folded = AsciiLower(candidate);
     return std::any_of(ranges.begin(), ranges.end(),
-                       [&](const UserRange &r) { return AsciiLower(r.Stem) == folded; });
+                       [&](const UserRange &r) { return AsciiLower(r.Stem) == folded; }) ||
+           std::any_of(declaredStems.begin(), declaredStems.end(),
+                       [&](const std::string &s) { return AsciiLower(s) == folded; });
   };
   if (!taken(stem)) return stem;
   for (int n = 2;; ++n) {
     const std::string numbered = stem + std::to_string(n);
     if (!taken(numbered)) return numbered;
   }
+}
+
+DeclaredNames DeclaredNamesOf(const RangeState &state, const std::vector<std::string> &titles) {
+  DeclaredNames names;
+  const std::size_t declared = DeclaredRangeCount(state);
+  for (std::size_t i = 0; i < declared; ++i) {
+    names.Stems.push_back(fs::path(state.RangeFiles[i]).filename().string());
+    if (i < titles.size()) names.Titles.push_back(titles[i]);
+  }
+  return names;
 }
 
 std::string UserRangeKey(const std::string &stem) {

@@ -54,6 +54,15 @@ using FileWriter =
 // How far an addition has come, 0 to 1; false gives it up.
 using AddProgress = std::function<bool(double done)>;
 
+// The names of the ranges declared before the user's (the built-in ones and
+// those of the settings file): a range of the user's takes none of them, so
+// that a stem or a title names one range.
+struct DeclaredNames {
+  std::vector<std::string> Stems;   // file names of their stems
+  std::vector<std::string> Titles;  // UTF-8
+};
+DeclaredNames DeclaredNamesOf(const RangeState &state, const std::vector<std::string> &titles);
+
 struct AddedRange {
   std::string Error;  // UTF-8; empty when added, or when given up
   bool Cancelled = false;
@@ -77,17 +86,19 @@ class UserRangeStore {
   // Adds the threads read under `title` (UTF-8; made one line, at most
   // MaxRangeTitleBytes): the thread list, the blend list of every pair
   // (progress told, and given up when it says so, before anything is
-  // written), then the index. A title another range of the user's has, in
-  // any case, is refused. On any failure nothing stays written.
+  // written), then the index. A title another range has, in any case, is
+  // refused; the stem is none another range has. On any failure nothing
+  // stays written.
   AddedRange Add(const RangeImport &import, std::string_view title, const std::string &source,
-                 const AddProgress &progress = {}) const;
+                 const DeclaredNames &declared = {}, const AddProgress &progress = {}) const;
 
   // Takes a range out of the index, then removes its lists. Its files of the
   // user's stay.
   bool Remove(const std::string &stem, std::string *reason) const;
   // Gives a range another title; the list's own title follows where it can
   // be read.
-  bool Rename(const std::string &stem, std::string_view title, std::string *reason) const;
+  bool Rename(const std::string &stem, std::string_view title, std::string *reason,
+              const DeclaredNames &declared = {}) const;
 
  private:
   bool Write(const std::string &path, std::string_view bytes, std::string *reason) const;
@@ -110,8 +121,9 @@ std::string CleanRangeTitle(std::string_view title);
 // The stem of a new range: the title's ASCII letters and digits, each word
 // begun with a capital ("Cosmo seasons" gives CosmoSeasons), at most 40 of
 // them, "Range" when none; a number added when a range of the index has it
-// in any case (Cosmo2, Cosmo3, ...).
-std::string StemForTitle(std::string_view title, const std::vector<UserRange> &ranges);
+// in any case, or a declared range's stem is it (Cosmo2, Cosmo3, ...).
+std::string StemForTitle(std::string_view title, const std::vector<UserRange> &ranges,
+                         const std::vector<std::string> &declaredStems = {});
 
 // The key of a user range's files of the user's.
 std::string UserRangeKey(const std::string &stem);

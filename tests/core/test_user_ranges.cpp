@@ -316,6 +316,12 @@ TEST_F(Store, TitlesAreUniqueAndStemsNeverMeet) {
   const AddedRange other = store.Add(Small(), "cosmo!", "");
   ASSERT_TRUE(other.Ok()) << other.Error;
   EXPECT_EQ(other.Range.Stem, "Cosmo2");
+  // Nor the names of a declared range: a stem or a title names one range.
+  const DeclaredNames declared{{"DMCCottonFloss"}, {"DMC Cotton Floss"}};
+  EXPECT_FALSE(store.Add(Small(), "dmc cotton floss", "", declared).Ok());
+  const AddedRange dmc = store.Add(Small(), "DMC Cotton-Floss", "", declared);
+  ASSERT_TRUE(dmc.Ok()) << dmc.Error;
+  EXPECT_EQ(dmc.Range.Stem, "DMCCottonFloss2");
   EXPECT_EQ(StemForTitle("\xC3\xA9t\xC3\xA9", {}), "T");
   EXPECT_EQ(StemForTitle("???", {}), "Range");
 }
@@ -371,7 +377,7 @@ TEST_F(Store, FailuresLeaveNothingAndDamageIsNeverWrittenOver) {
 
   const UserRangeStore store(Folder());
   const AddedRange cancelled =
-      store.Add(Small(), "Cosmo", "", [](double done) { return done < 0.5; });
+      store.Add(Small(), "Cosmo", "", {}, [](double done) { return done < 0.5; });
   EXPECT_TRUE(cancelled.Cancelled);
   EXPECT_TRUE(Files().empty());
 
