@@ -1,7 +1,9 @@
 #include "match/BlendList.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/Srgb.h"
@@ -28,6 +30,47 @@ rgbcolour MixPlain(const rgbcolour &a, const rgbcolour &b) {
   return {(a.Red + b.Red + 1) / 2, (a.Green + b.Green + 1) / 2, (a.Blue + b.Blue + 1) / 2};
 }
 
+// The first blend of each colour: a table of colour and index, open
+// addressing in one array. A range of 2,000 threads makes two million pairs,
+// nearly all of a colour of their own; a map of nodes spends most of the
+// build on finding them.
+class ColourGroups {
+ public:
+  // The index of the colour's group, and whether it was added now.
+  std::pair<std::size_t, bool> TryEmplace(ColourValue colour, std::uint32_t index) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    std::size_t at = Slot(colour);
+    for (;; at = (at + 1) & (slots_.size() - 1)) {
+      Entry &entry = slots_[at];
+      if (entry.Colour == Empty) {
+        entry = {colour, index};
+        ++count_;
+        return {index, true};
+      }
+      if (entry.Colour == colour) return {entry.Index, false};
+    }
+  }
+
+ private:
+  static constexpr ColourValue Empty = -1;  // no colour value is negative
+  struct Entry {                            // eight bytes: the table is read at random
+    ColourValue Colour = Empty;
+    std::uint32_t Index = 0;
+  };
+  std::size_t Slot(ColourValue colour) const {
+    return (static_cast<std::uint32_t>(colour) * 0x9E3779B1u >> 8) & (slots_.size() - 1);
+  }
+  void Grow() {
+    std::vector<Entry> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Entry{});
+    count_ = 0;
+    for (const Entry &entry : old)
+      if (entry.Colour != Empty) TryEmplace(entry.Colour, entry.Index);
+  }
+  std::vector<Entry> slots_;
+  std::size_t count_ = 0;
+};
+
 }  // namespace
 
 rgbcolour MixStrands(const DMCColourData &a, const DMCColourData &b, StrandMix mix) {
@@ -50,7 +93,10 @@ DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &th
   }
 
   DynamicArray<DMCColourData> blends;
-  std::unordered_map<ColourValue, std::size_t> byColour;
+  // Nearly every pair is a colour of its own: room for all at once spares the
+  // copies of a growing list.
+  blends.reserve(named.size() * (named.size() - std::min<std::size_t>(named.size(), 1)) / 2);
+  ColourGroups byColour;
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (progress && !progress(i, named.size())) return blends;
     for (std::size_t j = i + 1; j < named.size(); ++j) {
@@ -59,9 +105,10 @@ DynamicArray<DMCColourData> BuildBlendList(const DynamicArray<DMCColourData> &th
       const std::string &a = named[i]->Number;
       const std::string &b = named[j]->Number;
       const ColourValue colour = MakeColour(c.Red, c.Green, c.Blue);
-      const auto [it, added] = byColour.try_emplace(colour, blends.size());
+      const auto [group, added] =
+          byColour.TryEmplace(colour, static_cast<std::uint32_t>(blends.size()));
       if (!added) {
-        blends[it->second].Name.append(" and ").append(a).append(" + ").append(b);
+        blends[group].Name.append(" and ").append(a).append(" + ").append(b);
         continue;
       }
       DMCColourData blend;
@@ -85,6 +132,11 @@ std::string BlendListComment(std::string_view threadListName, StrandMix mix) {
 
 std::string BlendListText(const DynamicArray<DMCColourData> &blends, std::string_view comment) {
   std::string text;
+  // Room for it all at once: four numbers of at most 11 characters and the
+  // separators a line.
+  std::size_t size = comment.size() + 4;
+  for (const auto &b : blends) size += b.Number.size() + b.Name.size() + 4 * 11 + 7;
+  text.reserve(size);
   if (!comment.empty()) text.append("# ").append(comment).append("\r\n");
   for (const auto &b : blends) {
     text.append(b.Number).append(",").append(b.Name).append(",");
