@@ -133,25 +133,8 @@ int RemoveRange(const std::string &stem, std::ostream &err) {
 }
 
 void WritePalette(const PaletteRequest &request, std::ostream &out) {
-  std::vector<PaletteLine> lines;
-  const DynamicArray<DMCColourData> &threads = *request.Threads;
-  for (std::size_t t = 0; t < threads.size(); ++t) {
-    const DMCColourData &thread = threads[t];
-    if (TrimText(thread.Number).empty()) continue;
-    if (request.Owned && (t >= request.Owned->size() || (*request.Owned)[t] == 0)) continue;
-    const bool mine = request.Marks && t < request.Marks->size() && (*request.Marks)[t] != 0;
-    lines.push_back(
-        {thread.Number,
-         thread.Name,
-         {ClampComponent(thread.Red), ClampComponent(thread.Green), ClampComponent(thread.Blue)},
-         mine});
-  }
-  std::string note = request.Title + ": " + std::to_string(lines.size()) +
-                     (lines.size() == 1 ? " thread" : " threads");
-  if (request.Owned) note += " you own";
-  note += ", from Huefinder";
-  out << (request.Format == "csv" ? PaletteCsvText(request.Title, lines, note)
-                                  : GimpPaletteText(request.Title, lines, note));
+  out << RangePaletteText(request.Format == "csv" ? PaletteFormat::Csv : PaletteFormat::Gimp,
+                          request.Title, *request.Threads, request.Marks, request.Owned);
 }
 
 }  // namespace huefinder::matchtool

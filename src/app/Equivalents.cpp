@@ -28,11 +28,22 @@ TEquivalents::TEquivalents(QWidget *window) : QObject(window), mainWindow_(windo
 void TEquivalents::ReadTitles(const EquivalentsQuery &query) {
   titles_.clear();
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(query.ProgramDir));
-  for (int i = 0; i < BuiltInRangeCount; ++i)
-    titles_.push_back(QString::fromLatin1(BuiltInRanges[i].Title));
-  // Settings texts are UTF-8.
-  for (const DeclaredRange &range : settings.Extra)
-    titles_.push_back(QString::fromStdString(range.Title));
+  const std::size_t declared = DeclaredRangeCount(*query.Lists);
+  for (std::size_t i = 0; i < declared; ++i) {
+    const std::size_t extra = i - std::min<std::size_t>(i, BuiltInRangeCount);
+    // Settings texts are UTF-8. A range the settings no longer name keeps its file name.
+    if (i < BuiltInRangeCount)
+      titles_.push_back(QString::fromLatin1(BuiltInRanges[i].Title));
+    else if (extra < settings.Extra.size())
+      titles_.push_back(QString::fromStdString(settings.Extra[extra].Title));
+    else
+      titles_.push_back(
+          QFileInfo(QFile::decodeName(QByteArray::fromStdString(query.Lists->RangeFiles[i])))
+              .fileName());
+  }
+  // The user's own ranges after them.
+  for (const std::string &title : query.Lists->UserTitles)
+    titles_.push_back(QString::fromStdString(title));
 }
 
 void TEquivalents::Open(const EquivalentsQuery &query) {
@@ -61,6 +72,8 @@ void TEquivalents::Open(const EquivalentsQuery &query) {
 
 void TEquivalents::Follow(const EquivalentsQuery &query) {
   if (!window_ || !window_->isVisible()) return;
+  // Ranges of the user's added or removed since.
+  if (titles_.size() != query.Lists->RangeFiles.size()) ReadTitles(query);
   window_->ShowLines(query.Colour, query.Measure, Lines(query));
 }
 

@@ -47,6 +47,9 @@ const QString AlternativeCaption =
     QStringLiteral("Huefinder - Search for Alternative Thread Colour");
 const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Thread Colour");
 
+// The range of a menu item that cannot be loaded: declared after start.
+constexpr int NotLoadedRange = -2;
+
 // Beside the executable in the build tree, the data directory once installed.
 QString DefaultProgramDir() {
   const QByteArray exeDir = QFile::encodeName(QCoreApplication::applicationDirPath());
@@ -121,6 +124,7 @@ void TThreadPickerForm::FormCreate() {
 
   lists_.ListTitle = "DMC";
   DeclareRanges(ProgramDirPath(), lists_);
+  DeclareUserRanges();
   measure_ = preferences_->Measure();
   onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
@@ -287,13 +291,16 @@ void TThreadPickerForm::Range1Click() {
     delete made;
   }
   const ThreadSettings settings = ReadThreadSettings(SettingsPath(ProgramDirPath()));
+  const auto declared = static_cast<int>(DeclaredRangeCount(lists_));
   int tag = BuiltInRangeCount;
   for (const DeclaredRange &range : settings.Extra) {
     // Settings texts are UTF-8, unlike the list files' texts. An '&' of the
     // title is shown, not taken as a mnemonic.
     QAction *item = menu->addAction(
         QString::fromStdString(range.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    item->setData(tag++);
+    // A range declared since start does nothing: its index is another's now.
+    item->setData(tag < declared ? tag : NotLoadedRange);
+    ++tag;
     item->setCheckable(true);
     ui_->RangeGroup->addAction(item);
     // Menu hints are not displayed; kept for accessibility tools.
@@ -301,11 +308,25 @@ void TThreadPickerForm::Range1Click() {
         QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
+  // The user's own ranges, behind a separator, by title.
+  if (!lists_.UserTitles.empty()) {
+    menu->addSeparator()->setObjectName(QStringLiteral("UserRangesSeparator"));
+    for (std::size_t k = 0; k < lists_.UserTitles.size(); ++k) {
+      QAction *item = menu->addAction(QString::fromStdString(lists_.UserTitles[k])
+                                          .replace(QLatin1Char('&'), QStringLiteral("&&")));
+      item->setData(declared + static_cast<int>(k));
+      item->setCheckable(true);
+      ui_->RangeGroup->addAction(item);
+      item->setStatusTip(tr("Your own floss range"));
+      connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
+    }
+  }
   MarkCurrentRange();
 }
 
 void TThreadPickerForm::MarkCurrentRange() {
   for (QAction *item : ui_->Range1->actions()) {
+    if (item->isSeparator()) continue;
     item->setChecked(item->data().toInt() == lists_.CurrentRange);
   }
 }

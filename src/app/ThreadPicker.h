@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "app/ResultDisplay.h"
+#include "colours/Palettes.h"
 #include "data/ListFiles.h"
 #include "data/Stitchstructures.h"
 #include "entry/Entry.h"
@@ -49,6 +50,7 @@ class TThreadPickerForm : public QMainWindow {
   const DynamicArray<DMCColourData> &Threads() const { return lists_.Threads; }
   const DynamicArray<DMCColourData> &Blends() const { return lists_.Blends; }
   const std::vector<std::string> &RangeFiles() const { return lists_.RangeFiles; }
+  const RangeState &Lists() const { return lists_; }
   std::int32_t CurrentRange() const { return lists_.CurrentRange; }
   const std::string &ListTitle() const { return lists_.ListTitle; }
   ColourValue TargetColour() const { return targetColour_; }
@@ -76,6 +78,15 @@ class TThreadPickerForm : public QMainWindow {
   // The range's user colours replaced, as Thread Colours' OK does (without
   // saving them): the lists, the chooser and the results follow.
   void SetThreadColours(UserColours colours);
+  // A range's title as the menu shows it; empty for none.
+  QString RangeTitle(std::int32_t range) const;
+  // What Export Palette writes to the file chosen: the threads shown (with
+  // the user's colours), all or only those owned. False, after a box saying
+  // why, when the file was not written.
+  bool ExportPalette(const QString &path, PaletteFormat format, bool onlyOwned);
+  // The user's own ranges read again, after the range in menu order; the
+  // range on show stays so.
+  void RefreshUserRanges();
 
  public slots:
   void FormCreate();
@@ -110,6 +121,10 @@ class TThreadPickerForm : public QMainWindow {
   void Equivalents1Click();
   // Switches to a range as the range menu does.
   void SwitchRange(std::int32_t range);
+  // Edit > Floss Ranges: the ranges, and the user's own added, renamed and removed.
+  void FlossRanges1Click();
+  // File > Export Palette: the range's threads as a GIMP palette or CSV.
+  void ExportPalette1Click();
 
   void Exit1Click();
   // Copies the value last clicked, from the values' popup menu.
@@ -162,7 +177,11 @@ class TThreadPickerForm : public QMainWindow {
   void BuildShortcuts(QMenu *firstMenu);
   void PlacePictureArea();
 
-  void ShowRangeLists();  // the chooser, the heading and the blend table from the lists
+  void ShowRangeLists();     // the chooser, the heading and the blend table from the lists
+  void DeclareUserRanges();  // the user's own after the declared ones, notes on standard error
+  // Before a range of the user's is removed: switches away from it when it is
+  // on show; false when that failed.
+  bool LetGoOfRange(const std::string &stem);
   static void ShowLoadMessages(const std::vector<LoadMessage> &messages);
   void MarkCurrentRange();  // the range menu's mark on CurrentRange
   std::int32_t ChosenThread() const;

@@ -60,6 +60,8 @@ void TThreadPickerForm::BuildMenus() {
           &TThreadPickerForm::Open1Click);
   ui_->Tools.OpenRecent1 =
       AddMenu(file, "OpenRecent1", "OpenRecent1Item", QStringLiteral("Open &Recent"));
+  connect(AddItem(file, "ExportPalette1", tr("Export &Palette\u2026"), -1), &QAction::triggered,
+          this, &TThreadPickerForm::ExportPalette1Click);
   AddSeparator(file, "N1");
   connect(AddItem(file, "Exit1", QStringLiteral("E&xit"), 0), &QAction::triggered, this,
           &TThreadPickerForm::Exit1Click);
@@ -108,6 +110,8 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   c.RangeGroup = MakeRadioGroup(this, "RangeGroup", c.Range1->actions());
   // Made again from the settings file each time it opens, before it shows.
   connect(c.Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
+  connect(AddItem(edit, "FlossRanges1", tr("Floss &Ranges\u2026"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::FlossRanges1Click);
 
   QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", QStringLiteral("&Match By"));
   c.MatchByRGB = AddItem(matchBy, "MatchByRGB", QStringLiteral("&RGB Distance"), -1);

@@ -264,4 +264,28 @@ std::string PaletteCsvText(std::string_view title, const std::vector<PaletteLine
   return text;
 }
 
+std::string RangePaletteText(PaletteFormat format, std::string_view title,
+                             const DynamicArray<DMCColourData> &threads,
+                             const std::vector<std::uint8_t> *marks,
+                             const std::vector<std::uint8_t> *owned) {
+  std::vector<PaletteLine> lines;
+  for (std::size_t t = 0; t < threads.size(); ++t) {
+    const DMCColourData &thread = threads[t];
+    if (TrimText(thread.Number).empty()) continue;
+    if (owned && (t >= owned->size() || (*owned)[t] == 0)) continue;
+    const bool mine = marks && t < marks->size() && (*marks)[t] != 0;
+    lines.push_back(
+        {thread.Number,
+         thread.Name,
+         {ClampComponent(thread.Red), ClampComponent(thread.Green), ClampComponent(thread.Blue)},
+         mine});
+  }
+  std::string note = OneLine(title) + ": " + std::to_string(lines.size()) +
+                     (lines.size() == 1 ? " thread" : " threads");
+  if (owned) note += " you own";
+  note += ", from Huefinder";
+  return format == PaletteFormat::Csv ? PaletteCsvText(title, lines, note)
+                                      : GimpPaletteText(title, lines, note);
+}
+
 }  // namespace huefinder

@@ -99,4 +99,15 @@ std::string GimpPaletteText(std::string_view title, const std::vector<PaletteLin
 std::string PaletteCsvText(std::string_view title, const std::vector<PaletteLine> &lines,
                            std::string_view note);
 
+enum class PaletteFormat { Gimp, Csv };
+
+// A range's threads as a palette (`title` UTF-8): those with a number, in
+// list order, only those `owned` flags when given; `marks` flags the threads
+// shown with a colour of the user's (may be null). The note says what it
+// holds: "DMC Cotton Floss: 12 threads you own, from Huefinder".
+std::string RangePaletteText(PaletteFormat format, std::string_view title,
+                             const DynamicArray<DMCColourData> &threads,
+                             const std::vector<std::uint8_t> *marks,
+                             const std::vector<std::uint8_t> *owned);
+
 }  // namespace huefinder
