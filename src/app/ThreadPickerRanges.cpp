@@ -122,7 +122,7 @@ void TThreadPickerForm::ExportPalette1Click() {
   if (dialog.exec() != QDialog::Accepted) return;
   const PaletteFormat format = dialog.Format();
   const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export Palette"), PaletteFileName(title, format),
+      this, tr("Save the Palette"), PaletteFileName(title, format),
       format == PaletteFormat::Csv ? tr("CSV (*.csv)") : tr("GIMP palettes (*.gpl)"));
   if (!path.isEmpty()) ExportPalette(path, format, dialog.OnlyOwned());
 }

@@ -208,7 +208,7 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
     if (offered.trimmed().isEmpty()) offered = QFileInfo(path).completeBaseName();
     bool ok = false;
     name = QInputDialog::getText(
-        this, tr("Add a Floss Range"),
+        this, tr("Title of the Floss Range"),
         tr("%n thread(s) read from %1 (a %2). The range's title:", nullptr,
            static_cast<int>(import.Threads.size()))
             .arg(QFileInfo(path).fileName(), QString::fromLatin1(RangeFormatName(import.Format))),
