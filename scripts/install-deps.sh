@@ -26,6 +26,8 @@ PACKAGES=(
   fp-utils
   # the command-line matcher
   nlohmann-json3-dev libcli11-dev
+  # KXStitch's floss schemes (XML), and the schemes the shipped lists are checked against
+  libpugixml-dev kxstitch-common
   # tests and benchmarks (Little CMS: the independent colour difference)
   libgtest-dev libbenchmark-dev liblcms2-dev
   # the end-to-end check in a real X window
