@@ -2,7 +2,7 @@
 // over, its blend list of every pair made, and both lists and the index
 // written whole (flushed to disk), as the Floss Ranges dialog and
 // huefinder-match --add-range do. 500 threads make about 125,000 pairs; 2,000,
-// the most a range may hold, about two million.
+// the most a range may hold, about two million. And a switch to such a range.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -57,5 +57,35 @@ void BM_AddRange(benchmark::State &state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_AddRange)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Switching to a range of the user's: the shipped DMC list added as one, then
+// loaded as BM_LoadDMCRange loads the shipped range, with the same loader.
+void BM_LoadUserRange(benchmark::State &state) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("huefinder-bench-user-range-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const huefinder::UserRangeStore store((dir / "ranges").string());
+  const huefinder::AddedRange added =
+      store.Add(huefinder::ReadRangeFile(std::string(HUEFINDER_BINARY_DIR) + "/DMCCottonFloss.csv"),
+                "My DMC", "");
+  if (!added.Ok()) {
+    state.SkipWithError(added.Error.c_str());
+    return;
+  }
+  huefinder::RangeState lists;
+  huefinder::DeclareUserRanges(store, lists);
+  for (auto _ : state) {
+    huefinder::RangeState fresh = lists;
+    const auto messages = huefinder::LoadRangeLists(fresh);
+    if (!messages.empty()) {
+      state.SkipWithError(messages.front().Text.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(fresh.Blends.data());
+    state.counters["blends"] = static_cast<double>(fresh.Blends.size());
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_LoadUserRange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

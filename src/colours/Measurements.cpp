@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "data/ListFiles.h"
 #include "data/NumberLookup.h"
 #include "data/TextEncoding.h"
 
@@ -449,7 +450,8 @@ bool LooksLikeTable(std::string_view text) {
     const std::string_view line = CutLine(rest);
     const std::string_view trimmed = TrimText(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
-    if (line.size() > MaxMeasurementLineBytes) return false;
+    // A thread line whose name happens to be "Thread" is no header.
+    if (line.size() > MaxMeasurementLineBytes || IsThreadLine(line)) return false;
     Fields fields;
     SplitFields(line, line.find('\t') != std::string_view::npos ? '\t' : ',', fields);
     return std::ranges::any_of(fields.Values, [](const std::string &name) {

@@ -309,8 +309,9 @@ TEST(MatchCli, HelpNamesWhatEachOptionTakes) {
   ASSERT_EQ(run.Exit, 0) << run.Err;
   EXPECT_EQ(run.Out.find("TEXT"), std::string::npos) << run.Out;
   for (const char *option :
-       {"--dir DIR", "--range N", "--limit N", "--metric METRIC:{rgb,de2000}", "--thread NUMBER",
-        "--input FILE", "--chart RANGE_INDEX", "--owned FILE"})
+       {"--dir DIR", "--range RANGE", "--limit N", "--metric METRIC:{rgb,de2000}",
+        "--thread NUMBER", "--input FILE", "--chart RANGE", "--owned FILE", "--add-range FILE",
+        "--title TITLE", "--remove-range STEM", "--export-palette FORMAT:{gpl,csv}"})
     EXPECT_NE(run.Out.find(option), std::string::npos) << option << "\n" << run.Out;
 }
 

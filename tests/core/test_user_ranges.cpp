@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"OwnThreadList",
                  "#Title=Mine\r\n310,Black,0,0,0,0\r\n\r\n321,Red,199,43,59,3877831\r\n",
                  RangeFormat::ThreadList, "Mine", "310 321", "Red 199 43 59"},
+        // A first thread named as a header's column is still a thread.
+        FormCase{"OwnThreadListOfAThreadCalledThread",
+                 "1,Thread,1,2,3,197121\n2,Number,4,5,6,394500\n", RangeFormat::ThreadList, "",
+                 "1 2", "Number 4 5 6"},
         FormCase{"CsvRgbWithName",
                  "number,name,R,G,B\n310,Black,0,0,0\n321,\"Red, Christmas\",199,43,59\n",
                  RangeFormat::Table, "", "310 321", "Red  Christmas 199 43 59"},

@@ -235,6 +235,7 @@ class StartupTest : public QObject {
     QTest::newRow("File1") << "File1"
                            << "File"
                            << QStringList{"Open1:Open", "OpenRecent1Item:Open Recent",
+                                          "ExportPalette1:Export Palette\u2026",
                                           "N1:", "Exit1:Exit"};
     // No picture opened yet.
     QTest::newRow("OpenRecent1") << "OpenRecent1"
@@ -248,6 +249,7 @@ class StartupTest : public QObject {
                                           "Navigator1:Navigator",
                                           "N2:",
                                           "Range1Item:Choose Floss Range",
+                                          "FlossRanges1:Floss Ranges\u2026",
                                           "MatchBy1Item:Match By",
                                           "N6:",
                                           "MyThreads1:My Threads\u2026",
