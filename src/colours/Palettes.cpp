@@ -273,7 +273,7 @@ std::string RangePaletteText(PaletteFormat format, std::string_view title,
     const DMCColourData &thread = threads[t];
     if (TrimText(thread.Number).empty()) continue;
     if (owned && (t >= owned->size() || (*owned)[t] == 0)) continue;
-    const bool mine = marks && t < marks->size() && (*marks)[t] != 0;
+    const bool mine = marks != nullptr && t < marks->size() && (*marks)[t] != 0;
     lines.push_back(
         {thread.Number,
          thread.Name,

@@ -173,7 +173,7 @@ RangeImport FromPalette(std::string_view utf8) {
 // palettes have.
 std::string TableTitle(std::string_view cp1252) {
   std::string title;
-  for (const std::string_view line : SplitLines(cp1252.substr(0, 64 * 1024))) {
+  for (const std::string_view line : SplitLines(cp1252.substr(0, std::size_t{64} * 1024))) {
     const std::string_view trimmed = TrimText(line);
     if (trimmed.empty()) continue;
     if (trimmed.front() != '#') break;

@@ -348,7 +348,7 @@ std::string StemForTitle(std::string_view title, const std::vector<UserRange> &r
   };
   if (!taken(stem)) return stem;
   for (int n = 2;; ++n) {
-    const std::string numbered = stem + std::to_string(n);
+    std::string numbered = stem + std::to_string(n);
     if (!taken(numbered)) return numbered;
   }
 }

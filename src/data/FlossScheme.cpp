@@ -17,7 +17,7 @@ std::string Trimmed(const char *text) { return std::string(TrimText(text)); }
 // The line of a byte offset, from 1.
 std::int32_t LineAt(std::string_view bytes, std::ptrdiff_t offset) {
   if (offset < 0) return 0;
-  const auto end = bytes.begin() + std::min<std::ptrdiff_t>(offset, std::ssize(bytes));
+  const auto *const end = bytes.begin() + std::min<std::ptrdiff_t>(offset, std::ssize(bytes));
   return static_cast<std::int32_t>(std::count(bytes.begin(), end, '\n')) + 1;
 }
 

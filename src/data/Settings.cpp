@@ -66,7 +66,7 @@ std::uint64_t TextHash(std::string_view text) {
 std::string RangeFileKey(const std::string &programDir, const std::string &stem) {
   namespace fs = std::filesystem;
   const fs::path path = fs::path(stem).lexically_normal();
-  const std::string name = path.filename().string();
+  std::string name = path.filename().string();
   const fs::path folder = (fs::path(programDir) / "").lexically_normal();
   if ((path.parent_path() / "").lexically_normal() == folder) return name;
   char hash[17];

@@ -135,7 +135,7 @@ std::string BlendListText(const DynamicArray<DMCColourData> &blends, std::string
   // Room for it all at once: four numbers of at most 11 characters and the
   // separators a line.
   std::size_t size = comment.size() + 4;
-  for (const auto &b : blends) size += b.Number.size() + b.Name.size() + 4 * 11 + 7;
+  for (const auto &b : blends) size += b.Number.size() + b.Name.size() + std::size_t{4 * 11 + 7};
   text.reserve(size);
   if (!comment.empty()) text.append("# ").append(comment).append("\r\n");
   for (const auto &b : blends) {

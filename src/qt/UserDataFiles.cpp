@@ -10,7 +10,7 @@ namespace {
 
 // A part of a key as one file name of the folder.
 QString FilePart(const QString &part) {
-  const QString name = QFileInfo(part).fileName();
+  QString name = QFileInfo(part).fileName();
   if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral(".."))
     return QStringLiteral("_");
   return name;
