@@ -132,10 +132,13 @@ void TFlossRangesDialog::Fill() {
   const UserRangeIndex index = store_.ReadIndex();
   QTreeWidgetItem *toChoose = nullptr;
   for (const UserRange &range : index.Ranges) {
+    // Kept in UTC, shown in the user's time.
+    const QDateTime added = QDateTime::fromString(Utf8(range.Added), Qt::ISODate);
     auto *item = new QTreeWidgetItem(
-        RangesList,
-        {QStringLiteral("    ") + Utf8(range.Title), QString::number(range.Threads),
-         Path(range.Source), Utf8(range.Added).replace(QLatin1Char('T'), QLatin1Char(' '))});
+        RangesList, {QStringLiteral("    ") + Utf8(range.Title), QString::number(range.Threads),
+                     Path(range.Source),
+                     added.isValid() ? QLocale().toString(added.toLocalTime(), QLocale::ShortFormat)
+                                     : Utf8(range.Added)});
     item->setData(TitleColumn, StemRole, Utf8(range.Stem));
     item->setToolTip(SourceColumn, Path(range.Source));
     item->setTextAlignment(ThreadsColumn, Qt::AlignRight | Qt::AlignVCenter);
