@@ -126,10 +126,12 @@ std::string DisplayNamed() {
 
 void PlatformMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
   if (type == QtFatalMsg && startingPlatform) {
-    std::fprintf(stderr,
-                 "huefinder: no display could be opened%s; is the display running, and may this "
-                 "user use it?\n",
-                 DisplayNamed().c_str());
+    const QString said =
+        QCoreApplication::translate("main",
+                                    "huefinder: no display could be opened%1; is the display "
+                                    "running, and may this user use it?\n")
+            .arg(QString::fromStdString(DisplayNamed()));
+    Print(stderr, said);
     std::_Exit(1);
   }
   if (qtHandler) {

@@ -359,7 +359,7 @@ std::string ApplyColourChanges(std::string_view bytes, const DynamicArray<DMCCol
 
   // Anything else is written anew, in the file's encoding when it can be.
   if (!pieces) {
-    const std::string text = Rewritten(import, threads, changes);
+    std::string text = Rewritten(import, threads, changes);
     if (!import.Ok() || !stored.Holds(text)) return text;
     return std::string(stored.Mark()) + stored.Encode(text);
   }

@@ -1,5 +1,6 @@
 #include "colours/gui/ColourStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -77,7 +78,10 @@ bool TUserColourStore::SaveChanges(const std::string &rangeStem,
     if (!parsed.Ok()) unreadable = QString::fromStdString(parsed.Error);
   }
   if (!unreadable.isEmpty() && !replaceUnreadable) {
-    if (reason) *reason = QStringLiteral("it could not be read again: %1").arg(unreadable);
+    if (reason) {
+      *reason = QCoreApplication::translate("TUserColourStore", "it could not be read again: %1")
+                    .arg(unreadable);
+    }
     return false;
   }
   const bool read = now.Status == ColoursFile::State::Read && unreadable.isEmpty();

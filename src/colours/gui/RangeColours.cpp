@@ -1,5 +1,6 @@
 #include "colours/gui/RangeColours.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "colours/RangeSources.h"
@@ -119,8 +120,9 @@ UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, Colou
     if (!store_.SaveChanges(stem_, ListedThreads(), ColourChangesBetween(before, edited), !readable,
                             &saved, &reason)) {
       ShowMessageBox(dialog, MessageSeverity::Error,
-                     QStringLiteral("Your colours could not be saved to %1: %2. The file was left "
-                                    "as it was.")
+                     QCoreApplication::translate("TRangeColours",
+                                                 "Your colours could not be saved to %1: %2. The "
+                                                 "file was left as it was.")
                          .arg(QDir::toNativeSeparators(FilePath()), reason),
                      Caption);
       return false;

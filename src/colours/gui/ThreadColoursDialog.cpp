@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ QString ListText(const std::string &cp1252) {
 }
 
 QString LabText(const LabColour &lab) {
-  return QStringLiteral("L* %1, a* %2, b* %3")
+  return QCoreApplication::translate("TThreadColoursDialog", "L* %1, a* %2, b* %3")
       .arg(lab.L, 0, 'f', 2)
       .arg(lab.a, 0, 'f', 2)
       .arg(lab.b, 0, 'f', 2);
@@ -104,7 +105,7 @@ void TThreadColoursDialog::ShowLine(QTreeWidgetItem *item) {
   QString hint = QStringLiteral("Left: the listed colour. Right: yours, %1")
                      .arg(QString::fromStdString(RgbHexText(*yours)));
   if (const UserColourEntry *entry = colours_.EntryOf(thread); entry && entry->Reading)
-    hint += QStringLiteral(", from your reading %1 (D50)").arg(LabText(*entry->Reading));
+    hint += tr(", from your reading %1 (D50)").arg(LabText(*entry->Reading));
   item->setToolTip(SwatchColumn, hint);
   item->setToolTip(YoursColumn, hint);
 }
@@ -253,8 +254,7 @@ ImportOutcome TThreadColoursDialog::Import(const std::string &bytes, const QStri
   // What OK could not keep is not taken now.
   if (const std::optional<std::string> fault = StoredColoursFault(UserColoursText(taken))) {
     return {ImportOutcome::Kind::Refused,
-            QStringLiteral("your colours with it could not be kept: %1")
-                .arg(QString::fromStdString(*fault))};
+            tr("your colours with it could not be kept: %1").arg(QString::fromStdString(*fault))};
   }
   colours_ = std::move(taken);
   ShowAllLines();
@@ -270,16 +270,16 @@ ImportOutcome TThreadColoursDialog::Import(const std::string &bytes, const QStri
           .arg(known)
           .arg(known == 1 ? QStringLiteral("colour") : QStringLiteral("colours"), listTitle_,
                known == 1 ? QStringLiteral("was") : QStringLiteral("were"), name);
-  if (import.Clipped > 0) {
-    const bool one = import.Clipped == 1;
-    text += QStringLiteral(
-                "\n\n%1 %2 beyond the colours a screen shows and %3 taken to the nearest it "
-                "has; %4 kept as read:\n%5")
-                .arg(import.Clipped)
-                .arg(one ? QStringLiteral("reading lay") : QStringLiteral("readings lay"),
-                     one ? QStringLiteral("was") : QStringLiteral("were"),
-                     one ? QStringLiteral("the reading itself is")
-                         : QStringLiteral("the readings themselves are"),
+  if (import.Clipped == 1) {
+    text += QStringLiteral("\n\n") +
+            tr("1 reading lay beyond the colours a screen shows and was taken to the nearest it "
+               "has; the reading itself is kept as read:\n%1")
+                .arg(NumberList(import.ClippedNumbers, TextCode::Utf8));
+  } else if (import.Clipped > 1) {
+    text += QStringLiteral("\n\n") +
+            tr("%1 readings lay beyond the colours a screen shows and were taken to the nearest "
+               "it has; the readings themselves are kept as read:\n%2")
+                .arg(QString::number(import.Clipped),
                      NumberList(import.ClippedNumbers, TextCode::Utf8));
   }
   if (!import.Unknown.empty()) {

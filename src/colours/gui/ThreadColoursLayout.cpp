@@ -136,9 +136,9 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
   ColoursFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
   ColoursFilter->setClearButtonEnabled(true);
   ColoursFilter->installEventFilter(this);
-  OnlyYoursCheck = new QCheckBox(QStringLiteral("Only threads with your colours"), this);
+  OnlyYoursCheck = new QCheckBox(tr("Only threads with your colours"), this);
   OnlyYoursCheck->setObjectName(QStringLiteral("OnlyYoursCheck"));
-  OnlyYoursCheck->setToolTip(QStringLiteral("Show only the threads you gave a colour of your own"));
+  OnlyYoursCheck->setToolTip(tr("Show only the threads you gave a colour of your own"));
   auto *filterRow = new QHBoxLayout;
   filterRow->addWidget(ColoursFilter, 1);
   filterRow->addWidget(OnlyYoursCheck);
