@@ -1,8 +1,10 @@
 // User colours on the generated DMC range (about 490 threads, 119,000 pairs in
 // 115,000 blends): what a change of one thread's colour costs, with that thread
 // alone, 40 or every thread coloured by the user (the argument); what the
-// tables of a range cost once a load; and reading a table of readings in
-// L*a*b* for every thread. Under other load, CPU time is the figure to read.
+// tables of a range cost once a load; reading a table of readings in L*a*b*
+// for every thread; and what OK does to a stored file of every thread: one
+// colour changed on the file as it is, checked to read back. Under other load,
+// CPU time is the figure to read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,6 +90,27 @@ void BM_UserColoursImportLab(benchmark::State &state) {
   state.counters["readings"] = static_cast<double>(read);
 }
 
+// Every thread coloured in the stored form, one thread's colour changed by the
+// dialog: the new file's bytes, and the reader's check of them.
+void BM_UserColoursSaveOneChange(benchmark::State &state) {
+  const DmcRange &dmc = Dmc();
+  UserColours stored(dmc.Threads);
+  for (std::size_t i = 0; i < dmc.Threads.size(); ++i)
+    stored.Set(static_cast<std::int32_t>(i), Nudged(dmc.Threads[i], 5));
+  const std::string bytes = UserColoursText(stored);
+  UserColours edited = stored;
+  edited.Set(dmc.Chosen, Nudged(dmc.Threads[static_cast<std::size_t>(dmc.Chosen)], 30));
+  const std::vector<ColourChange> changes = ColourChangesBetween(stored, edited);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::string saved = ApplyColourChanges(bytes, dmc.Threads, changes);
+    const bool fits = !StoredColoursFault(saved);
+    size = saved.size();
+    benchmark::DoNotOptimize(fits);
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+
 }  // namespace
 
 // The median of the repetitions is the figure to hold against 30 ms.
@@ -101,3 +124,4 @@ BENCHMARK(BM_UserColoursChangeOneThread)
 BENCHMARK(BM_UserColoursChangeOneThreadFresh)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserColoursTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserColoursImportLab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserColoursSaveOneChange)->Unit(benchmark::kMillisecond);

@@ -24,20 +24,19 @@ std::optional<std::string> ParseColours(const ColoursOption &option,
                                         const std::string &rangeTitle, UserColours &colours,
                                         std::ostream &err) {
   const MeasurementImport import = ParseMeasurements(option.Text, threads);
-  if (!import.Ok()) return "--colours " + option.Path + ": " + Utf8(import.Error);
+  // The parser's message shows the file's text as MessageText does already.
+  if (!import.Ok()) return "--colours " + ShownPath(option.Path) + ": " + import.Error;
   colours = UserColours(threads);
   colours.Add(import);
   if (!import.Unknown.empty()) {
-    err << "huefinder-match: --colours " << option.Path << ": " << import.Unknown.size()
-        << (import.Unknown.size() == 1 ? " number names" : " numbers name") << " no thread of "
-        << rangeTitle << ":";
-    for (const std::string &number : import.Unknown) err << " " << Utf8(number);
-    err << "\n";
+    err << "huefinder-match: --colours " << ShownPath(option.Path) << ": "
+        << UnknownNumbersNote(import.Unknown, rangeTitle) << "\n";
   }
   if (import.Clipped > 0)
-    err << "huefinder-match: --colours " << option.Path << ": " << import.Clipped
+    err << "huefinder-match: --colours " << ShownPath(option.Path) << ": " << import.Clipped
         << (import.Clipped == 1 ? " reading lies" : " readings lie")
-        << " beyond the screen's colours, taken to the nearest\n";
+        << " beyond the screen's colours, taken to the nearest:"
+        << ListedNumbers(import.ClippedNumbers) << "\n";
   return std::nullopt;
 }
 
@@ -46,7 +45,7 @@ std::optional<std::string> ParseColours(const ColoursOption &option,
 std::optional<std::string> ReadColoursOption(const std::string &path, ColoursOption &option) {
   const ColoursFile file = ReadColoursFile(path);
   if (file.Status != ColoursFile::State::Read)
-    return "cannot read --colours " + path + ": " +
+    return "cannot read --colours " + ShownPath(path) + ": " +
            (file.Status == ColoursFile::State::Missing ? std::string("no such file") : file.Reason);
   option.Path = path;
   option.Text = file.Text;
@@ -85,8 +84,8 @@ std::int32_t ReadEveryThreadList(const RangeState &state, const ThreadSettings &
     ListFileContents list = ReadListFile(path, ListFileKind::Threads);
     if (list.Status != ListFileStatus::Loaded) {
       row.Error = list.Status == ListFileStatus::Missing
-                      ? path + " was not found"
-                      : path + " could not be read: " + list.Reason;
+                      ? ShownPath(path) + " was not found"
+                      : ShownPath(path) + " could not be read: " + list.Reason;
       err << "huefinder-match: " << row.Error << "\n";
       continue;
     }
@@ -123,11 +122,10 @@ std::vector<std::uint8_t> OwnedOfHome(const EveryRangeRequest &request,
                                       std::ostream &err) {
   const MatchedNumbers matched = MatchThreadNumbers(*request.OwnedNumbers, list);
   if (!matched.Unknown.empty()) {
-    err << "huefinder-match: --owned " << request.OwnedFile << ": " << matched.Unknown.size()
-        << (matched.Unknown.size() == 1 ? " number names" : " numbers name") << " no thread of "
-        << home.Range.Title << ":";
-    for (const std::string &number : matched.Unknown) err << " " << Utf8(number);
-    err << "\n";
+    std::vector<std::string> unknown;
+    for (const std::string &number : matched.Unknown) unknown.push_back(Utf8(number));
+    err << "huefinder-match: --owned " << ShownPath(request.OwnedFile) << ": "
+        << UnknownNumbersNote(unknown, home.Range.Title) << "\n";
   }
   return OwnedFlags(list, {matched.Known.begin(), matched.Known.end()});
 }
@@ -201,15 +199,13 @@ int WriteEveryRange(const EveryRangeRequest &request, std::ostream &out, std::os
       compare[static_cast<std::size_t>(current)].Owned = &owned;
     }
     if (request.ThreadNumber) {
-      const std::string wanted = Utf8ToCp1252(*request.ThreadNumber);
-      const auto found = std::find_if(list.begin(), list.end(),
-                                      [&](const DMCColourData &t) { return t.Number == wanted; });
-      if (found == list.end())
-        return usage("no thread numbered \"" + *request.ThreadNumber + "\" in this range");
-      const auto chosen = static_cast<std::int32_t>(found - list.begin());
-      compare[static_cast<std::size_t>(current)].LeftOut = chosen;
-      colour = MakeColour(ClampComponent(found->Red), ClampComponent(found->Green),
-                          ClampComponent(found->Blue));
+      const std::optional<std::size_t> found = FindThreadNumbered(*request.ThreadNumber, list);
+      if (!found)
+        return usage("no thread numbered \"" + Shown(*request.ThreadNumber) + "\" in this range");
+      compare[static_cast<std::size_t>(current)].LeftOut = static_cast<std::int32_t>(*found);
+      const DMCColourData &thread = list[*found];
+      colour = MakeColour(ClampComponent(thread.Red), ClampComponent(thread.Green),
+                          ClampComponent(thread.Blue));
     }
   }
   const std::vector<RangeNearest> nearest = EveryRangeNearest(colour, compare, request.Measure);

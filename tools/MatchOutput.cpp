@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "colours/TypedColour.h"
+#include "data/NumberLookup.h"
 #include "data/TextEncoding.h"
 
 namespace huefinder::matchtool {
 namespace {
 
 std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+
+// The colour as web pages and Thread Colours write it, red first, from the
+// components: "hex" is the window's own text, blue first, of the colour value.
+std::string RgbHex(const DMCColourData &record) {
+  return RgbHexText(MakeColour(ClampComponent(record.Red), ClampComponent(record.Green),
+                               ClampComponent(record.Blue)));
+}
 
 nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t index) {
   return {{"index", index},
@@ -16,7 +25,8 @@ nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t inde
           {"red", record.Red},
           {"green", record.Green},
           {"blue", record.Blue},
-          {"hex", HexText(record.Colour)}};
+          {"hex", HexText(record.Colour)},
+          {"rgb_hex", RgbHex(record)}};
 }
 
 // A thread found as nearest, with its errors; null when none was found.
@@ -74,18 +84,44 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
-// The number, name, components and hex of a record, as CSV fields.
+// The number, name, components, hex and red-first hex of a record, as CSV fields.
 std::string RecordCsv(const DMCColourData &record, std::int32_t index) {
   return std::to_string(index) + "," + CsvField(Utf8(record.Number)) + "," +
          CsvField(Utf8(record.Name)) + "," + std::to_string(record.Red) + "," +
          std::to_string(record.Green) + "," + std::to_string(record.Blue) + "," +
-         HexText(record.Colour);
+         HexText(record.Colour) + "," + RgbHex(record);
 }
 
 // Full precision, locale-free, the same digits as the JSON numbers.
 std::string Number(double value) { return nlohmann::json(value).dump(); }
 
 }  // namespace
+
+std::string Shown(std::string_view text) { return MessageText(text, MessageTextChars); }
+std::string ShownPath(std::string_view path) { return MessageText(path, MessagePathChars); }
+
+std::string ListedNumbers(const std::vector<std::string> &numbers) {
+  std::string text;
+  for (std::size_t k = 0; k < std::min(numbers.size(), MaxListedNumbers); ++k)
+    text += " " + Shown(numbers[k]);
+  if (numbers.size() > MaxListedNumbers)
+    text += " and " + std::to_string(numbers.size() - MaxListedNumbers) + " more";
+  return text;
+}
+
+std::optional<std::size_t> FindThreadNumbered(const std::string &number,
+                                              const DynamicArray<DMCColourData> &threads) {
+  const std::optional<std::string> cp1252 = ExactCp1252(number);
+  if (!cp1252) return std::nullopt;
+  return ThreadNumberLookup(threads).Find(*cp1252);
+}
+
+std::string UnknownNumbersNote(const std::vector<std::string> &numbers,
+                               const std::string &rangeTitle) {
+  return std::to_string(numbers.size()) +
+         (numbers.size() == 1 ? " number names" : " numbers name") + " no thread of " +
+         Shown(rangeTitle) + ":" + ListedNumbers(numbers);
+}
 
 nlohmann::ordered_json ReportJson(const Report &r) {
   const SearchResult &s = r.Result;
@@ -96,7 +132,8 @@ nlohmann::ordered_json ReportJson(const Report &r) {
   out["colour"] = {{"red", s.Target.Red},
                    {"green", s.Target.Green},
                    {"blue", s.Target.Blue},
-                   {"value", s.Colour}};
+                   {"value", s.Colour},
+                   {"rgb_hex", RgbHexText(s.Colour)}};
   out["nearest"] = FoundThreadJson(*r.Threads, s.Nearest, s.NearestRms, s.NearestDeltaE);
   MarkUserColour(out["nearest"], r.ThreadMarks, s.Nearest);
   nlohmann::ordered_json blends = nlohmann::ordered_json::array();
@@ -168,7 +205,7 @@ void PrintText(std::ostream &out, const Report &r) {
 
 void PrintCsvHeader(std::ostream &out) {
   out << "line,red,green,blue,metric,kind,rank,index,number,name,match_red,match_green,"
-         "match_blue,hex,rms,de2000\n";
+         "match_blue,hex,rgb_hex,rms,de2000\n";
 }
 
 void PrintCsvRows(std::ostream &out, const Report &r) {
@@ -190,12 +227,12 @@ void PrintCsvRows(std::ostream &out, const Report &r) {
 }
 
 void PrintChartCsv(std::ostream &out, const Chart &chart) {
-  out << "index,number,name,red,green,blue,hex,match_index,match_number,match_name,match_red,"
-         "match_green,match_blue,match_hex,rms,de2000\n";
+  out << "index,number,name,red,green,blue,hex,rgb_hex,match_index,match_number,match_name,"
+         "match_red,match_green,match_blue,match_hex,match_rgb_hex,rms,de2000\n";
   for (const ChartEntry &e : chart.Entries) {
     out << RecordCsv((*chart.FromThreads)[static_cast<std::size_t>(e.Thread)], e.Thread) << ",";
     if (e.Match == NoThread)
-      out << ",,,,,,,,\n";
+      out << ",,,,,,,,,\n";
     else
       out << RecordCsv((*chart.ToThreads)[static_cast<std::size_t>(e.Match)], e.Match) << ","
           << e.Rms << "," << Number(e.DeltaE) << "\n";
@@ -235,12 +272,12 @@ void PrintEveryRangeJson(std::ostream &out, const EveryRange &ranges) {
 }
 
 void PrintEveryRangeCsv(std::ostream &out, const EveryRange &ranges) {
-  out << "range,title,index,number,name,red,green,blue,hex,rms,de2000\n";
+  out << "range,title,index,number,name,red,green,blue,hex,rgb_hex,rms,de2000\n";
   for (const RangeRow &row : ranges.Rows) {
     out << row.Range.Index << "," << CsvField(row.Range.Title) << ",";
     const RangeNearest &n = row.Nearest;
     if (!row.Threads || n.Thread == NoThread) {
-      out << ",,,,,,,,\n";
+      out << ",,,,,,,,,\n";
       continue;
     }
     out << RecordCsv((*row.Threads)[static_cast<std::size_t>(n.Thread)], n.Thread) << "," << n.Rms

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "colours/EveryRange.h"
@@ -16,6 +18,27 @@
 #include "match/Search.h"
 
 namespace huefinder::matchtool {
+
+// Outside text in a message on standard error (a number, a title, a line),
+// and a file name: never commands to the terminal, never endless.
+std::string Shown(std::string_view text);
+std::string ShownPath(std::string_view path);
+
+// The most numbers a message lists one by one.
+inline constexpr std::size_t MaxListedNumbers = 20;
+
+// "3 numbers name no thread of TITLE: 9999 abc x" for numbers (UTF-8): the
+// first MaxListedNumbers, then "and N more".
+std::string UnknownNumbersNote(const std::vector<std::string> &numbers,
+                               const std::string &rangeTitle);
+// The numbers alone, in that form: " 9999 abc and 3 more".
+std::string ListedNumbers(const std::vector<std::string> &numbers);
+
+// The thread a number of the command line (UTF-8) names: the whole number,
+// exactly or else in any case ("blanc" names Blanc), as the lists of
+// numbers a stitcher gives name threads.
+std::optional<std::size_t> FindThreadNumbered(const std::string &number,
+                                              const DynamicArray<DMCColourData> &threads);
 
 // A floss range as the output names it.
 struct RangeName {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "MatchOutput.h"
 #include "colours/Palettes.h"
 #include "colours/RangeImport.h"
 #include "colours/UserRanges.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-
-std::string Shown(std::string_view text) { return MessageText(text, MessageTextChars); }
-std::string ShownPath(std::string_view path) { return MessageText(path, MessagePathChars); }
 
 std::vector<std::string> Titles(const ThreadSettings &settings, const RangeState &state) {
   std::vector<std::string> titles;

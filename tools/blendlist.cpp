@@ -50,9 +50,12 @@ int Run(int argc, char **argv) {
       ->type_name("MIX");
   app.add_option("IN", input, "thread list (.csv)")->required()->type_name("FILE");
   app.add_option("OUT", output, "blend list to write")->required()->type_name("FILE");
+  app.set_version_flag("--version", "blendlist " HUEFINDER_VERSION, "print the version and exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion &e) {
     return app.exit(e);
   } catch (const CLI::ParseError &e) {
     // Its words may quote an argument.

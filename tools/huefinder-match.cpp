@@ -1,6 +1,7 @@
 // huefinder-match: the window's search from the command line.
 //
 //   huefinder-match [options] R G B            nearest thread and blends to a colour
+//   huefinder-match [options] R,G,B | #RRGGBB  the same, the colour as one argument
 //   huefinder-match [options] --thread NUMBER  alternatives to a thread of the range
 //   huefinder-match [options] --input FILE|-   the same for every colour of a list
 //   huefinder-match [options] --chart INDEX    each thread's nearest in another range
@@ -17,9 +18,9 @@
 // keeps to the threads a list names, as the window's Only Threads I Own does
 // (for a chart, to those of the range converted to), --colours FILE gives
 // threads of the range the user's colours, as Thread Colours does. Exit codes:
-// 0 success, 1 a list file missing or unreadable, the output not written or
-// memory run out, 2 bad usage or a bad input line (nothing is written to
-// standard output then).
+// 0 success, 1 a list file missing or unreadable, a bad line of --input (the
+// good ones are answered all the same), the output not written or memory
+// run out, 2 bad usage (nothing is written to standard output then).
 // Outside text in a message (lines, numbers, names) is escaped and shortened
 // by MessageText.
 #include <CLI/CLI.hpp>
@@ -34,6 +35,7 @@
 #include <exception>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <new>
 #include <optional>
 #include <set>
@@ -44,7 +46,9 @@
 #include "MatchColours.h"
 #include "MatchOutput.h"
 #include "MatchRanges.h"
+#include "colours/TypedColour.h"
 #include "data/ListFiles.h"
+#include "data/NumberLookup.h"
 #include "data/ProgramDirectory.h"
 #include "data/RegularFile.h"
 #include "data/Settings.h"
@@ -64,26 +68,20 @@ namespace {
 
 constexpr int ExitLoadFailed = 1;
 constexpr int ExitWriteFailed = 1;
+constexpr int ExitBadLines = 1;
 constexpr int ExitFailed = 1;  // memory ran out, or what no check foresaw
 constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
     "usage: huefinder-match [--dir DIR] [--range RANGE] [--limit N] [--metric rgb|de2000] "
-    "[--owned FILE] [--colours FILE] [--every-range] [--json | --csv] (R G B | --thread NUMBER | "
-    "--input FILE|- | --chart RANGE | --export-palette gpl|csv)\n"
+    "[--owned FILE] [--colours FILE] [--every-range] [--json | --csv] (R G B | R,G,B | #RRGGBB | "
+    "--thread NUMBER | --input FILE|- | --chart RANGE | --export-palette gpl|csv)\n"
     "       huefinder-match --add-range FILE [--title TITLE] | --remove-range STEM";
 
 int UsageError(const std::string &message) {
   std::cerr << "huefinder-match: " << message << "\n" << Usage << "\n";
   return ExitUsage;
 }
-
-// A text of the command line or of a file, in a message.
-std::string Shown(std::string_view text) { return MessageText(text, MessageTextChars); }
-std::string ShownPath(std::string_view path) { return MessageText(path, MessagePathChars); }
-
-// The most unknown numbers of --owned listed one by one.
-constexpr std::size_t MaxListedNumbers = 20;
 
 // Loads the current range's lists; false, with the messages written, when a
 // file is missing or unreadable.
@@ -144,12 +142,7 @@ std::optional<ColourList> ReadInput(const std::string &input, bool inputClosed,
       error = name + ": " + read.Reason + ", the most a list of colours may hold";
       return std::nullopt;
   }
-  ColourList list = ReadColourList(read.Bytes);
-  if (list.Error) {
-    error = name + ": " + ColourListErrorText(*list.Error);
-    return std::nullopt;
-  }
-  return list;
+  return ReadColourList(read.Bytes);
 }
 
 // The owned numbers of --owned that are threads of a range. The others are
@@ -158,15 +151,11 @@ std::set<std::string> OwnedIn(const std::vector<std::string> &numbers,
                               const DynamicArray<DMCColourData> &threads, const std::string &file,
                               const std::string &rangeTitle) {
   const MatchedNumbers matched = MatchThreadNumbers(numbers, threads);
-  const std::size_t unknown = matched.Unknown.size();
-  if (unknown > 0) {
-    std::cerr << "huefinder-match: --owned " << ShownPath(file) << ": " << unknown
-              << (unknown == 1 ? " number names" : " numbers name") << " no thread of "
-              << Shown(rangeTitle) << ":";
-    for (std::size_t k = 0; k < std::min(unknown, MaxListedNumbers); ++k)
-      std::cerr << " " << Shown(Cp1252ToUtf8(matched.Unknown[k]));
-    if (unknown > MaxListedNumbers) std::cerr << " and " << unknown - MaxListedNumbers << " more";
-    std::cerr << "\n";
+  if (!matched.Unknown.empty()) {
+    std::vector<std::string> unknown;
+    for (const std::string &number : matched.Unknown) unknown.push_back(Cp1252ToUtf8(number));
+    std::cerr << "huefinder-match: --owned " << ShownPath(file) << ": "
+              << UnknownNumbersNote(unknown, rangeTitle) << "\n";
   }
   if (matched.Known.empty())
     std::cerr << "huefinder-match: --owned " << ShownPath(file) << ": no thread of "
@@ -275,8 +264,12 @@ void DeclareOptions(CLI::App &app, Options &o) {
   app.add_flag("--every-range", o.EveryRange,
                "the nearest thread of every range to R G B, or to --thread NUMBER of the range "
                "(there the nearest other thread)");
-  app.add_option("components", o.Components, "red, green and blue, each a whole number 0..255")
+  app.add_option("components", o.Components,
+                 "red, green and blue, each a whole number 0..255; or the colour as one "
+                 "argument, R,G,B or #RRGGBB (red first)")
       ->type_name("COMPONENT");
+  app.set_version_flag("--version", "huefinder-match " HUEFINDER_VERSION,
+                       "print the version and exit");
 }
 
 // The options, or the exit code when the program is done: help was asked for
@@ -287,6 +280,8 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion &e) {
     return app.exit(e);
   } catch (const CLI::ParseError &e) {
     // Its words may quote an argument.
@@ -303,12 +298,21 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
   }
   if (sources > 1)
     return UsageError("give one of R G B, --thread, --input, --chart and --export-palette");
-  if (sources == 0 || (!o.Components.empty() && o.Components.size() != 3))
+  if (sources == 0 ||
+      (!o.Components.empty() && o.Components.size() != 3 && o.Components.size() != 1))
     return UsageError(
-        "expected three components R G B, --thread NUMBER, --input FILE, --chart RANGE or "
-        "--export-palette FORMAT");
+        "expected three components R G B (or R,G,B or #RRGGBB), --thread NUMBER, --input FILE, "
+        "--chart RANGE or --export-palette FORMAT");
   if (o.Json && o.Csv) return UsageError("give --json or --csv, not both");
-  if (!o.Components.empty()) {
+  if (o.Components.size() == 1) {
+    // As Thread Colours reads a typed colour.
+    const std::optional<ColourValue> colour = ParseTypedColour(o.Components[0]);
+    if (!colour)
+      return UsageError("\"" + Shown(o.Components[0]) +
+                        "\" is not a colour: give R G B, R,G,B or #RRGGBB (red first), each "
+                        "component 0 to 255");
+    o.Colour = SplitColour(*colour);
+  } else if (!o.Components.empty()) {
     // As a line of --input reads them.
     std::int32_t *const parts[] = {&o.Colour.Red, &o.Colour.Green, &o.Colour.Blue};
     const char *const names[] = {"red", "green", "blue"};
@@ -329,6 +333,7 @@ std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
 // The files the command line names, read before any range is loaded.
 struct NamedFiles {
   std::optional<ColourList> Colours;           // of --input
+  std::string InputName;                       // its name in a message
   std::vector<std::string> OwnedNumbers;       // of --owned
   std::optional<ColoursOption> ThreadColours;  // of --colours
   ColourMarks Marks;                           // what --colours changed, once applied
@@ -339,6 +344,7 @@ std::optional<int> ReadNamedFiles(const Options &o, bool inputClosed, NamedFiles
     std::string error;
     files.Colours = ReadInput(*o.Input, inputClosed, error);
     if (!files.Colours) return UsageError(error);
+    files.InputName = *o.Input == "-" ? std::string("standard input") : ShownPath(*o.Input);
   }
   if (o.OwnedFile) {
     const NumbersFile file = ReadNumbersFile(*o.OwnedFile);
@@ -440,11 +446,21 @@ class RangeSearch {
 };
 
 // --input: every colour of the list, in input order, up to the first write
-// that fails.
-int WriteList(const ColourList &list, Report report, RangeSearch &search, Format format) {
+// that fails; each bad line is told on standard error, in its place.
+int WriteList(const ColourList &list, const std::string &name, Report report, RangeSearch &search,
+              Format format) {
   if (format == Format::Csv) PrintCsvHeader(std::cout);
   bool first = true;
+  auto bad = list.Errors.begin();
+  const auto tellBadLinesBefore = [&](std::int32_t line) {
+    for (; bad != list.Errors.end() && bad->Line < line; ++bad) {
+      // After what came before it, so that the two streams read in order.
+      std::cout.flush();
+      std::cerr << "huefinder-match: " << name << ": " << ColourListErrorText(*bad) << "\n";
+    }
+  };
   for (const ListedColour &c : list.Colours) {
+    tellBadLinesBefore(c.Line);
     report.Line = c.Line;
     report.Result = search(MakeColour(c.Colour.Red, c.Colour.Green, c.Colour.Blue), NoThread);
     if (format == Format::Json) {
@@ -458,7 +474,9 @@ int WriteList(const ColourList &list, Report report, RangeSearch &search, Format
     first = false;
     if (OutputFailed()) return WriteFailed();
   }
-  return Written();
+  tellBadLinesBefore(std::numeric_limits<std::int32_t>::max());
+  if (const int written = Written(); written != 0) return written;
+  return list.Errors.empty() ? 0 : ExitBadLines;
 }
 
 // R G B or --thread: one search.
@@ -466,14 +484,13 @@ int WriteOne(const Options &o, const RangeState &state, Report report, RangeSear
   ColourValue colour = 0;
   std::int32_t chosen = NoThread;
   if (o.ThreadNumber) {
-    const std::string wanted = Utf8ToCp1252(*o.ThreadNumber);
-    const auto found = std::find_if(state.Threads.begin(), state.Threads.end(),
-                                    [&](const DMCColourData &t) { return t.Number == wanted; });
-    if (found == state.Threads.end())
+    const std::optional<std::size_t> found = FindThreadNumbered(*o.ThreadNumber, state.Threads);
+    if (!found)
       return UsageError("no thread numbered \"" + Shown(*o.ThreadNumber) + "\" in this range");
-    chosen = static_cast<std::int32_t>(found - state.Threads.begin());
-    colour = MakeColour(ClampComponent(found->Red), ClampComponent(found->Green),
-                        ClampComponent(found->Blue));
+    chosen = static_cast<std::int32_t>(*found);
+    const DMCColourData &thread = state.Threads[*found];
+    colour = MakeColour(ClampComponent(thread.Red), ClampComponent(thread.Green),
+                        ClampComponent(thread.Blue));
   } else {
     colour = MakeColour(o.Colour.Red, o.Colour.Green, o.Colour.Blue);
   }
@@ -506,7 +523,8 @@ int WriteSearches(const Options &o, const NamedFiles &files, const RangeState &s
     report.BlendMarks = &files.Marks.Blends;
   }
   RangeSearch search(o, files, state, report.Range.Title);
-  if (files.Colours) return WriteList(*files.Colours, report, search, o.OutputFormat());
+  if (files.Colours)
+    return WriteList(*files.Colours, files.InputName, report, search, o.OutputFormat());
   return WriteOne(o, state, report, search);
 }
 

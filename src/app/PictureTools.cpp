@@ -95,9 +95,10 @@ void TPictureTools::OpenRecent(const QString &path) {
     recent_.Remove(path.toStdString());
     KeepRecent();
     ShowRecent();
-    ShowMessage(QStringLiteral("The picture %1 is no longer there. It has been removed from the "
-                               "recent pictures.")
-                    .arg(QDir::toNativeSeparators(path)));
+    ShowMessageBox(qobject_cast<QWidget *>(parent()), MessageSeverity::Information,
+                   QStringLiteral("The picture %1 is no longer there. It has been removed from the "
+                                  "recent pictures.")
+                       .arg(QDir::toNativeSeparators(path)));
     return;
   }
   panel_->OpenPicture(path);

@@ -171,7 +171,8 @@ void TThreadPickerForm::ShowRangeLists() {
   result_->DropRanking();
   // The user's colours go into the lists before anything indexes them.
   if (!colours_->RangeLoaded(lists_))
-    ShowErrorBox(colours_->Failure(), QStringLiteral("Thread Colours"));
+    ShowMessageBox(this, MessageSeverity::Error, colours_->Failure(),
+                   QStringLiteral("Thread Colours"));
   ShowListsAgain();
 }
 
@@ -180,14 +181,14 @@ void TThreadPickerForm::ShowListsAgain() {
   FillThreadCombo();
   // A box only when the choice to keep to owned threads cannot be honoured.
   if (!owned_->RangeLoaded(lists_) && onlyOwned_)
-    ShowErrorBox(owned_->Failure(), QStringLiteral("My Threads"));
+    ShowMessageBox(this, MessageSeverity::Error, owned_->Failure(), QStringLiteral("My Threads"));
   ShowOwnedState();
 }
 
 void TThreadPickerForm::ShowLoadMessages(const std::vector<LoadMessage> &messages) {
   for (const LoadMessage &message : messages) {
     // Message texts are UTF-8: they name paths as the file system spells them.
-    ShowErrorBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+    ShowListFileBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
   }
 }
 

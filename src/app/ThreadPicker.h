@@ -36,6 +36,7 @@ class TUserPreferences;
 class UserColours;
 struct EquivalentsQuery;
 struct ThreadPickerControls;
+struct TransferFolder;
 
 class TThreadPickerForm : public QMainWindow {
   Q_OBJECT
@@ -191,6 +192,7 @@ class TThreadPickerForm : public QMainWindow {
   void ShowListsAgain();       // all that indexes the lists, after they changed
   EquivalentsQuery EquivalentsFor() const;
   std::string ProgramDirPath() const;
+  TransferFolder ImportExportFolder();
 
   // The client area the window is laid out for.
   static constexpr int ClientWidth = 928;

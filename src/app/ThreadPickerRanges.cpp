@@ -136,7 +136,8 @@ bool TThreadPickerForm::ExportPalette(const QString &path, PaletteFormat format,
   QString reason;
   if (!SaveFileWhole(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
                      &reason)) {
-    ShowErrorBox(
+    ShowMessageBox(
+        this, MessageSeverity::Error,
         tr("The palette could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), reason),
         tr("Export Palette"));
     return false;

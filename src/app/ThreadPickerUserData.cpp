@@ -20,8 +20,14 @@ namespace huefinder {
 // results come from owned threads alone.
 bool TThreadPickerForm::Restricted() const { return onlyOwned_ && owned_->AnyOwned(); }
 
+// Where Import and Export of My Threads and Thread Colours start.
+TransferFolder TThreadPickerForm::ImportExportFolder() {
+  return {preferences_->TransferFolder(),
+          [this](const QString &folder) { preferences_->SetTransferFolder(folder); }};
+}
+
 void TThreadPickerForm::MyThreads1Click() {
-  owned_->Edit(this, QStringFromCp1252(lists_.ListTitle));
+  owned_->Edit(this, QStringFromCp1252(lists_.ListTitle), ImportExportFolder());
   // Also after Cancel: the list was read again as the dialog opened.
   ShowOwnedState();
   SearchForColour(targetColour_);
@@ -45,8 +51,8 @@ void TThreadPickerForm::ShowOwnedState() {
 // ---- thread colours and equivalents ----
 
 void TThreadPickerForm::ThreadColours1Click() {
-  SetThreadColours(
-      colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_, ProgramDirPath()));
+  SetThreadColours(colours_->Edit(this, QStringFromCp1252(lists_.ListTitle), targetColour_,
+                                  ProgramDirPath(), ImportExportFolder()));
 }
 
 void TThreadPickerForm::SetThreadColours(UserColours colours) {

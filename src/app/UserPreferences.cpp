@@ -17,6 +17,7 @@ const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's
 const QString NavigatorGeometryKey = QStringLiteral("Navigator/Geometry");
 const QString NavigatorShownKey = QStringLiteral("Navigator/Shown");
 const QString RecentKey = QStringLiteral("Picture/RecentPictures");
+const QString TransferFolderKey = QStringLiteral("Files/ImportExportFolder");
 
 void Note(const QString &text) {
   std::fprintf(stderr, "huefinder: %s\n", text.toLocal8Bit().constData());
@@ -119,5 +120,11 @@ void TUserPreferences::SetNavigatorShown(bool shown) { Write(NavigatorShownKey, 
 QStringList TUserPreferences::RecentPictures() const { return Read(RecentKey).toStringList(); }
 
 void TUserPreferences::SetRecentPictures(const QStringList &paths) { Write(RecentKey, paths); }
+
+QString TUserPreferences::TransferFolder() const { return Read(TransferFolderKey).toString(); }
+
+void TUserPreferences::SetTransferFolder(const QString &folder) {
+  if (folder != TransferFolder()) Write(TransferFolderKey, folder);
+}
 
 }  // namespace huefinder

@@ -54,6 +54,11 @@ class TUserPreferences {
   QStringList RecentPictures() const;
   void SetRecentPictures(const QStringList &paths);
 
+  // The folder of the file last imported or exported in My Threads or
+  // Thread Colours, where their file dialogs start; empty until one was.
+  QString TransferFolder() const;
+  void SetTransferFolder(const QString &folder);
+
  private:
   QVariant Read(const QString &key) const;
   // Written at once, so that nothing waits for the program's end. A choice

@@ -1,6 +1,7 @@
 // Huefinder: finds the thread, and the two-thread blends, nearest to a colour.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -12,6 +13,8 @@
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
 #include "app/ThreadPicker.h"
+#include "data/TextEncoding.h"
+#include "qt/FileNames.h"
 
 namespace {
 
@@ -59,8 +62,9 @@ CommandLine Answered(int exitCode) {
 // display. Qt's own options (-platform, -style, ...) are let through for the
 // application object, which takes them out itself.
 CommandLine ReadCommandLine(int argc, char *argv[]) {
+  // A file name is the file system's bytes, UTF-8 or not.
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << huefinder::FileNameFromBytes(argv[i]);
 
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -104,6 +108,40 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
   return line;
 }
 
+// While the application object starts its platform: Qt ends the program
+// (qFatal, an abort) when no display can be opened, with a page about
+// reinstalling the application. That is said in our words instead.
+bool startingPlatform = false;
+QtMessageHandler qtHandler = nullptr;
+
+std::string DisplayNamed() {
+  std::string named;
+  for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (!HasVariable(name)) continue;
+    named += (named.empty() ? " (" : ", ") + std::string(name) + "=" +
+             huefinder::MessageText(std::getenv(name), huefinder::MessageTextChars);
+  }
+  return named.empty() ? named : named + ")";
+}
+
+void PlatformMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (type == QtFatalMsg && startingPlatform) {
+    const QString said =
+        QCoreApplication::translate("main",
+                                    "huefinder: no display could be opened%1; is the display "
+                                    "running, and may this user use it?\n")
+            .arg(QString::fromStdString(DisplayNamed()));
+    Print(stderr, said);
+    std::_Exit(1);
+  }
+  if (qtHandler) {
+    qtHandler(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n",
+                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -120,7 +158,11 @@ int main(int argc, char *argv[]) {
     return 1;
   }
 
+  startingPlatform = true;
+  qtHandler = qInstallMessageHandler(PlatformMessage);
   huefinder::THuefinderApplication application(argc, argv);
+  startingPlatform = false;
+  qInstallMessageHandler(qtHandler);
   QApplication::setApplicationName(QStringLiteral("Huefinder"));
   QApplication::setApplicationVersion(QStringLiteral(HUEFINDER_VERSION));
   QApplication::setDesktopFileName(QString::fromLatin1(huefinder::DesktopId));

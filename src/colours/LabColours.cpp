@@ -52,19 +52,24 @@ std::int32_t Component(double value, bool &clipped) {
 
 }  // namespace
 
-LabToScreen LabToSrgb(const LabColour &lab, LabWhite white) {
+LabColour LabToD50(const LabColour &lab, LabWhite white) {
+  if (white == LabWhite::D50) return lab;
+  // A Lab profile of another white changes nothing under the relative
+  // intent: Little CMS takes its values as D50 all the same. So the reading
+  // is adapted to D50 here (Bradford, as the sRGB profile adapts back).
   cmsCIELab in{lab.L, lab.a, lab.b};
-  if (white == LabWhite::D65) {
-    // A Lab profile of another white changes nothing under the relative
-    // intent: Little CMS takes its values as D50 all the same. So the reading
-    // is first adapted to D50 (Bradford, as the sRGB profile adapts back).
-    cmsCIExyY d65xyY{0.3127, 0.3290, 1.0};
-    cmsCIEXYZ d65, xyz, adapted;
-    cmsxyY2XYZ(&d65, &d65xyY);
-    cmsLab2XYZ(&d65, &xyz, &in);
-    cmsAdaptToIlluminant(&adapted, &d65, cmsD50_XYZ(), &xyz);
-    cmsXYZ2Lab(cmsD50_XYZ(), &in, &adapted);
-  }
+  cmsCIExyY d65xyY{0.3127, 0.3290, 1.0};
+  cmsCIEXYZ d65, xyz, adapted;
+  cmsxyY2XYZ(&d65, &d65xyY);
+  cmsLab2XYZ(&d65, &xyz, &in);
+  cmsAdaptToIlluminant(&adapted, &d65, cmsD50_XYZ(), &xyz);
+  cmsXYZ2Lab(cmsD50_XYZ(), &in, &adapted);
+  return {in.L, in.a, in.b};
+}
+
+LabToScreen LabToSrgb(const LabColour &lab, LabWhite white) {
+  const LabColour d50 = LabToD50(lab, white);
+  cmsCIELab in{d50.L, d50.a, d50.b};
   double rgb[3] = {0, 0, 0};
   cmsDoTransform(Shared().ToScreen(), &in, rgb, 1);
   LabToScreen out;

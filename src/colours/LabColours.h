@@ -21,6 +21,10 @@ struct LabToScreen {
 // screen's white (L* 100, a* b* 0 gives 255, 255, 255 under either white).
 LabToScreen LabToSrgb(const LabColour &lab, LabWhite white);
 
+// A reading under either white as L*a*b* relative to D50 (Bradford), without
+// any clipping: the form the stored colours keep a reading in.
+LabColour LabToD50(const LabColour &lab, LabWhite white);
+
 // An 8-bit sRGB colour (components clamped to 0..255) as L*a*b* relative to
 // D50, relative colorimetric, as an ICC tool would give it.
 LabColour SrgbToLabD50(const rgbcolour &colour);

@@ -14,10 +14,8 @@
 namespace huefinder {
 namespace {
 
-// A piece of the table (Windows-1252) as a message shows it.
-std::string Shown(std::string_view text, std::size_t max = 40) {
-  return MessageText(text, max, TextCode::Cp1252);
-}
+// A piece of the table as a message shows it.
+std::string Shown(std::string_view text, std::size_t max = 40) { return MessageText(text, max); }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -221,6 +219,38 @@ Columns ReadHeader(const std::vector<std::string> &names, ColourColumns &form, s
   return columns;
 }
 
+// A reading of D65 is kept as D50 to four decimals: a colorimeter gives two.
+LabColour Kept(const LabColour &lab, LabWhite white) {
+  if (white == LabWhite::D50) return lab;
+  const LabColour d50 = LabToD50(lab, white);
+  const auto round = [](double value) { return std::round(value * 1e4) / 1e4 + 0.0; };
+  return {round(d50.L), round(d50.a), round(d50.b)};
+}
+
+// The L*a*b* columns of a line, when all three hold numbers in their ranges;
+// otherwise a fault in *fault when `fault` is given, or nothing.
+std::optional<LabColour> ReadLab(const std::vector<std::string> &values,
+                                 const std::vector<std::string> &names, const Columns &columns,
+                                 std::string *fault) {
+  const auto &of = columns.Of;
+  auto at = [&](Role role) { return of[static_cast<std::size_t>(role)]; };
+  auto bad = [&](std::size_t column, const char *what) -> std::optional<LabColour> {
+    if (fault) {
+      *fault = std::string(TrimText(names[column])) + " \"" + Shown(TrimText(values[column]), 20) +
+               "\" is not " + what;
+    }
+    return std::nullopt;
+  };
+  const std::optional<double> l = ReadDecimal(values[at(Role::L)]);
+  if (!l || *l < 0 || *l > 100) return bad(at(Role::L), "a number from 0 to 100");
+  const std::optional<double> a = ReadDecimal(values[at(Role::A)]);
+  // Far beyond any colour: no reading of a real thread comes near.
+  if (!a || std::fabs(*a) > 500) return bad(at(Role::A), "a number from -500 to 500");
+  const std::optional<double> b = ReadDecimal(values[at(Role::LabB)]);
+  if (!b || std::fabs(*b) > 500) return bad(at(Role::LabB), "a number from -500 to 500");
+  return LabColour{*l, *a, *b};
+}
+
 // Reads one data line's colour into the reading; a fault in *fault.
 void ReadColour(const std::vector<std::string> &values, const std::vector<std::string> &names,
                 const Columns &columns, ColourColumns form, LabWhite white, Measurement &reading,
@@ -241,28 +271,32 @@ void ReadColour(const std::vector<std::string> &values, const std::vector<std::s
         rgb[k] = *value;
       }
       reading.Colour = MakeColour(rgb[0], rgb[1], rgb[2]);
-      return;
+      break;
     }
     case ColourColumns::Hex: {
       const std::optional<ColourValue> value = ReadHex(values[at(Role::Hex)]);
       if (!value) return bad(at(Role::Hex), "a colour of six hex digits (#RRGGBB)");
       reading.Colour = *value;
-      return;
+      break;
     }
     case ColourColumns::Lab: {
-      const std::optional<double> l = ReadDecimal(values[at(Role::L)]);
-      if (!l || *l < 0 || *l > 100) return bad(at(Role::L), "a number from 0 to 100");
-      const std::optional<double> a = ReadDecimal(values[at(Role::A)]);
-      // Far beyond any colour: no reading of a real thread comes near.
-      if (!a || std::fabs(*a) > 500) return bad(at(Role::A), "a number from -500 to 500");
-      const std::optional<double> b = ReadDecimal(values[at(Role::LabB)]);
-      if (!b || std::fabs(*b) > 500) return bad(at(Role::LabB), "a number from -500 to 500");
-      const LabToScreen screen = LabToSrgb({*l, *a, *b}, white);
+      const std::optional<LabColour> lab = ReadLab(values, names, columns, &fault);
+      if (!lab) return;
+      const LabToScreen screen = LabToSrgb(*lab, white);
       reading.Colour = MakeColour(screen.Colour.Red, screen.Colour.Green, screen.Colour.Blue);
       reading.Clipped = screen.Clipped;
+      reading.Reading = Kept(*lab, white);
       return;
     }
   }
+  // L*a*b* beside the colour is its reading when it gives that colour: an
+  // export's, whose R, G, B are its reading brought to the screen.
+  if (!columns.Has(Role::L) || !columns.Has(Role::A) || !columns.Has(Role::LabB)) return;
+  const std::optional<LabColour> lab = ReadLab(values, names, columns, nullptr);
+  if (!lab) return;
+  const LabToScreen screen = LabToSrgb(*lab, white);
+  if (MakeColour(screen.Colour.Red, screen.Colour.Green, screen.Colour.Blue) == reading.Colour)
+    reading.Reading = Kept(*lab, white);
 }
 
 MeasurementImport Refused(std::int32_t line, const std::string &fault) {
@@ -348,14 +382,20 @@ std::string ReadEntryLine(std::string_view line, std::int32_t number, Fields &fi
 // listed once each.
 void FindThreads(MeasurementImport &import, const DynamicArray<DMCColourData> &threads) {
   const ThreadNumberLookup lookup(threads);
-  std::unordered_set<std::string> unknown;
+  std::unordered_set<std::string> unknown, clipped;
   for (Measurement &reading : import.Entries) {
-    if (reading.Clipped) ++import.Clipped;
-    if (const std::optional<std::size_t> thread = lookup.Find(reading.Number)) {
+    // A number Windows-1252 cannot write is no number of a thread list.
+    const std::optional<std::string> cp1252 = ExactCp1252(reading.Number);
+    const std::optional<std::size_t> thread = cp1252 ? lookup.Find(*cp1252) : std::nullopt;
+    if (thread) {
       reading.Thread = static_cast<std::int32_t>(*thread);
     } else if (unknown.insert(reading.Number).second) {
       import.Unknown.push_back(reading.Number);
     }
+    if (!reading.Clipped) continue;
+    ++import.Clipped;
+    const std::string number = thread ? Cp1252ToUtf8(threads[*thread].Number) : reading.Number;
+    if (clipped.insert(number).second) import.ClippedNumbers.push_back(number);
   }
 }
 
@@ -363,10 +403,10 @@ void FindThreads(MeasurementImport &import, const DynamicArray<DMCColourData> &t
 
 MeasurementImport ParseMeasurements(std::string_view text,
                                     const DynamicArray<DMCColourData> &threads) {
-  if (text.size() > MaxMeasurementsBytes) {
+  if (text.size() > MaxMeasurementsTextBytes) {
     return Refused(0, "The text is too large for a table of thread colours (" +
                           std::to_string(text.size()) + " bytes; at most " +
-                          std::to_string(MaxMeasurementsBytes) + ")");
+                          std::to_string(MaxMeasurementsTextBytes) + ")");
   }
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 

@@ -10,6 +10,9 @@
 // B is taken, then hex, then L*a*b*, so an export, which writes both R, G, B
 // and L*a*b*, reads back exactly. L*a*b* is relative to D50 unless a comment
 // "#illuminant=D65" comes before the header. A field may be quoted ("...").
+// A reading in L*a*b* is kept as it was read beside the screen colour made
+// of it, so that what a colorimeter measured is not lost to the screen's
+// smaller range of colours.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +28,12 @@
 
 namespace huefinder {
 
-// A table of readings is small: larger text, or a longer line, is no table.
+// A table of readings is small: a larger file, or a longer line, is no table.
 inline constexpr std::size_t MaxMeasurementsBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr std::size_t MaxMeasurementLineBytes = 4096;
+// The most text a file of MaxMeasurementsBytes decodes to (a Windows-1252
+// byte becomes up to three bytes of UTF-8).
+inline constexpr std::size_t MaxMeasurementsTextBytes = 3 * MaxMeasurementsBytes;
 
 // The header of an export, which is also the form each range's colours are
 // kept in.
@@ -37,11 +43,15 @@ enum class ColourColumns { Rgb, Hex, Lab };
 
 struct Measurement {
   std::int32_t Line = 0;           // its line in the text, from 1
-  std::string Number;              // as written, without the blanks and quotes around it
+  std::string Number;              // as written (UTF-8), without the blanks and quotes around it
   std::int32_t Thread = NoThread;  // the thread it names (ThreadNumberLookup's rule)
   ColourValue Colour = 0;
   bool Clipped = false;  // L*a*b* beyond the screen's colours, taken to the nearest it has
-  std::string Text;      // the whole line as it was
+  // The L*a*b* reading the colour was made from, relative to D50: an L*a*b*
+  // table's, or the L, a, b columns beside R, G, B or hex when they give the
+  // same colour (an export's). Nothing for a colour without one.
+  std::optional<LabColour> Reading;
+  std::string Text;  // the whole line as it was
 
   bool Known() const { return Thread != NoThread; }
 };
@@ -59,6 +69,9 @@ struct MeasurementImport {
   bool StorageLayout = false;        // the header is UserColoursHeader, comma-separated
   std::vector<Measurement> Entries;  // every reading, in text order
   std::int32_t Clipped = 0;          // readings beyond the screen's colours
+  // Their numbers, once each: the range's spelling for a thread's (UTF-8),
+  // the number as written for any other.
+  std::vector<std::string> ClippedNumbers;
   // The numbers that name no thread of the range, once each, as first written.
   std::vector<std::string> Unknown;
 
@@ -66,8 +79,9 @@ struct MeasurementImport {
 };
 
 // Reads a table of readings of the range whose threads are given. The text is
-// Windows-1252, decoded already (a UTF-8 byte-order mark left at its start is
-// skipped). Never throws.
+// UTF-8, decoded already (a byte-order mark left at its start is skipped); a
+// number names a thread only when Windows-1252, the code of the thread lists,
+// can write it. Never throws.
 MeasurementImport ParseMeasurements(std::string_view text,
                                     const DynamicArray<DMCColourData> &threads);
 

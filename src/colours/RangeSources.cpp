@@ -8,7 +8,7 @@ std::optional<RangeSource> ReadRangeSource(const std::string &programDir, std::s
   const std::size_t slash = stem.find_last_of('/');
   const std::string_view section = slash == std::string_view::npos ? stem : stem.substr(slash + 1);
   if (section.empty()) return std::nullopt;
-  const IniFile file = IniFile::Read(programDir + "/" + RangeSourcesFileName);
+  const IniFile file = IniFile::Read(programDir + "/" + RangeSourcesFileName, MaxRangeSourcesBytes);
   RangeSource source;
   bool any = false;
   const auto read = [&](const char *key, std::string &value) {

@@ -2,6 +2,8 @@
 // colorimeter, or picked from a photo of the skein), and the file they are
 // kept in: number,R,G,B,L,a,b, the same as an export, so an export is a
 // stored list and a stored list can be imported into another machine.
+// Numbers are UTF-8 here: a number the thread lists' Windows-1252 cannot
+// write names no thread, and is kept as it was written.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +27,14 @@ struct UserColourEntry {
   std::string Number;
   ColourValue Colour = 0;
   std::int32_t Thread = NoThread;  // the thread it colours; NoThread for none of the range
+  // The L*a*b* reading (D50) the colour was made from, when it came from one:
+  // written in place of the colour's own L*a*b*, so nothing of it is lost.
+  std::optional<LabColour> Reading;
   // An entry that names no thread, read from a text in the stored form: its
   // line, written back as it was.
   std::string Line;
+
+  bool operator==(const UserColourEntry &) const = default;
 };
 
 // The user colours of one range: number to colour, in the order first given,
@@ -50,6 +57,10 @@ class UserColours {
   // in its place, or a new one comes last. An index outside the list, or of a
   // thread without a number, does nothing.
   void Set(std::int32_t thread, ColourValue colour);
+  // A thread's entry, or null when it has no colour of the user's.
+  const UserColourEntry *EntryOf(std::int32_t thread) const;
+  // The entry of a number that names no thread, or null.
+  const UserColourEntry *UnknownEntry(const std::string &number) const;
   // Takes the thread's colour away; false when it had none.
   bool Clear(std::int32_t thread);
   // Takes every reading of an import that was read (Ok()): as Set for those
@@ -77,12 +88,16 @@ class UserColours {
 // line an entry, "number,R,G,B,L,a,b" with L*a*b* relative to D50 (Little CMS,
 // relative colorimetric) to two decimals, each line ending in LF. Two decimals
 // are what it takes for the L*a*b* columns alone to import back to the same
-// colour. A number holding a comma, a quotation mark or blanks at either end
-// is quoted. Windows-1252, as every text of the core.
+// colour. An entry with a reading writes the reading instead, with the
+// decimals it has (two at least). A number holding a comma, a quotation mark
+// or blanks at either end is quoted. UTF-8.
 std::string UserColoursText(const UserColours &colours);
 
-// One line of that form for a colour.
-std::string UserColourLine(std::string_view number, ColourValue colour);
+// One line of that form for a colour, and the reading it was made from.
+std::string UserColourLine(std::string_view number, ColourValue colour,
+                           const std::optional<LabColour> &reading = std::nullopt);
+// The line of an entry: its own when it has one, else one of that form.
+std::string UserColourLine(const UserColourEntry &entry);
 
 struct StoredColours {
   UserColours Colours;
@@ -96,10 +111,38 @@ struct StoredColours {
 StoredColours ParseUserColoursText(std::string_view text,
                                    const DynamicArray<DMCColourData> &threads);
 
-// A file's bytes as the text the parsers take: a byte-order mark selects the
-// encoding; without one, valid UTF-8 is taken as UTF-8 and anything else as
-// Windows-1252 already.
+// A file's bytes as the text the parsers take (UTF-8): a byte-order mark
+// selects the encoding; without one, valid UTF-8 is taken as UTF-8 and
+// anything else as Windows-1252.
 std::string DecodeColoursText(std::string_view bytes);
+
+// Why a range's colours in these bytes would not be read back (too large, a
+// line the reader refuses), in words for a message; nothing when they would.
+// The program never writes a file it would refuse to read.
+std::optional<std::string> StoredColoursFault(std::string_view bytes);
+
+// What a save changes: the entries the Thread Colours dialog added, changed
+// or took away, by thread, or by number for an entry of no thread.
+struct ColourChange {
+  std::int32_t Thread = NoThread;
+  std::string Number;  // the entry's number (UTF-8)
+  bool Removed = false;
+  std::string Line;  // its line in the stored form, unless Removed
+};
+std::vector<ColourChange> ColourChangesBetween(const UserColours &before, const UserColours &after);
+
+// A range's stored colours (`bytes`, in any encoding DecodeColoursText reads)
+// with the changes made, as few bytes changed as can be:
+// - a changed entry's first line takes the new line, in its place; a removed
+//   entry's lines go, and so do later lines of a changed one, which would
+//   otherwise win over it;
+// - new entries come after the last entry, in the file's line ending;
+// - every other byte stays, in the file's own encoding; a Windows-1252 file
+//   that cannot write a new line's characters becomes UTF-8.
+// Text the reader refuses, or text not in the stored form (a table in
+// another layout), is written anew in the stored form with what it holds.
+std::string ApplyColourChanges(std::string_view bytes, const DynamicArray<DMCColourData> &threads,
+                               const std::vector<ColourChange> &changes);
 
 struct ColoursFile {
   enum class State {
@@ -108,6 +151,7 @@ struct ColoursFile {
     Failed,   // there, but not read; Reason says why
   };
   State Status = State::Missing;
+  std::string Bytes;   // as read, for a save that keeps them
   std::string Text;    // decoded (DecodeColoursText)
   std::string Reason;  // in the system's words, for a message
 };

@@ -50,8 +50,8 @@ IniFile IniFile::FromText(std::string_view text) {
   return file;
 }
 
-IniFile IniFile::Read(const std::string &path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+IniFile IniFile::Read(const std::string &path, std::size_t maxBytes) {
+  const std::optional<std::string> bytes = ReadFileBytes(path, nullptr, maxBytes);
   return bytes ? FromText(DecodeToUtf8(*bytes)) : IniFile();
 }
 

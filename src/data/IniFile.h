@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/RegularFile.h"
+
 namespace huefinder {
 
 class IniFile {
@@ -24,9 +26,10 @@ class IniFile {
 
   // Takes decoded text apart.
   static IniFile FromText(std::string_view text);
-  // Reads a file's bytes as UTF-8 (see DecodeToUtf8). A missing or unreadable
-  // file reads as an empty one. Never throws for a bad file.
-  static IniFile Read(const std::string &path);
+  // Reads a file's bytes as UTF-8 (see DecodeToUtf8), at most maxBytes of
+  // them. A missing or unreadable file, or a larger one, reads as an empty
+  // one. Never throws for a bad file.
+  static IniFile Read(const std::string &path, std::size_t maxBytes = DefaultMaxReadBytes);
 
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 

@@ -154,6 +154,13 @@ std::string Utf8ToCp1252(std::string_view text) {
   return Convert(text, "UTF-8", "WINDOWS-1252//TRANSLIT", 1);
 }
 
+std::optional<std::string> ExactCp1252(std::string_view utf8) {
+  std::string cp1252 = Utf8ToCp1252(utf8);
+  // A character without a form comes back as something else ("?", "No").
+  if (Cp1252ToUtf8(cp1252) != utf8) return std::nullopt;
+  return cp1252;
+}
+
 namespace {
 
 char LowerByte(char c) {

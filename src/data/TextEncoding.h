@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ bool IsValidUtf8(std::string_view text);
 std::string Cp1252ToUtf8(std::string_view text);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// The same when every character has a Windows-1252 form; nothing otherwise.
+std::optional<std::string> ExactCp1252(std::string_view utf8);
 
 // Windows-1252 lower case: ASCII and the accented letters of the code page.
 std::string LowerCp1252(std::string_view text);

@@ -48,12 +48,11 @@ ColourList ReadColourList(std::string_view text) {
     const std::string_view content = TrimText(line);
     if (content.empty() || content.front() == '#') continue;
     const std::optional<rgbcolour> colour = ParseColour(content);
-    if (!colour) {
-      list.Colours.clear();
-      list.Error = ColourListError{number, std::string(line)};
-      return list;
+    if (colour) {
+      list.Colours.push_back({number, *colour});
+    } else {
+      list.Errors.push_back({number, std::string(line)});
     }
-    list.Colours.push_back({number, *colour});
   }
   return list;
 }

@@ -33,12 +33,12 @@ struct ColourListError {
 };
 
 struct ColourList {
-  std::vector<ListedColour> Colours;     // in the order of their lines
-  std::optional<ColourListError> Error;  // the first bad line; Colours is then empty
+  std::vector<ListedColour> Colours;    // the good lines, in their order
+  std::vector<ColourListError> Errors;  // every bad line, in its order
 };
 
 // Reads the whole text; a UTF-8 byte-order mark at its start is skipped, and
-// lines end at CR LF, LF or CR. One bad line spoils the list.
+// lines end at CR LF, LF or CR. A bad line spoils none of the others.
 ColourList ReadColourList(std::string_view text);
 
 // "line 3: \"12 x 4\" is not a colour (R G B or R,G,B, each 0 to 255)", the

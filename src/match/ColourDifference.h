@@ -20,6 +20,7 @@ struct LabColour {
   double L = 0;
   double a = 0;
   double b = 0;
+  bool operator==(const LabColour &) const = default;
 };
 
 // The reference white of the conversion: D65, Y scaled to 1.

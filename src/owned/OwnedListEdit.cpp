@@ -6,111 +6,13 @@
 #include <unordered_set>
 
 #include "data/NumberLookup.h"
+#include "data/StoredText.h"
 #include "data/TextEncoding.h"
 #include "owned/OwnedNumbers.h"
 
 namespace huefinder {
 
 namespace {
-
-enum class Encoding { Cp1252, Utf8, Utf16Le, Utf16Be };
-
-// A list's text as code units: bytes, or the UTF-16 units after the mark.
-// Lines and entries are found on a narrow copy, one char a unit, ASCII as it
-// is and anything else as a byte above it: only ASCII marks them, so they are
-// found alike in every encoding and cut without decoding the rest.
-class UnitText {
- public:
-  explicit UnitText(std::string_view bytes) {
-    // The marks in the order DecodeToUtf8 looks for them.
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-      encoding_ = Encoding::Utf8;
-      mark_ = bytes.substr(0, 3);
-    } else if (bytes.starts_with("\xFF\xFE")) {
-      encoding_ = Encoding::Utf16Le;
-      mark_ = bytes.substr(0, 2);
-    } else if (bytes.starts_with("\xFE\xFF")) {
-      encoding_ = Encoding::Utf16Be;
-      mark_ = bytes.substr(0, 2);
-    } else {
-      encoding_ = IsValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp1252;
-    }
-    const std::string_view body = bytes.substr(mark_.size());
-    if (!Wide()) {
-      body_ = body;
-      text_ = body;
-      return;
-    }
-    tail_ = body.substr(body.size() - body.size() % 2);  // half a unit, kept
-    body_ = body.substr(0, body.size() - tail_.size());
-    narrow_.reserve(body_.size() / 2);
-    for (std::size_t i = 0; i < body_.size() / 2; ++i) {
-      const char16_t unit = Unit(i);
-      narrow_.push_back(unit < 0x80 ? static_cast<char>(unit) : '\x80');
-    }
-    text_ = narrow_;
-  }
-
-  std::string_view Text() const { return text_; }
-  std::string_view Mark() const { return mark_; }
-  std::string_view Tail() const { return tail_; }
-
-  // The bytes of the units [begin, end).
-  std::string_view Bytes(std::size_t begin, std::size_t end) const {
-    const std::size_t width = Wide() ? 2 : 1;
-    return body_.substr(begin * width, (end - begin) * width);
-  }
-
-  // The entry of the units [begin, end) as ReadNumbersFile decodes it.
-  std::string Number(std::size_t begin, std::size_t end) const {
-    const std::string_view bytes = Bytes(begin, end);
-    if (encoding_ == Encoding::Cp1252) return std::string(bytes);
-    if (mark_.empty()) return Utf8ToCp1252(bytes);
-    return Utf8ToCp1252(DecodeToUtf8(std::string(mark_).append(bytes)));
-  }
-
-  // Windows-1252 text in the file's encoding.
-  std::string Encode(std::string_view text) const {
-    if (encoding_ == Encoding::Cp1252) return std::string(text);
-    std::string utf8 = Cp1252ToUtf8(text);
-    if (!Wide()) return utf8;
-    std::string out;
-    const auto put = [&](char32_t unit) {
-      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-      out.push_back(encoding_ == Encoding::Utf16Le ? low : high);
-      out.push_back(encoding_ == Encoding::Utf16Le ? high : low);
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-      const auto lead = static_cast<unsigned char>(utf8[i]);
-      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-      for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-        code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-      i += length;
-      if (code < 0x10000) {
-        put(code);
-      } else {
-        code -= 0x10000;
-        put(0xD800 + (code >> 10));
-        put(0xDC00 + (code & 0x3FF));
-      }
-    }
-    return out;
-  }
-
- private:
-  bool Wide() const { return encoding_ == Encoding::Utf16Le || encoding_ == Encoding::Utf16Be; }
-  char16_t Unit(std::size_t i) const {
-    const auto first = static_cast<unsigned char>(body_[2 * i]);
-    const auto second = static_cast<unsigned char>(body_[2 * i + 1]);
-    return encoding_ == Encoding::Utf16Le ? static_cast<char16_t>(first | second << 8)
-                                          : static_cast<char16_t>(first << 8 | second);
-  }
-
-  Encoding encoding_ = Encoding::Utf8;
-  std::string_view mark_, body_, tail_, text_;
-  std::string narrow_;
-};
 
 constexpr std::int32_t NoThreadNamed = -1;
 
@@ -126,16 +28,20 @@ struct Line {
   std::vector<Entry> Entries;
 };
 
-std::vector<Line> LinesOf(const UnitText &text, const ThreadNumberLookup &lookup) {
+// The entry of the units [begin, end) as ReadNumbersFile decodes it.
+std::string NumberAt(const StoredText &text, std::size_t begin, std::size_t end) {
+  if (text.Encoding() == StoredEncoding::Cp1252) return std::string(text.Bytes(begin, end));
+  return Utf8ToCp1252(text.Utf8(begin, end));
+}
+
+std::vector<Line> LinesOf(const StoredText &text, const ThreadNumberLookup &lookup) {
   const std::string_view all = text.Text();
   std::vector<Line> lines;
-  std::size_t at = 0;
-  while (at < all.size()) {
+  for (const StoredLine &stored : text.Lines()) {
     Line line;
-    line.Begin = at;
-    line.End = std::min(all.find_first_of("\r\n", at), all.size());
-    line.Next = line.End;
-    if (line.End < all.size()) line.Next += all.compare(line.End, 2, "\r\n") == 0 ? 2 : 1;
+    line.Begin = stored.Begin;
+    line.End = stored.End;
+    line.Next = stored.Next;
     const std::string_view content = all.substr(line.Begin, line.End - line.Begin);
     const std::string_view trimmed = TrimText(content);
     line.Heading = trimmed.empty() || trimmed.front() == '#';
@@ -143,28 +49,20 @@ std::vector<Line> LinesOf(const UnitText &text, const ThreadNumberLookup &lookup
     for (const std::string_view entry : LineNumbers(content)) {
       const auto begin = static_cast<std::size_t>(entry.data() - all.data());
       Entry e{begin, begin + entry.size()};
-      if (const std::optional<std::size_t> thread = lookup.Find(text.Number(e.Begin, e.End)))
+      if (const std::optional<std::size_t> thread = lookup.Find(NumberAt(text, e.Begin, e.End)))
         e.Thread = static_cast<std::int32_t>(*thread);
       line.Entries.push_back(e);
     }
     lines.push_back(std::move(line));
-    at = lines.back().Next;
   }
   return lines;
-}
-
-// The first line ending of the text, or LF.
-std::string_view EndingOf(std::string_view text) {
-  const std::size_t at = text.find_first_of("\r\n");
-  if (at == std::string_view::npos) return "\n";
-  if (text.compare(at, 2, "\r\n") == 0) return "\r\n";
-  return text.substr(at, 1);
 }
 
 // A line some of whose entries go: the entries that stay, each with the
 // separators that followed it.
 template <typename Goes>
-void AppendKeptEntries(const UnitText &text, const Line &line, const Goes &goes, std::string &out) {
+void AppendKeptEntries(const StoredText &text, const Line &line, const Goes &goes,
+                       std::string &out) {
   const std::vector<Entry> &entries = line.Entries;
   out.append(text.Bytes(line.Begin, entries.front().Begin));
   std::size_t last = entries.size();
@@ -195,7 +93,7 @@ OwnedChanges ChangesBetween(const std::vector<std::string> &before,
 std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColourData> &threads,
                               const OwnedChanges &changes) {
   const ThreadNumberLookup lookup(threads);
-  const UnitText text(bytes);
+  const StoredText text(bytes);
   const std::vector<Line> lines = LinesOf(text, lookup);
   const std::set<std::string> removed(changes.Removed.begin(), changes.Removed.end());
   const auto goes = [&](const Entry &e) {
@@ -218,11 +116,12 @@ std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColo
   for (const std::string &number : changes.Added)
     if (named.insert(number).second) added.push_back(number);
 
-  const std::string ending = text.Encode(EndingOf(text.Text()));
+  const std::string ending = text.Encode(text.Ending());
   std::string out(text.Mark());
   out.reserve(bytes.size() + added.size() * 16);
   const auto addLines = [&] {
-    for (const std::string &number : added) out.append(text.Encode(number)).append(ending);
+    for (const std::string &number : added)
+      out.append(text.Encode(Cp1252ToUtf8(number))).append(ending);
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i == insertAt) addLines();

@@ -11,36 +11,54 @@ MessageBoxHandler &CurrentHandler() {
   return handler;
 }
 
-// True when a handler took the box in place of the screen.
-bool Handled(const QString &text, const QString &caption) {
-  const MessageBoxHandler &handler = CurrentHandler();
-  if (!handler) return false;
-  handler(text, caption);
-  return true;
+QMessageBox::Icon IconOf(MessageSeverity severity) {
+  switch (severity) {
+    case MessageSeverity::Plain:
+      return QMessageBox::NoIcon;
+    case MessageSeverity::Information:
+      return QMessageBox::Information;
+    case MessageSeverity::Warning:
+      return QMessageBox::Warning;
+    case MessageSeverity::Error:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
 }
 
 }  // namespace
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { CurrentHandler() = std::move(handler); }
 
-void ShowErrorBox(const QString &text, const QString &caption) {
-  if (Handled(text, caption)) return;
-  // No parent: the boxes of the first load come before the window is shown.
-  // The answer is of no interest.
-  QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
-}
-
-void ShowMessage(const QString &text) {
-  const QString caption = QApplication::applicationName();
-  if (Handled(text, caption)) return;
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+void ShowMessageBox(const MessageRequest &request) {
+  MessageRequest shown = request;
+  if (shown.Caption.isEmpty()) shown.Caption = QApplication::applicationName();
+  if (const MessageBoxHandler &handler = CurrentHandler()) {
+    handler(shown);
+    return;
+  }
+  QMessageBox box(IconOf(shown.Severity), shown.Caption, QString(),
+                  shown.Buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                            : QMessageBox::Ok,
+                  shown.Parent);
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(shown.Text);
   box.exec();
 }
 
+void ShowMessageBox(QWidget *parent, MessageSeverity severity, const QString &text,
+                    const QString &caption) {
+  ShowMessageBox(MessageRequest{parent, severity, text, caption, MessageButtons::Ok});
+}
+
+void ShowListFileBox(const QString &text, const QString &caption) {
+  ShowMessageBox(
+      MessageRequest{nullptr, MessageSeverity::Error, text, caption, MessageButtons::OkCancel});
+}
+
 void ShowFailureBox(const QString &text) {
-  const QString caption = QApplication::applicationName();
-  if (Handled(text, caption)) return;
-  QMessageBox::critical(nullptr, caption, text, QMessageBox::Ok);
+  ShowMessageBox(
+      MessageRequest{nullptr, MessageSeverity::Error, text, QString(), MessageButtons::Ok});
 }
 
 }  // namespace huefinder

@@ -16,14 +16,24 @@ QIcon FramedSwatch(const QColor &fill, qreal pixelRatio) {
   QPainter painter(&pixmap);
   painter.setPen(Qt::black);
   painter.drawRect(QRectF(0.5, 0.5, ListSwatchSize - 1, ListSwatchSize - 1));
-  return QIcon(pixmap);
+  painter.end();
+  return SwatchIcon(pixmap);
 }
 
-QString NumberList(const std::vector<std::string> &numbers) {
+QIcon SwatchIcon(const QPixmap &pixmap) {
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+    icon.addPixmap(pixmap, mode);
+  return icon;
+}
+
+QString NumberList(const std::vector<std::string> &numbers, TextCode code) {
   constexpr std::size_t shownAtMost = ListedNumbersAtMost;
   QStringList shown;
-  for (std::size_t i = 0; i < numbers.size() && i < shownAtMost; ++i)
-    shown << QStringFromCp1252(numbers[i]);
+  for (std::size_t i = 0; i < numbers.size() && i < shownAtMost; ++i) {
+    const std::string text = MessageText(numbers[i], ListedNumberChars, code);
+    shown << (code == TextCode::Cp1252 ? QStringFromCp1252(text) : QString::fromStdString(text));
+  }
   QString text = shown.join(QStringLiteral(", "));
   if (numbers.size() > shownAtMost)
     text += QStringLiteral(" and %1 more").arg(numbers.size() - shownAtMost);

@@ -8,7 +8,10 @@
 #include <QIcon>
 #include <QString>
 
+#include "data/TextEncoding.h"
+
 class QColor;
+class QPixmap;
 
 namespace huefinder {
 
@@ -19,10 +22,17 @@ constexpr int ListSwatchSize = 14;
 // sharp on a scaled screen.
 QIcon FramedSwatch(const QColor &fill, qreal pixelRatio);
 
-// A message that names many thread numbers lists this many of them.
-constexpr std::size_t ListedNumbersAtMost = 40;
+// A swatch's icon: the same pixels on a selected line, where a view would
+// otherwise tint it with the selection's colour and show a colour it is not.
+QIcon SwatchIcon(const QPixmap &pixmap);
 
-// Thread numbers for a message: the first ListedNumbersAtMost, then "and N more".
-QString NumberList(const std::vector<std::string> &numbers);
+// A message that names many thread numbers lists this many of them, each cut
+// after this many characters: a number of a file may be any text.
+constexpr std::size_t ListedNumbersAtMost = 40;
+constexpr std::size_t ListedNumberChars = 24;
+
+// Thread numbers for a message: the first ListedNumbersAtMost, then "and N
+// more"; each as MessageText shows outside text.
+QString NumberList(const std::vector<std::string> &numbers, TextCode code = TextCode::Cp1252);
 
 }  // namespace huefinder

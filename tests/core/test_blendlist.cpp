@@ -321,3 +321,11 @@ TEST_F(BlendListProgram, HelpNamesWhatEachArgumentTakes) {
   EXPECT_EQ(run.Out.find("TEXT"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("--mix MIX:{linear,plain}"), std::string::npos) << run.Out;
 }
+
+TEST_F(BlendListProgram, VersionIsPrinted) {
+  const Outcome run = Run({"--version"});
+  EXPECT_EQ(run.Exit, 0);
+  EXPECT_EQ(run.Out.rfind("blendlist ", 0), 0u) << run.Out;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(run.Out.at(10)))) << run.Out;
+  EXPECT_TRUE(run.Err.empty()) << run.Err;
+}

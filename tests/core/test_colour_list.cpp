@@ -21,7 +21,7 @@ class GoodLists : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodLists, GiveTheirColoursWithTheirLineNumbers) {
   const ColourList list = ReadColourList(GetParam().Text);
-  ASSERT_FALSE(list.Error) << ColourListErrorText(*list.Error);
+  ASSERT_TRUE(list.Errors.empty()) << ColourListErrorText(list.Errors.front());
   std::vector<std::vector<std::int32_t>> lines;
   for (const ListedColour &c : list.Colours)
     lines.push_back({c.Line, c.Colour.Red, c.Colour.Green, c.Colour.Blue});
@@ -40,14 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BadLists : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(BadLists, NameTheFirstBadLineAndGiveNoColours) {
+// Each bad line is named; the good ones around it are all kept.
+TEST_P(BadLists, NameEveryBadLineAndKeepTheGoodOnes) {
   const std::string &bad = GetParam();
   const ColourList list = ReadColourList("0 0 0\n# fine so far\n" + bad + "\n9 9 9\nnor this\n");
-  ASSERT_TRUE(list.Error);
-  EXPECT_EQ(list.Error->Line, 3);
-  EXPECT_EQ(list.Error->Text, bad);
-  EXPECT_TRUE(list.Colours.empty());
-  EXPECT_EQ(ColourListErrorText(*list.Error),
+  ASSERT_EQ(list.Errors.size(), 2u);
+  EXPECT_EQ(list.Errors[0].Line, 3);
+  EXPECT_EQ(list.Errors[0].Text, bad);
+  EXPECT_EQ(list.Errors[1].Line, 5);
+  EXPECT_EQ(list.Errors[1].Text, "nor this");
+  ASSERT_EQ(list.Colours.size(), 2u);
+  EXPECT_EQ(list.Colours[0].Line, 1);
+  EXPECT_EQ(list.Colours[1].Line, 4);
+  EXPECT_EQ(list.Colours[1].Colour.Blue, 9);
+  EXPECT_EQ(ColourListErrorText(list.Errors[0]),
             "line 3: \"" + bad + "\" is not a colour (R G B or R,G,B, each 0 to 255)");
 }
 

@@ -70,13 +70,17 @@ TEST(MatchCli, ComponentModeJson) {
   EXPECT_EQ(out["range"]["index"], 3);
   EXPECT_EQ(out["range"]["title"], "Test Floss");
   EXPECT_EQ(out["range"]["stem"], Fixture + "/TestFloss");
-  EXPECT_EQ(out["colour"], json({{"red", 0}, {"green", 100}, {"blue", 0}, {"value", 25600}}));
+  EXPECT_EQ(
+      out["colour"],
+      json({{"red", 0}, {"green", 100}, {"blue", 0}, {"value", 25600}, {"rgb_hex", "#006400"}}));
 
   const json &nearest = out["nearest"];
   EXPECT_EQ(nearest["index"], 2);
   EXPECT_EQ(nearest["number"], "500");
   EXPECT_EQ(nearest["name"], "Green");
+  // The window's hex, blue first, and the red-first form beside it.
   EXPECT_EQ(nearest["hex"], "#8000");
+  EXPECT_EQ(nearest["rgb_hex"], "#008000");
   EXPECT_EQ(nearest["rms"], 28);
 
   EXPECT_EQ(BlendIndexes(out), (std::vector<int>{1, 2, 0, 4, 3}));
@@ -91,6 +95,7 @@ TEST(MatchCli, ComponentModeJson) {
                          {"green", 64},
                          {"blue", 0},
                          {"hex", "#4000"},
+                         {"rgb_hex", "#004000"},
                          {"error", 1296},
                          {"rms", 36}}));
   EXPECT_EQ(out["blends"][1]["rms"], 106);  // 11061: the ceiling of the root
@@ -440,13 +445,14 @@ TEST_F(MatchCliInput, EveryColourInInputOrderFromOneLoad) {
   std::getline(rows, header);
   EXPECT_EQ(header,
             "line,red,green,blue,metric,kind,rank,index,number,name,match_red,match_green,"
-            "match_blue,hex,rms,de2000");
+            "match_blue,hex,rgb_hex,rms,de2000");
   std::vector<std::string> body;
   for (std::string row; std::getline(rows, row);) body.push_back(row);
   ASSERT_EQ(body.size(), 8u);  // the nearest thread and one blend for each colour
-  EXPECT_EQ(body[0].rfind("2,0,100,0,rgb,thread,1,2,500,Green,0,128,0,#8000,28,", 0), 0u)
+  EXPECT_EQ(body[0].rfind("2,0,100,0,rgb,thread,1,2,500,Green,0,128,0,#8000,#008000,28,", 0), 0u)
       << body[0];
-  EXPECT_EQ(body[1].rfind("2,0,100,0,rgb,blend,1,1,310+500,Blend of 310 + 500,0,64,0,#4000,36,", 0),
+  EXPECT_EQ(body[1].rfind(
+                "2,0,100,0,rgb,blend,1,1,310+500,Blend of 310 + 500,0,64,0,#4000,#004000,36,", 0),
             0u)
       << body[1];
   EXPECT_EQ(body[2].rfind("5,200,10,20,rgb,thread,1,1,31,Ros\xC3\xA9,", 0), 0u) << body[2];
@@ -467,19 +473,6 @@ TEST_F(MatchCliInput, AListThroughAPipeIsRead) {
   const Outcome folder = Match({"--input", dir_.string()});
   EXPECT_EQ(folder.Exit, 2);
   EXPECT_NE(folder.Err.find("it is a folder"), std::string::npos) << folder.Err;
-}
-
-TEST_F(MatchCliInput, ABadLineStopsEverythingWithItsNumberAndText) {
-  const std::string bad[] = {"1 2", "256 0 0", "a b c"};
-  for (const std::string &line : bad) {
-    const fs::path list = Write("bad.txt", "0 0 0\n# fine so far\n" + line + "\n9 9 9\n");
-    for (const char *format : {"--json", "--csv", "--limit=2"}) {
-      const Outcome run = Match({format, "--input", list.string()});
-      EXPECT_EQ(run.Exit, 2) << line;
-      EXPECT_TRUE(run.Out.empty()) << line << ": " << run.Out;
-      EXPECT_NE(run.Err.find("line 3: \"" + line + "\""), std::string::npos) << run.Err;
-    }
-  }
 }
 
 // Input that never ends, or whose lines do not, stops at a limit with a
@@ -540,7 +533,8 @@ TEST_F(MatchCliInput, ABadLineIsShownSafelyAndShort) {
   for (const Case &c : cases) {
     const fs::path list = Write("bad.txt", "0 0 0\n" + c.Line + "\n");
     const Outcome run = Match({"--input", list.string()});
-    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Out.find("Colour:  R:0 G:0 B:0"), std::string::npos) << run.Out;
     EXPECT_NE(run.Err.find(c.Shown), std::string::npos) << run.Err;
     EXPECT_EQ(run.Err.find_first_of("\x07\x1B"), std::string::npos) << run.Err;
     EXPECT_LT(run.Err.size(), 600u);
@@ -623,14 +617,15 @@ TEST_F(MatchCliChart, CsvWithAHeaderAndBothDistances) {
   for (std::string row; std::getline(lines, row);) rows.push_back(row);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0],
-            "index,number,name,red,green,blue,hex,match_index,match_number,match_name,match_red,"
-            "match_green,match_blue,match_hex,rms,de2000");
-  EXPECT_EQ(rows[1].rfind(
-                "0,1,Dark Grey,60,60,60,#3C3C3C,0,796,Royal Blue Dark,17,65,109,#6D4111,66,", 0),
+            "index,number,name,red,green,blue,hex,rgb_hex,match_index,match_number,match_name,"
+            "match_red,match_green,match_blue,match_hex,match_rgb_hex,rms,de2000");
+  EXPECT_EQ(rows[1].rfind("0,1,Dark Grey,60,60,60,#3C3C3C,#3C3C3C,0,796,Royal Blue "
+                          "Dark,17,65,109,#6D4111,#11416D,66,",
+                          0),
             0u)
       << rows[1];
-  EXPECT_EQ(rows[2].rfind("1,2,\"\"\"Plain\"\" White\",255,255,255,#FFFFFF,2,B5200,Snow "
-                          "White,255,255,255,#FFFFFF,0,0",
+  EXPECT_EQ(rows[2].rfind("1,2,\"\"\"Plain\"\" White\",255,255,255,#FFFFFF,#FFFFFF,2,B5200,Snow "
+                          "White,255,255,255,#FFFFFF,#FFFFFF,0,0",
                           0),
             0u)
       << rows[2];
@@ -639,7 +634,8 @@ TEST_F(MatchCliChart, CsvWithAHeaderAndBothDistances) {
 
   const Outcome perceived = Chart({"--chart", "4", "--metric", "de2000"});
   ASSERT_EQ(perceived.Exit, 0) << perceived.Err;
-  EXPECT_NE(perceived.Out.find("\n0,1,Dark Grey,60,60,60,#3C3C3C,1,310,Black,0,0,0,#00,104,"),
+  EXPECT_NE(perceived.Out.find(
+                "\n0,1,Dark Grey,60,60,60,#3C3C3C,#3C3C3C,1,310,Black,0,0,0,#00,#000000,104,"),
             std::string::npos)
       << perceived.Out;
 }
@@ -706,4 +702,89 @@ TEST_F(MatchCliChart, AMissingRangeFileExitsWithOne) {
   EXPECT_EQ(run.Exit, 1);
   EXPECT_TRUE(run.Out.empty());
   EXPECT_NE(run.Err.find("DMCCottonFloss.csv) not found"), std::string::npos) << run.Err;
+}
+
+// ---- As a new user types it ----
+
+// A colour as one argument, as Thread Colours reads a typed one: red first.
+TEST(MatchCli, AColourAsOneArgument) {
+  const Outcome three = Match({"--json", "0", "100", "0"});
+  ASSERT_EQ(three.Exit, 0) << three.Err;
+  const json expected = json::parse(three.Out);
+  for (const std::string colour : {"0,100,0", " 0, 100 ;0 ", "0 100 0", "#006400", "#006400 "}) {
+    const Outcome run = Match({"--json", colour});
+    ASSERT_EQ(run.Exit, 0) << colour << ": " << run.Err;
+    EXPECT_EQ(json::parse(run.Out), expected) << colour;
+  }
+  for (const std::string colour : {"#0064", "0,100", "0,100,300", "006400", "#GG0000", "\x1B[2J"}) {
+    const Outcome run = Match({colour});
+    EXPECT_EQ(run.Exit, 2) << colour;
+    EXPECT_TRUE(run.Out.empty()) << colour;
+    EXPECT_NE(run.Err.find("\" is not a colour"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find('\x1B'), std::string::npos) << run.Err;
+  }
+}
+
+TEST(MatchCli, VersionIsPrinted) {
+  const Outcome run = RunProgram(HUEFINDER_MATCH_EXE, {"--version"});
+  EXPECT_EQ(run.Exit, 0);
+  EXPECT_EQ(run.Out.rfind("huefinder-match ", 0), 0u) << run.Out;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(run.Out.at(16)))) << run.Out;
+  EXPECT_EQ(run.Out.back(), '\n');
+  EXPECT_TRUE(run.Err.empty()) << run.Err;
+}
+
+// --thread finds a thread whatever the case of its number; only the whole
+// number names it.
+TEST_F(MatchCliInput, ThreadNumbersInAnyCase) {
+  Write("DMCCottonFloss.csv",
+        "#Title=DMC\n310,Black,0,0,0,0\nBlanc,White,252,251,248,16317436\n"
+        "Ecru,Ecru,240,234,218,14346992\n");
+  Write("DMCCottonFlossBlend.csv", "");
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--dir", dir_.string(), "--json"});
+    return RunProgram(HUEFINDER_MATCH_EXE, args);
+  };
+  for (const std::string number : {"blanc", "BLANC", "Blanc", "ecru"}) {
+    const Outcome one = run({"--thread", number});
+    ASSERT_EQ(one.Exit, 0) << number << ": " << one.Err;
+    const json out = json::parse(one.Out);
+    const bool white = number != "ecru";
+    EXPECT_EQ(out["colour"]["value"], white ? 16317436 : 14346992) << number;
+    EXPECT_EQ(out["nearest"]["number"], white ? "Ecru" : "Blanc") << number;
+    const Outcome every = run({"--every-range", "--thread", number});
+    ASSERT_EQ(every.Exit, 0) << number << ": " << every.Err;
+    EXPECT_EQ(json::parse(every.Out)[0]["nearest"]["number"], white ? "Ecru" : "Blanc");
+  }
+  const Outcome part = run({"--thread", "bla"});
+  EXPECT_EQ(part.Exit, 2);
+  EXPECT_NE(part.Err.find("no thread numbered \"bla\""), std::string::npos) << part.Err;
+}
+
+// One bad line of --input loses none of the good ones: each good line is
+// answered, each bad one told with its number, and the exit code says so.
+TEST_F(MatchCliInput, BadLinesLoseNoGoodOnes) {
+  const fs::path list =
+      Write("palette.txt", "0 100 0\nnot a colour\n200,10,20\n\x1B[2J\n255 255 255\n");
+  const Outcome byLine = Match({"--json", "--limit", "1", "--input", list.string()});
+  EXPECT_EQ(byLine.Exit, 1);
+  std::istringstream lines(byLine.Out);
+  std::vector<int> answered;
+  for (std::string line; std::getline(lines, line);)
+    answered.push_back(json::parse(line)["line"].get<int>());
+  EXPECT_EQ(answered, (std::vector<int>{1, 3, 5}));
+  EXPECT_NE(byLine.Err.find("line 2: \"not a colour\" is not a colour"), std::string::npos)
+      << byLine.Err;
+  EXPECT_NE(byLine.Err.find("line 4: \"\\x1B[2J\" is not a colour"), std::string::npos)
+      << byLine.Err;
+  EXPECT_LT(byLine.Err.find("line 2:"), byLine.Err.find("line 4:")) << byLine.Err;
+  EXPECT_EQ(byLine.Err.find('\x1B'), std::string::npos) << byLine.Err;
+
+  const Outcome csv = Match({"--csv", "--limit", "0", "--input", list.string()});
+  EXPECT_EQ(csv.Exit, 1);
+  EXPECT_EQ(std::count(csv.Out.begin(), csv.Out.end(), '\n'), 4) << csv.Out;  // header and 3
+  // Only good lines: no message, exit 0.
+  const Outcome good = Match({"--csv", "--input", Write("good.txt", "1 2 3\n").string()});
+  EXPECT_EQ(good.Exit, 0) << good.Err;
+  EXPECT_TRUE(good.Err.empty()) << good.Err;
 }

@@ -218,9 +218,10 @@ TEST_F(EveryRange, CsvAndTextHaveALineARange) {
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 5u) << csv.Out;
-  EXPECT_EQ(rows[0], "range,title,index,number,name,red,green,blue,hex,rms,de2000");
-  EXPECT_EQ(rows[2], "1,DMC Monochrome Floss,,,,,,,,,");
-  EXPECT_EQ(rows[3].rfind("2,Anchor Floss,1,245,Green,20,110,20,#146E14,18,", 0), 0u) << rows[3];
+  EXPECT_EQ(rows[0], "range,title,index,number,name,red,green,blue,hex,rgb_hex,rms,de2000");
+  EXPECT_EQ(rows[2], "1,DMC Monochrome Floss,,,,,,,,,,");
+  EXPECT_EQ(rows[3].rfind("2,Anchor Floss,1,245,Green,20,110,20,#146E14,#146E14,18,", 0), 0u)
+      << rows[3];
 
   const Outcome text = Every({"--every-range", "10", "100", "10"});
   ASSERT_EQ(text.Exit, 0) << text.Err;
@@ -249,4 +250,74 @@ TEST_F(EveryRange, FailuresAndMisuse) {
     EXPECT_EQ(run.Exit, 2) << args.back() << run.Err;
     EXPECT_TRUE(run.Out.empty());
   }
+}
+
+// ---- Outside text on standard error ----
+
+// The colours file's name and text, the Strandmix.ini title and the owned
+// list's name reach the terminal as text, never as its commands; and a list of
+// numbers is the first 20 and "and N more", however many there are.
+TEST_F(EveryRange, OutsideTextIsShownSafelyAndShort) {
+  std::ofstream(ranges_ / "Strandmix.ini", std::ios::trunc)
+      << "[ThreadSettings]\nNumberofRanges=4\nRangeFilename3=TestFloss\n"
+         "RangeTitle3=Test\x1B]0;owned\x07 Floss\nCurrentRange=3\n";
+  // A search of the range, beside --every-range, needs its blends too.
+  fs::copy_file(fs::path(Fixture) / "TestFlossBlend.csv", ranges_ / "TestFlossBlend.csv");
+  const std::string evil = "evil\x1B[2J\x07";
+  std::string many = "number,R,G,B\n310,0,100,0\n";
+  std::string numbers;
+  for (int k = 0; k < 101; ++k) {
+    many += "\x1B[" + std::to_string(9000 + k) + ",1,2,3\n";
+    numbers += std::to_string(9000 + k) + " ";
+  }
+  const std::string colours = Write(evil + ".csv", many);
+  const std::string owned = Write(evil + ".txt", "310 " + numbers);
+  const std::string bad = Write(evil + "-bad.csv", "number,R,G,B\n310,\x1B[31m,0,0\n");
+  const struct {
+    const char *Name;
+    std::vector<std::string> Args;
+    int Exit;
+    std::string Said;
+  } runs[] = {
+      {"--colours", {"--colours", colours, "0", "100", "0"}, 0, "and 81 more"},
+      {"--every-range --colours",
+       {"--every-range", "--colours", colours, "0", "100", "0"},
+       0,
+       "and 81 more"},
+      {"--every-range --owned",
+       {"--every-range", "--owned", owned, "--thread", "310"},
+       0,
+       "and 81 more"},
+      {"--owned", {"--owned", owned, "0", "100", "0"}, 0, "and 81 more"},
+      {"a bad table", {"--colours", bad, "0", "100", "0"}, 2, "\\x1B[31m"},
+  };
+  for (const auto &r : runs) {
+    SCOPED_TRACE(r.Name);
+    const Outcome run = Every(r.Args);
+    EXPECT_EQ(run.Exit, r.Exit) << run.Err;
+    EXPECT_NE(run.Err.find(r.Said), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find_first_of("\x07\x1B"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("evil\\x1B[2J\\x07"), std::string::npos) << run.Err;
+    EXPECT_LT(run.Err.size(), 2000u) << run.Err;
+  }
+  // The title, in the messages about the numbers.
+  const Outcome titled = Every({"--colours", colours, "0", "100", "0"});
+  EXPECT_NE(titled.Err.find("no thread of Test\\x1B]0;owned\\x07 Floss"), std::string::npos)
+      << titled.Err;
+}
+
+// Numbers Windows-1252 cannot write are told as they are written, each its own.
+TEST_F(MatchColours, NumbersBeyondTheCodePageAreToldAsWritten) {
+  const Outcome run = Run({"--json", "--colours",
+                           Write("colours.csv",
+                                 "number,R,G,B\n\xE9\x9B\xAA,1,2,3\n\xE6\x9C\x88,1,2,3\n"
+                                 "\xE2\x84\x96"
+                                 "5,4,5,6\n"),
+                           "0", "100", "0"});
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_NE(run.Err.find("3 numbers name no thread of Test Floss: \xE9\x9B\xAA \xE6\x9C\x88 "
+                         "\xE2\x84\x96"
+                         "5\n"),
+            std::string::npos)
+      << run.Err;
 }

@@ -81,3 +81,19 @@ TEST_F(RangeSourcesTest, ARangeWithoutASectionOrFileHasNone) {
   EXPECT_FALSE(ReadRangeSource(dir, dir + "/"));
   EXPECT_FALSE(ReadRangeSource(dir + "/nowhere", "Mine"));
 }
+
+// A file far larger than a record of a few ranges is read no further than the
+// cap, and gives none: a value of megabytes would take the dialog's text view
+// minutes to lay out.
+TEST_F(RangeSourcesTest, AFileBeyondTheCapGivesNone) {
+  const std::string dir = dir_.string();
+  for (const std::size_t size : {MaxRangeSourcesBytes - 64, MaxRangeSourcesBytes + 1}) {
+    {
+      std::ofstream ini(dir_ / RangeSourcesFileName, std::ios::trunc);
+      const std::string head = "[Mine]\nSource=";
+      ini << head << std::string(size - head.size() - 1, 'x') << "\n";
+    }
+    const std::optional<RangeSource> mine = ReadRangeSource(dir, "Mine");
+    EXPECT_EQ(mine.has_value(), size <= MaxRangeSourcesBytes) << size;
+  }
+}

@@ -218,6 +218,8 @@ TEST(LabReadings, OutsideTheScreensColoursAreClippedAndCounted) {
       ParseMeasurements("number,L,a,b\n310,50,120,0\nEcru,50,0,0\n3865,50,0,-128\n", SmallRange());
   ASSERT_TRUE(import.Ok()) << import.Error;
   EXPECT_EQ(import.Clipped, 2);
+  // Named, in the range's spelling.
+  EXPECT_EQ(import.ClippedNumbers, (std::vector<std::string>{"310", "3865"}));
   EXPECT_TRUE(import.Entries[0].Clipped);
   EXPECT_FALSE(import.Entries[1].Clipped);
   EXPECT_TRUE(import.Entries[2].Clipped);
@@ -284,11 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LineTooLong",
                   "number,R,G,B\n310,1,2,3\nEcru,1,2,3," + std::string(4090, ' ') + "\n", 3,
                   "longer than 4096 bytes"},
-        FaultCase{"TextTooLarge", "number,R,G,B\n" + std::string(4 * 1024 * 1024, '\n'), 0,
+        FaultCase{"TextTooLarge", "number,R,G,B\n" + std::string(MaxMeasurementsTextBytes, '\n'), 0,
                   "too large"},
         FaultCase{"ControlCharactersEscapedLongLinesShortened",
                   "number,R,G,B\n310\x01,1,2,3,\t" + std::string(100, 'x') + "\n", 2,
-                  "\"310\\x01,1,2,3,\\x09" + std::string(28, 'x') + "\x85 (112 bytes)\""}),
+                  "\"310\\x01,1,2,3,\\x09" + std::string(28, 'x') + "\xE2\x80\xA6 (112 bytes)\""}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // ---- Numbers the range has and has not ----
@@ -438,6 +440,303 @@ TEST(StoredColours, ExportedLabAloneImportsBackExactly) {
   EXPECT_EQ(differ, 0u);
 }
 
+// ---- Saves that change only what the dialog changed ----
+
+namespace {
+
+const std::string Header = "number,R,G,B,L,a,b";
+
+// A line of the stored form for a thread of SmallRange().
+std::string Line(const char *number, std::int32_t grey) {
+  return UserColourLine(number, MakeColour(grey, grey, grey));
+}
+
+// UTF-8 text of the BMP as UTF-16 LE with its mark.
+std::string Utf16Le(const std::string &utf8) {
+  std::string bytes = "\xFF\xFE";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    char16_t c = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t k = 1; k < length; ++k)
+      c = static_cast<char16_t>(c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F));
+    i += length;
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+struct SaveCase {
+  const char *Name;
+  std::string Opened;  // the file as the dialog read it
+  std::string Now;     // the file at OK: another window or an editor changed it since
+  // What the dialog did: a grey for a thread of SmallRange(), -1 to reset it.
+  std::vector<std::pair<std::int32_t, std::int32_t>> Edits;
+  std::string Saved;
+};
+void PrintTo(const SaveCase &c, std::ostream *out) { *out << c.Name; }
+
+}  // namespace
+
+class ColourSaves : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(ColourSaves, ChangeOnlyTheDialogsEntriesOfTheFileAsItIsNow) {
+  const SaveCase &c = GetParam();
+  const StoredColours opened = ParseUserColoursText(DecodeColoursText(c.Opened), SmallRange());
+  ASSERT_TRUE(opened.Ok()) << opened.Error;
+  UserColours edited = opened.Colours;
+  for (const auto &[thread, grey] : c.Edits) {
+    if (grey < 0) {
+      edited.Clear(thread);
+    } else {
+      edited.Set(thread, MakeColour(grey, grey, grey));
+    }
+  }
+  const std::string saved =
+      ApplyColourChanges(c.Now, SmallRange(), ColourChangesBetween(opened.Colours, edited));
+  EXPECT_EQ(saved, c.Saved);
+  EXPECT_FALSE(StoredColoursFault(saved)) << *StoredColoursFault(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ColourSaves,
+    ::testing::Values(
+        // Window B saved 310 while A's dialog was open; A gives 3865 a colour.
+        SaveCase{"AnotherWindowsColourStays",
+                 Header + "\n",
+                 Header + "\n" + Line("310", 10) + "\n",
+                 {{2, 30}},
+                 Header + "\n" + Line("310", 10) + "\n" + Line("3865", 30) + "\n"},
+        // An editor added a comment before the header, a colour and a blank line;
+        // new lines go after the last entry.
+        SaveCase{"AnEditorsLinesStay",
+                 Header + "\n" + Line("310", 10) + "\n",
+                 "# by hand\n" + Header + "\n" + Line("310", 10) + "\n" + Line("Ecru", 20) + "\n\n",
+                 {{0, 11}, {2, 30}},
+                 "# by hand\n" + Header + "\n" + Line("310", 11) + "\n" + Line("Ecru", 20) + "\n" +
+                     Line("3865", 30) + "\n\n"},
+        // Another window took 310 away: it stays away, as the dialog left it alone.
+        SaveCase{"AnotherWindowsResetStays",
+                 Header + "\n" + Line("310", 10) + "\n",
+                 Header + "\n",
+                 {{1, 20}},
+                 Header + "\n" + Line("Ecru", 20) + "\n"},
+        // A changed entry takes its first line's place; a later line of the same
+        // thread, which would win over it, goes; a reset takes every line.
+        SaveCase{"LaterLinesOfAChangedThreadGo",
+                 Header + "\n" + Line("310", 1) + "\n" + Line("ecru", 2) + "\n" + Line("310", 3) +
+                     "\n" + Line("ECRU", 4) + "\n",
+                 Header + "\n" + Line("310", 1) + "\n" + Line("ecru", 2) + "\n" + Line("310", 3) +
+                     "\n" + Line("ECRU", 4) + "\n",
+                 {{0, 9}, {1, -1}},
+                 Header + "\n" + Line("310", 9) + "\n"},
+        // The file's line ending, and a last line without one.
+        SaveCase{"CrLfAndNoLastLineEnding",
+                 Header + "\r\n" + Line("310", 10),
+                 Header + "\r\n" + Line("310", 10),
+                 {{2, 30}},
+                 Header + "\r\n" + Line("310", 10) + "\r\n" + Line("3865", 30) + "\r\n"},
+        SaveCase{"NothingChangedNothingWritten",
+                 Header + "\n" + Line("310", 10) + "\n",
+                 "# new\n" + Header + "\n" + Line("310", 10) + "\n",
+                 {},
+                 "# new\n" + Header + "\n" + Line("310", 10) + "\n"},
+        // No file yet, or one of blanks: the stored form.
+        SaveCase{"NoFileYet", "", "", {{1, 20}}, Header + "\n" + Line("Ecru", 20) + "\n"},
+        // Readings in another layout (a table copied in by hand) are written
+        // anew in the stored form, none lost.
+        SaveCase{"AnotherLayoutWrittenInTheStoredForm",
+                 "",
+                 "number\thex\n310\t#0A0A0A\n",
+                 {{2, 30}},
+                 Header + "\n" + Line("310", 10) + "\n" + Line("3865", 30) + "\n"}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+struct EncodingCase {
+  const char *Name;
+  std::string File;   // holding an entry for Ecru, grey 20, and numbers of no thread
+  std::string Saved;  // after Ecru became grey 21
+  std::vector<std::string> Unknown;
+};
+void PrintTo(const EncodingCase &c, std::ostream *out) { *out << c.Name; }
+
+class ColourFileEncodings : public ::testing::TestWithParam<EncodingCase> {};
+
+// Numbers Windows-1252 cannot write stay as they were written, each its own,
+// and so does every byte but the changed line's, in the file's encoding.
+TEST_P(ColourFileEncodings, AreKeptByteForByte) {
+  const EncodingCase &c = GetParam();
+  const StoredColours read = ParseUserColoursText(DecodeColoursText(c.File), SmallRange());
+  ASSERT_TRUE(read.Ok()) << read.Error;
+  EXPECT_EQ(read.Colours.UnknownNumbers(), c.Unknown);
+  UserColours edited = read.Colours;
+  edited.Set(1, MakeColour(21, 21, 21));
+  const std::string saved =
+      ApplyColourChanges(c.File, SmallRange(), ColourChangesBetween(read.Colours, edited));
+  EXPECT_EQ(saved, c.Saved);
+  const StoredColours back = ParseUserColoursText(DecodeColoursText(saved), SmallRange());
+  ASSERT_TRUE(back.Ok()) << back.Error;
+  EXPECT_EQ(back.Colours.UnknownNumbers(), c.Unknown);
+  EXPECT_EQ(back.Colours.Of(1), MakeColour(21, 21, 21));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ColourFileEncodings,
+    ::testing::Values(
+        EncodingCase{"Utf8NumbersBeyondTheCodePage",
+                     Header +
+                         "\n\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\n\xE6\x9C\x88,4,5,6,1.5,0,0\n"
+                         "\xE2\x84\x96"
+                         "5,7,8,9,2.5,0,0\n" +
+                         Line("Ecru", 20) + "\n",
+                     Header +
+                         "\n\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\n\xE6\x9C\x88,4,5,6,1.5,0,0\n"
+                         "\xE2\x84\x96"
+                         "5,7,8,9,2.5,0,0\n" +
+                         Line("Ecru", 21) + "\n",
+                     {"\xE9\x9B\xAA", "\xE6\x9C\x88",
+                      "\xE2\x84\x96"
+                      "5"}},
+        EncodingCase{"Windows1252",
+                     Header + "\r\nCaf\xE9,1,2,3,0.75,0.47,-1.02\r\n" + Line("Ecru", 20) + "\r\n",
+                     Header + "\r\nCaf\xE9,1,2,3,0.75,0.47,-1.02\r\n" + Line("Ecru", 21) + "\r\n",
+                     {"Caf\xC3\xA9"}},
+        EncodingCase{"Utf8WithItsMark",
+                     "\xEF\xBB\xBF" + Header + "\n\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\n" +
+                         Line("Ecru", 20) + "\n",
+                     "\xEF\xBB\xBF" + Header + "\n\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\n" +
+                         Line("Ecru", 21) + "\n",
+                     {"\xE9\x9B\xAA"}},
+        EncodingCase{
+            "Utf16",
+            Utf16Le(Header + "\n\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\n" + Line("Ecru", 20) + "\n"),
+            Utf16Le(Header + "\n\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\n" + Line("Ecru", 21) + "\n"),
+            {"\xE9\x9B\xAA"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// A Windows-1252 file that must take a number it cannot write is written in
+// UTF-8 whole, its old text as it reads.
+TEST(ColourFileEncodings, Windows1252TakingANumberItCannotWriteBecomesUtf8) {
+  const std::string file = Header + "\r\nCaf\xE9,1,2,3,0.75,0.47,-1.02\r\n";
+  const StoredColours read = ParseUserColoursText(DecodeColoursText(file), SmallRange());
+  ASSERT_TRUE(read.Ok()) << read.Error;
+  UserColours edited = read.Colours;
+  edited.Add(ParseMeasurements("number,R,G,B\n\xE9\x9B\xAA,4,5,6\n", SmallRange()));
+  const std::string saved =
+      ApplyColourChanges(file, SmallRange(), ColourChangesBetween(read.Colours, edited));
+  EXPECT_EQ(saved, Header + "\r\nCaf\xC3\xA9,1,2,3,0.75,0.47,-1.02\r\n" +
+                       UserColourLine("\xE9\x9B\xAA", MakeColour(4, 5, 6)) + "\r\n");
+}
+
+// A number names a thread only when the thread lists' code page can write it:
+// "雪" is not the "?" it would become there.
+TEST(Numbers, ThoseTheCodePageCannotWriteNameNoThread) {
+  DynamicArray<DMCColourData> threads = SmallRange();
+  threads.push_back(Record("?", 1, 1, 1));
+  threads.push_back(Record("No5", 2, 2, 2));
+  const MeasurementImport import = ParseMeasurements(
+      "number,R,G,B\n\xE9\x9B\xAA,1,2,3\n\xE2\x84\x96"
+      "5,4,5,6\n",
+      threads);
+  ASSERT_TRUE(import.Ok()) << import.Error;
+  EXPECT_EQ(import.Unknown, (std::vector<std::string>{"\xE9\x9B\xAA",
+                                                      "\xE2\x84\x96"
+                                                      "5"}));
+  EXPECT_FALSE(import.Entries[0].Known());
+  EXPECT_FALSE(import.Entries[1].Known());
+}
+
+// What the program writes, its reader takes back; what it would not take is
+// not written.
+TEST(StoredColours, WritingAndReadingAgree) {
+  EXPECT_FALSE(StoredColoursFault(Header + "\n" + Line("310", 1) + "\n"));
+  EXPECT_FALSE(StoredColoursFault(""));
+
+  // A number of 4080 characters makes a line the reader refuses.
+  UserColours colours(SmallRange());
+  colours.Add(
+      ParseMeasurements("number,hex\n" + std::string(4080, '7') + ",#010203\n", SmallRange()));
+  ASSERT_EQ(colours.UnknownNumbers().size(), 1u);
+  const std::optional<std::string> longLine = StoredColoursFault(UserColoursText(colours));
+  ASSERT_TRUE(longLine);
+  EXPECT_NE(longLine->find("longer than 4096 bytes"), std::string::npos) << *longLine;
+
+  // More than a file of colours may hold.
+  std::string large = Header + "\n";
+  const std::string line = Line("310", 1) + "\n";
+  while (large.size() <= MaxMeasurementsBytes) large += line;
+  const std::optional<std::string> tooLarge = StoredColoursFault(large);
+  ASSERT_TRUE(tooLarge);
+  EXPECT_NE(tooLarge->find("too large"), std::string::npos) << *tooLarge;
+}
+
+// ---- Readings kept as they were read ----
+
+TEST(Readings, AreKeptBesideTheScreenColourAndWrittenBack) {
+  const MeasurementImport import =
+      ParseMeasurements("number,L,a,b\n310,50,120,0\nEcru,52.125,-3.5,7\n", SmallRange());
+  ASSERT_TRUE(import.Ok()) << import.Error;
+  UserColours colours(SmallRange());
+  colours.Add(import);
+  // Beyond the screen: the search takes the nearest colour it has, and the
+  // file keeps the reading, each value with the decimals it had.
+  const UserColourEntry *clipped = colours.EntryOf(0);
+  ASSERT_TRUE(clipped);
+  EXPECT_EQ(clipped->Reading, (LabColour{50, 120, 0}));
+  const std::string text = UserColoursText(colours);
+  const rgbcolour screen = SplitColour(clipped->Colour);
+  EXPECT_NE(text.find("\n310," + std::to_string(screen.Red) + "," + std::to_string(screen.Green) +
+                      "," + std::to_string(screen.Blue) + ",50.00,120.00,0.00\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(",52.125,-3.50,7.00\n"), std::string::npos) << text;
+
+  // Read back, the reading and the colour are the same.
+  const StoredColours back = ParseUserColoursText(text, SmallRange());
+  ASSERT_TRUE(back.Ok()) << back.Error;
+  EXPECT_EQ(back.Colours.Entries(), colours.Entries());
+  EXPECT_EQ(UserColoursText(back.Colours), text);
+
+  // A colour given in the dialog has no reading.
+  colours.Set(0, MakeColour(1, 2, 3));
+  EXPECT_FALSE(colours.EntryOf(0)->Reading);
+}
+
+TEST(Readings, OfD65AreKeptAsD50) {
+  const MeasurementImport import =
+      ParseMeasurements("#illuminant=D65\nnumber,L,a,b\n310,50,120,0\n", SmallRange());
+  ASSERT_TRUE(import.Ok()) << import.Error;
+  ASSERT_TRUE(import.Entries[0].Reading);
+  const LabColour kept = *import.Entries[0].Reading;
+  const LabColour d50 = LabToD50({50, 120, 0}, LabWhite::D65);
+  EXPECT_NEAR(kept.L, d50.L, 1e-4);
+  EXPECT_NEAR(kept.a, d50.a, 1e-4);
+  EXPECT_NEAR(kept.b, d50.b, 1e-4);
+  EXPECT_GT(std::fabs(kept.a - 120), 1);  // adapted, not copied
+  // The same screen colour from the kept reading as from the one read.
+  const LabToScreen fromKept = LabToSrgb(kept, LabWhite::D50);
+  EXPECT_EQ(MakeColour(fromKept.Colour.Red, fromKept.Colour.Green, fromKept.Colour.Blue),
+            import.Entries[0].Colour);
+}
+
+// Beside R, G, B, L*a*b* is the colour's reading only when it gives that
+// colour: an export's, or an old file's, whose L*a*b* was worked out from R,
+// G, B. Any other is ignored, as R, G, B wins.
+TEST(Readings, BesideRgbOnlyWhenTheyAgree) {
+  const std::string old = Line("310", 10);
+  const MeasurementImport import = ParseMeasurements(
+      Header + "\n" + old + "\nEcru,200,190,180,10.00,0.00,0.00\n3865,1,2,3,x,y,z\n", SmallRange());
+  ASSERT_TRUE(import.Ok()) << import.Error;
+  ASSERT_TRUE(import.Entries[0].Reading);
+  EXPECT_FALSE(import.Entries[1].Reading);
+  EXPECT_FALSE(import.Entries[2].Reading);
+  UserColours colours(SmallRange());
+  colours.Add(import);
+  // An old file is written back as it was.
+  EXPECT_EQ(UserColourLine(*colours.EntryOf(0)), old);
+}
+
 // ---- Files ----
 
 using ColourFiles = TempDirTest;
@@ -456,7 +755,8 @@ TEST_F(ColourFiles, OnlyRegularFilesWithinTheLimitAreRead) {
 
   const ColoursFile utf16 = ReadColoursFile((dir_ / "utf16.csv").string());
   ASSERT_EQ(utf16.Status, ColoursFile::State::Read) << utf16.Reason;
-  EXPECT_EQ(utf16.Text, "number,hex\n\xE9,#010203");
+  EXPECT_EQ(utf16.Text, "number,hex\n\xC3\xA9,#010203");
+  EXPECT_EQ(utf16.Bytes, bytes);
   EXPECT_EQ(ReadColoursFile((dir_ / "limit.csv").string()).Status, ColoursFile::State::Read);
   const ColoursFile large = ReadColoursFile((dir_ / "large.csv").string());
   EXPECT_EQ(large.Status, ColoursFile::State::Failed);

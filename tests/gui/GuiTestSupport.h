@@ -137,14 +137,16 @@ inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
 struct RecordedBox {
   QString Text;
   QString Caption;
+  huefinder::MessageSeverity Severity = huefinder::MessageSeverity::Plain;
+  QWidget *Parent = nullptr;
 };
 
 // Collects message boxes instead of showing them, for as long as it lives.
 class BoxRecorder {
  public:
   BoxRecorder() {
-    huefinder::SetMessageBoxHandler([this](const QString &text, const QString &caption) {
-      Boxes.push_back({text, caption});
+    huefinder::SetMessageBoxHandler([this](const huefinder::MessageRequest &box) {
+      Boxes.push_back({box.Text, box.Caption, box.Severity, box.Parent});
       if (WhileShown) WhileShown(Boxes.back());
     });
   }

@@ -1,7 +1,10 @@
 // The program's command line, run as a program: --help and --version answer
 // on standard output and exit 0, with or without a display; an unknown
 // option or a second file is a usage error (exit 2, a message on standard
-// error, nothing on standard output); Qt's own options pass through.
+// error, nothing on standard output); Qt's own options pass through; a
+// display that cannot be opened is said so, exit 1.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -14,13 +17,18 @@ struct Run {
   QString Err;
 };
 
-// Runs the program; a display only when asked, the offscreen one.
-Run RunProgram(const QStringList &arguments, bool display) {
+// Runs the program; a display only when asked, the offscreen one, and the
+// variables given.
+Run RunProgram(const QStringList &arguments, bool display,
+               const QStringList &variables = QStringList()) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
   if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  for (const QString &variable : variables)
+    environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                       variable.section(QLatin1Char('='), 1));
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(HUEFINDER_EXE), arguments);
   Run run;
@@ -93,6 +101,29 @@ class CommandLineTest : public QObject {
     }
     // A usage error says where to look.
     if (exitCode == 2) QVERIFY(run.Err.contains(QStringLiteral("huefinder --help")));
+  }
+
+  // A display variable that names a display nobody serves: a sentence of
+  // ours and exit code 1, never Qt's abort and its page about reinstalling.
+  void aDisplayThatIsNotThereEndsWithExit1_data() {
+    QTest::addColumn<QStringList>("variables");
+    // An X display number no server here has a socket for.
+    int number = 179;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) ++number;
+    const QString runtime = QDir::tempPath() + QStringLiteral("/huefinder-no-display");
+    QDir().mkpath(runtime);
+    QTest::newRow("X11") << QStringList{QStringLiteral("DISPLAY=:%1").arg(number)};
+    QTest::newRow("Wayland without a compositor") << QStringList{
+        QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime};
+  }
+  void aDisplayThatIsNotThereEndsWithExit1() {
+    QFETCH(QStringList, variables);
+    const Run run = RunProgram({}, false, variables);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains(QStringLiteral("huefinder: no display could be opened")),
+             qPrintable(run.Err));
+    QVERIFY2(!run.Err.contains(QStringLiteral("Reinstalling")), qPrintable(run.Err));
+    QCOMPARE(run.Out, QString());
   }
 
   // -platform is Qt's, not an unknown option, and names a display: the

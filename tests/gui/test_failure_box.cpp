@@ -1,11 +1,17 @@
 // An exception that escapes an event handler: the failure box with the
 // application's title and the exception's message, and the event loop goes on.
+// Every box shows outside text as it is written: markup in a file name is
+// never made a link.
 #include <functional>
 #include <new>
 #include <stdexcept>
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "GuiTestSupport.h"
@@ -31,6 +37,37 @@ class TFailingControl : public QWidget {
     return true;
   }
 };
+
+// What a box showed on the screen, read while it is up; it is then closed.
+struct ShownBox {
+  bool Shown = false;
+  Qt::TextFormat Format = Qt::AutoText;
+  QString Text;
+  QString Caption;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+  QWidget *Parent = nullptr;
+};
+
+ShownBox WhileUp(const std::function<void()> &show) {
+  ShownBox seen;
+  // Looked for until it is up: opening a picture runs loops of its own first.
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) return;
+    look.stop();
+    seen = {true,        box->textFormat(),      box->text(),        box->windowTitle(),
+            box->icon(), box->standardButtons(), box->parentWidget()};
+    box->done(QMessageBox::Ok);
+  });
+  look.start(5);
+  show();
+  return seen;
+}
+
+const QString Markup =
+    QStringLiteral("/tmp/<a href=\"https:example.com\">click here.png</a> <b>bold");
 
 }  // namespace
 
@@ -102,6 +139,72 @@ class FailureBoxTest : public QObject {
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(recorder.Boxes.size(), std::size_t{1});
+  }
+
+  void everyBoxShowsItsTextAsPlainText_data() {
+    QTest::addColumn<int>("severity");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("plain") << int(huefinder::MessageSeverity::Plain) << int(QMessageBox::NoIcon);
+    QTest::newRow("information") << int(huefinder::MessageSeverity::Information)
+                                 << int(QMessageBox::Information);
+    QTest::newRow("warning") << int(huefinder::MessageSeverity::Warning)
+                             << int(QMessageBox::Warning);
+    QTest::newRow("error") << int(huefinder::MessageSeverity::Error) << int(QMessageBox::Critical);
+  }
+  void everyBoxShowsItsTextAsPlainText() {
+    QFETCH(int, severity);
+    QFETCH(int, icon);
+    QWidget window;
+    const ShownBox box = WhileUp([&] {
+      huefinder::ShowMessageBox(&window, static_cast<huefinder::MessageSeverity>(severity), Markup,
+                                QStringLiteral("Import"));
+    });
+    QVERIFY(box.Shown);
+    QCOMPARE(box.Format, Qt::PlainText);
+    QCOMPARE(box.Text, Markup);
+    QCOMPARE(box.Caption, QStringLiteral("Import"));
+    QCOMPARE(int(box.Icon), icon);
+    QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.Parent, static_cast<QWidget *>(&window));
+  }
+
+  // The boxes whose look is laid down: a missing list file's (the error icon,
+  // OK and Cancel, before any window), and the failure box (the program's
+  // title).
+  void theLaidDownBoxesKeepTheirLook() {
+    const ShownBox list = WhileUp([] {
+      huefinder::ShowListFileBox(QStringLiteral("Thread Colour List (") + Markup +
+                                     QStringLiteral(") not found in the application directory"),
+                                 QStringLiteral("Error"));
+    });
+    QVERIFY(list.Shown);
+    QCOMPARE(list.Format, Qt::PlainText);
+    QVERIFY(list.Text.contains(Markup));
+    QCOMPARE(list.Caption, QStringLiteral("Error"));
+    QCOMPARE(list.Icon, QMessageBox::Critical);
+    QCOMPARE(list.Buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(!list.Parent);
+    const ShownBox failure = WhileUp([] { huefinder::ShowFailureBox(Markup); });
+    QCOMPARE(failure.Format, Qt::PlainText);
+    QCOMPARE(failure.Caption, QStringLiteral("Huefinder"));
+    QCOMPARE(failure.Icon, QMessageBox::Critical);
+  }
+
+  // A picture that cannot be opened, named with markup: the box of the
+  // window shows the name as written.
+  void aPictureNamedWithMarkupIsNamedAsWritten() {
+    ClearedSettings settings;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("<a href=\"https:example.com\">click"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString picture = folder + QStringLiteral("/here <b>now<i>.png");
+    QVERIFY(WriteBytes(picture, "not a picture at all"));
+    huefinder::TThreadPickerForm w(FixtureDir("search"));
+    const ShownBox box = WhileUp([&] { w.OpenPicture(picture); });
+    QVERIFY(box.Shown);
+    QCOMPARE(box.Format, Qt::PlainText);
+    QVERIFY2(box.Text.contains(QStringLiteral("here <b>now<i>.png")), qPrintable(box.Text));
+    QCOMPARE(box.Parent, static_cast<QWidget *>(&w));
   }
 
   void failureWhileTheBoxIsUpShowsNoSecondBox() {

@@ -727,6 +727,29 @@ class OwnedThreadsTest : public QObject {
                qPrintable(boxes.Boxes[0].Text));
   }
 
+  // A chosen line's swatch shows its thread's colour, not tinted by the
+  // selection.
+  void theChosenLinesSwatchKeepsItsColour() {
+    ClearedSettings settings;
+    ClearedOwned owned;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithMyThreads(w, [](TOwnedThreadsDialog &d) {
+      QTreeWidget *list = ThreadList(d);
+      QTreeWidgetItem *red = nullptr;
+      for (int row = 0; row < list->topLevelItemCount(); ++row)
+        if (list->topLevelItem(row)->text(1) == QStringLiteral("321"))
+          red = list->topLevelItem(row);
+      QVERIFY(red);
+      list->setCurrentItem(red);
+      QVERIFY(red->isSelected());
+      const QImage selected =
+          red->icon(1).pixmap(list->iconSize(), d.devicePixelRatioF(), QIcon::Selected).toImage();
+      const qreal ratio = selected.devicePixelRatio();
+      QCOMPARE(selected.pixelColor(QPoint(qRound(7 * ratio), qRound(7 * ratio))),
+               QColor(199, 43, 59));
+    });
+  }
+
   // A file that never ends, or claims no size and holds more than memory:
   // a box that says why in words, never an exception's text.
   // (Address space is bounded while it runs, so that a reading without a

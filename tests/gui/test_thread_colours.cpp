@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include "colours/gui/ColourStore.h"
 #include "colours/gui/RangeColours.h"
 #include "colours/gui/ThreadColoursDialog.h"
+#include "colours/gui/ThreadColoursParts.h"
 #include "owned/gui/OwnedStore.h"
 
 using namespace guitest;
@@ -318,8 +321,14 @@ class ThreadColoursTest : public QObject {
       QVERIFY(d.isVisible());
       QCOMPARE(d.Colours().Of(RoyalBlue), std::optional(huefinder::MakeColour(9, 9, 9)));
       QCOMPARE(boxes.Boxes.size(), std::size_t(1));
-      QVERIFY2(boxes.Boxes[0].Text.contains(QDir::toNativeSeparators(ColoursPath())),
-               qPrintable(boxes.Boxes[0].Text));
+      const QString &text = boxes.Boxes[0].Text;
+      QVERIFY2(text.contains(QDir::toNativeSeparators(ColoursPath())), qPrintable(text));
+      // In the system's words, never Qt's "Unknown error".
+      QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
+      if (!readOnlyFolder)
+        QVERIFY2(text.contains(QStringLiteral("File too large")), qPrintable(text));
+      QCOMPARE(boxes.Boxes[0].Parent, static_cast<QWidget *>(&d));
+      QCOMPARE(boxes.Boxes[0].Severity, huefinder::MessageSeverity::Error);
       Press(d, QDialogButtonBox::Cancel);
     });
     QCOMPARE(ReadColours(), old);
@@ -329,8 +338,9 @@ class ThreadColoursTest : public QObject {
     QVERIFY(!w.RangeColours().ThreadMarked(RoyalBlue));
   }
 
-  // An import takes every reading it can read, tells how many lay beyond the
-  // screen's colours, and lists the numbers of no thread, which are kept.
+  // An import takes every reading it can read, tells which lay beyond the
+  // screen's colours, and lists the numbers of no thread, which are kept. The
+  // reading beyond is kept as read, and exported so.
   void importTellsWhatItTookAndKeepsUnknownNumbers() {
     ClearedSettings settings;
     ClearedColours colours;
@@ -356,6 +366,8 @@ class ThreadColoursTest : public QObject {
       QVERIFY2(text.contains(QStringLiteral("2 colours of DMC threads were taken")),
                qPrintable(text));
       QVERIFY2(text.contains(QStringLiteral("1 reading lay beyond")), qPrintable(text));
+      // The thread whose reading lay beyond is named.
+      QVERIFY2(text.contains(QStringLiteral("kept as read:\n321\n")), qPrintable(text));
       QVERIFY2(text.contains(QStringLiteral("\n9999")), qPrintable(text));
       QCOMPARE(d.Colours().Count(), 2);
       QVERIFY(Find<QLabel>(d, "ColoursCount")->text().contains(QStringLiteral("9999")));
@@ -366,6 +378,7 @@ class ThreadColoursTest : public QObject {
     // The number of no thread is kept, in its place, in the store and the export.
     const QByteArray stored = ReadColours();
     QVERIFY2(stored.contains("\n9999,119,119,119,"), stored.constData());
+    QVERIFY2(stored.contains(",50.00,120.00,0.00\n"), stored.constData());
     QFile file(exported);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stored);
@@ -420,6 +433,210 @@ class ThreadColoursTest : public QObject {
       Press(d, QDialogButtonBox::Cancel);
     });
     QCOMPARE(ReadColours(), damaged);
+  }
+
+  // Two windows, or a window and a text editor, change the same file while
+  // Thread Colours is open: OK makes the dialog's own changes on the file as
+  // it is then, so the other's stay.
+  void otherChangesMadeWhileTheDialogIsOpenStay_data() {
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("another window") << false;
+    QTest::newRow("a text editor") << true;
+  }
+  void otherChangesMadeWhileTheDialogIsOpenStay() {
+    QFETCH(bool, editor);
+    ClearedSettings settings;
+    ClearedColours colours;
+    TThreadPickerForm first(FixtureDir(Range));
+    TThreadPickerForm second(FixtureDir(Range));
+    WithThreadColours(first, [&](TThreadColoursDialog &mine) {
+      if (editor) {
+        QVERIFY(WriteColours("number,R,G,B\n310,10,10,10\n"));
+      } else {
+        GiveColour(second, Black, QStringLiteral("10,10,10"));
+      }
+      QVERIFY(ReadColours().contains("\n310,10,10,10"));
+      mine.ChooseThread(Red);
+      mine.SetChosenColour(huefinder::MakeColour(20, 20, 20));
+      Press(mine, QDialogButtonBox::Ok);
+      QVERIFY(!mine.isVisible());
+    });
+    const QByteArray stored = ReadColours();
+    QVERIFY2(stored.contains("\n310,10,10,10"), stored.constData());
+    QVERIFY2(stored.contains("\n321,20,20,20,"), stored.constData());
+    // The window that saved last shows both.
+    QCOMPARE(Hint(first, "Label1"), QStringLiteral("2 threads use your colours"));
+    QCOMPARE(first.Threads()[Black].Colour, huefinder::MakeColour(10, 10, 10));
+  }
+
+  // Numbers that Windows-1252 cannot write stay as they were written, each a
+  // number of its own, and so does every other byte of the file.
+  void numbersBeyondTheCodePageSurviveASave() {
+    ClearedSettings settings;
+    ClearedColours colours;
+    // "雪", "月" and "№5", numbers of no thread.
+    const QByteArray unknown =
+        "\xE9\x9B\xAA,1,2,3,0.75,0.47,-1.02\r\n\xE6\x9C\x88,1,2,3,0.75,0.47,-1.02\r\n"
+        "\xE2\x84\x96"
+        "5,4,5,6,1.50,0.00,0.00\r\n";
+    QVERIFY(WriteColours("number,R,G,B,L,a,b\r\n" + unknown));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    WithThreadColours(w, [](TThreadColoursDialog &d) {
+      const QString count = Find<QLabel>(d, "ColoursCount")->text();
+      QVERIFY2(count.contains(QStringLiteral("3 colours for numbers")), qPrintable(count));
+      QVERIFY2(count.contains(QString::fromUtf8("\xE9\x9B\xAA, \xE6\x9C\x88, \xE2\x84\x96"
+                                                "5")),
+               qPrintable(count));
+      d.ChooseThread(Red);
+      d.SetChosenColour(huefinder::MakeColour(20, 20, 20));
+      Press(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(boxes.Boxes.empty());
+    const QByteArray stored = ReadColours();
+    QVERIFY2(stored.startsWith("number,R,G,B,L,a,b\r\n" + unknown + "321,20,20,20,"),
+             stored.constData());
+    QVERIFY(stored.endsWith("\r\n"));
+  }
+
+  // What the reader would refuse is never written: a number so long that its
+  // line would pass the reader's limit is not imported, and the file stays
+  // one the next window reads.
+  void aColourTheReaderWouldRefuseIsNotKept() {
+    ClearedSettings settings;
+    ClearedColours colours;
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("long.csv"));
+    QVERIFY(WriteBytes(table, "number,hex\n" + QByteArray(4080, '7') + ",#010203\n796,#0A0B0C\n"));
+    BoxRecorder boxes;
+    {
+      TThreadPickerForm w(FixtureDir(Range));
+      WithThreadColours(w, [&](TThreadColoursDialog &d) {
+        d.ImportFile(table);
+        QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+        QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral("nothing was changed")),
+                 qPrintable(boxes.Boxes[0].Text));
+        QVERIFY2(boxes.Boxes[0].Text.contains(QStringLiteral("longer than 4096 bytes")),
+                 qPrintable(boxes.Boxes[0].Text));
+        QCOMPARE(d.Colours().Count(), 0);
+        d.ChooseThread(RoyalBlue);
+        d.SetChosenColour(huefinder::MakeColour(10, 11, 12));
+        Press(d, QDialogButtonBox::Ok);
+      });
+    }
+    TThreadPickerForm next(FixtureDir(Range));
+    QCOMPARE(boxes.Boxes.size(), std::size_t(1));
+    QCOMPARE(Hint(next, "Label1"), QStringLiteral("1 thread uses your colours"));
+  }
+
+  // A number of thousands of characters makes no dialog wider than a screen.
+  void longTextsKeepTheDialogOnTheScreen() {
+    ClearedSettings settings;
+    ClearedColours colours;
+    QVERIFY(WriteColours("number,R,G,B\n" + QByteArray(4000, '7') + ",1,2,3\n310,1,2,3\n"));
+    BoxRecorder boxes;
+    TThreadPickerForm w(FixtureDir(Range));
+    QVERIFY(boxes.Boxes.empty());
+    WithThreadColours(w, [](TThreadColoursDialog &d) {
+      QVERIFY(Find<QLabel>(d, "ColoursCount")->text().contains(QStringLiteral("777")));
+      QVERIFY2(d.sizeHint().width() < 1000, qPrintable(QString::number(d.sizeHint().width())));
+      QVERIFY2(d.minimumSizeHint().width() < 1000,
+               qPrintable(QString::number(d.minimumSizeHint().width())));
+      QVERIFY2(d.width() < 1000, qPrintable(QString::number(d.width())));
+    });
+  }
+
+  // "N threads use your colours": the filter shows just those, with or
+  // without a typed filter, and follows the colours as they change.
+  void theListCanKeepToTheThreadsWithYourColours() {
+    ClearedSettings settings;
+    ClearedColours colours;
+    QVERIFY(WriteColours("number,R,G,B\n321,1,2,3\n3865,4,5,6\n"));
+    TThreadPickerForm w(FixtureDir(Range));
+    WithThreadColours(w, [](TThreadColoursDialog &d) {
+      auto *list = Find<QTreeWidget>(d, "ColoursList");
+      const auto shown = [list] {
+        QStringList numbers;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+          if (!list->topLevelItem(row)->isHidden()) numbers << list->topLevelItem(row)->text(0);
+        return numbers.join(QLatin1Char(' '));
+      };
+      QCOMPARE(shown(), QStringLiteral("310 321 3865 796"));
+      auto *only = Find<QCheckBox>(d, "OnlyYoursCheck");
+      only->setChecked(true);
+      QCOMPARE(shown(), QStringLiteral("321 3865"));
+      Find<QLineEdit>(d, "ColoursFilter")->setText(QStringLiteral("3"));
+      QCOMPARE(shown(), QStringLiteral("321 3865"));
+      Find<QLineEdit>(d, "ColoursFilter")->setText(QStringLiteral("white"));
+      QCOMPARE(shown(), QStringLiteral("3865"));
+      Find<QLineEdit>(d, "ColoursFilter")->clear();
+      d.ChooseThread(Red);
+      Find<QPushButton>(d, "ResetButton")->click();
+      QCOMPARE(shown(), QStringLiteral("3865"));
+      only->setChecked(false);
+      QCOMPARE(shown(), QStringLiteral("310 321 3865 796"));
+    });
+  }
+
+  // A chosen line's swatches show the colours they stand for, not tinted by
+  // the selection: 321's red is not made mauve.
+  void theChosenLinesSwatchesKeepTheirColours() {
+    ClearedSettings settings;
+    ClearedColours colours;
+    QVERIFY(WriteColours("number,R,G,B\n321,200,200,200\n"));
+    TThreadPickerForm w(FixtureDir(Range));
+    WithThreadColours(w, [](TThreadColoursDialog &d) {
+      d.ChooseThread(Red);
+      auto *list = Find<QTreeWidget>(d, "ColoursList");
+      QTreeWidgetItem *item = list->currentItem();
+      QVERIFY(item && item->isSelected());
+      const QImage selected = item->icon(huefinder::threadcolours::SwatchColumn)
+                                  .pixmap(list->iconSize(), d.devicePixelRatioF(), QIcon::Selected)
+                                  .toImage();
+      const qreal ratio = selected.devicePixelRatio();
+      const auto at = [&](int x) {
+        return selected.pixelColor(QPoint(qRound(x * ratio), qRound(7 * ratio)));
+      };
+      QCOMPARE(at(7), QColor(199, 43, 59));  // listed
+      QCOMPARE(at(huefinder::threadcolours::SwatchSize + huefinder::threadcolours::SwatchGap + 7),
+               QColor(200, 200, 200));  // yours
+    });
+  }
+
+  // Import and Export start in the folder last used, in this dialog or My
+  // Threads, in this window or the next.
+  void importAndExportStartInTheFolderLastUsed() {
+    ClearedSettings settings;
+    ClearedColours colours;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("readings"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString table = folder + QStringLiteral("/mine.csv");
+    QVERIFY(WriteBytes(table, "number,R,G,B\n310,1,2,3\n"));
+    BoxRecorder boxes;
+    const auto startFolder = [](const char *button, TThreadColoursDialog &d) {
+      QString shown;
+      QTimer::singleShot(0, [&] {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!files) qFatal("%s showed no file dialog", button);
+        shown = files->directory().absolutePath();
+        files->reject();
+      });
+      Find<QPushButton>(d, button)->click();
+      return shown;
+    };
+    {
+      TThreadPickerForm w(FixtureDir(Range));
+      WithThreadColours(w, [&](TThreadColoursDialog &d) {
+        QCOMPARE(startFolder("ImportButton", d), QDir::homePath());
+        d.ImportFile(table);
+        QCOMPARE(d.Colours().Count(), 1);
+        QCOMPARE(startFolder("ExportButton", d), folder);
+      });
+    }
+    TThreadPickerForm next(FixtureDir(Range));
+    WithThreadColours(
+        next, [&](TThreadColoursDialog &d) { QCOMPARE(startFolder("ImportButton", d), folder); });
   }
 };
 

@@ -1,12 +1,10 @@
 #include "colours/gui/ColourStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-#include "data/TextEncoding.h"
+#include "qt/SaveFile.h"
 #include "qt/UserDataFiles.h"
 
 namespace huefinder {
@@ -14,41 +12,24 @@ namespace {
 
 QString Reason(const std::string &systemText) { return QString::fromLocal8Bit(systemText.c_str()); }
 
-}  // namespace
-
-bool SaveTextFile(const QString &path, const QByteArray &bytes, QString *reason) {
-  const auto fail = [&](const QString &why) {
-    if (reason) *reason = why;
+// Only what the reader takes back is written.
+bool SaveColoursBytes(const QString &path, const std::string &bytes, QString *reason) {
+  if (const std::optional<std::string> fault = StoredColoursFault(bytes)) {
+    if (reason) *reason = QString::fromStdString(*fault);
     return false;
-  };
-  // A folder, FIFO or device in the file's place is not replaced.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isFile())
-    return fail(QStringLiteral("it is not a plain file"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    const QString why = file.errorString();
-    file.cancelWriting();
-    return fail(why);
   }
-  // commit() of Qt 6.4 can report success after a flush that failed: the
-  // flush is checked on its own first.
-  if (!file.flush()) {
-    const QString why = file.errorString();
-    file.cancelWriting();
-    return fail(why);
-  }
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  return SaveFileWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                       reason);
 }
 
+}  // namespace
+
 QByteArray UserColoursFileBytes(const UserColours &colours) {
-  return QByteArray::fromStdString(Cp1252ToUtf8(UserColoursText(colours)));
+  return QByteArray::fromStdString(UserColoursText(colours));
 }
 
 bool WriteUserColoursFile(const QString &path, const UserColours &colours, QString *reason) {
-  return SaveTextFile(path, UserColoursFileBytes(colours), reason);
+  return SaveColoursBytes(path, UserColoursText(colours), reason);
 }
 
 TUserColourStore::TUserColourStore(const QString &folder)
@@ -76,22 +57,47 @@ LoadedColours TUserColourStore::Load(const std::string &rangeKey,
   if (!stored.Ok()) {
     loaded.Failure =
         QStringLiteral("Your colours of this range's threads (%1) could not be read: %2")
-            .arg(name, QString::fromStdString(Cp1252ToUtf8(stored.Error)));
+            .arg(name, QString::fromStdString(stored.Error));
     return loaded;
   }
   loaded.Colours = std::move(stored.Colours);
   return loaded;
 }
 
-bool TUserColourStore::Save(const std::string &rangeKey, const UserColours &colours,
-                            QString *reason) const {
-  // The folder of the range's file: the store's own, or one below it.
-  const QString folder = QFileInfo(PathFor(rangeKey)).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder);
+bool TUserColourStore::SaveChanges(const std::string &rangeKey,
+                                   const DynamicArray<DMCColourData> &threads,
+                                   const std::vector<ColourChange> &changes, bool replaceUnreadable,
+                                   UserColours *saved, QString *reason) const {
+  const QString path = PathFor(rangeKey);
+  const ColoursFile now = ReadColoursFile(QFile::encodeName(path).toStdString());
+  QString unreadable;
+  if (now.Status == ColoursFile::State::Failed) {
+    unreadable = Reason(now.Reason);
+  } else if (now.Status == ColoursFile::State::Read) {
+    const StoredColours parsed = ParseUserColoursText(now.Text, threads);
+    if (!parsed.Ok()) unreadable = QString::fromStdString(parsed.Error);
+  }
+  if (!unreadable.isEmpty() && !replaceUnreadable) {
+    if (reason) {
+      *reason = QCoreApplication::translate("TUserColourStore", "it could not be read again: %1")
+                    .arg(unreadable);
+    }
     return false;
   }
-  return WriteUserColoursFile(PathFor(rangeKey), colours, reason);
+  const bool read = now.Status == ColoursFile::State::Read && unreadable.isEmpty();
+  const std::string bytes = ApplyColourChanges(read ? now.Bytes : std::string(), threads, changes);
+  // A file left as it was is not written again.
+  if (!(read && bytes == now.Bytes)) {
+    // The folder of the range's file: the store's own, or one below it.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+      if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder);
+      return false;
+    }
+    if (!SaveColoursBytes(path, bytes, reason)) return false;
+  }
+  if (saved) *saved = ParseUserColoursText(DecodeColoursText(bytes), threads).Colours;
+  return true;
 }
 
 }  // namespace huefinder

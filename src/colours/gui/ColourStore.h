@@ -1,9 +1,11 @@
 // The colours a stitcher gives each range's threads, on disk: one file per
 // floss range, colours/<stem>.csv in the user's data folder, in the stored
-// form of UserColoursText (number,R,G,B,L,a,b), UTF-8.
+// form of UserColoursText (number,R,G,B,L,a,b). A new file is UTF-8; a save
+// changes only the lines of what changed, in the file's own encoding.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -13,15 +15,10 @@
 
 namespace huefinder {
 
-// Writes a file whole or not at all (QSaveFile): the bytes are written, then
-// flushed and checked, and only then put in the old file's place, so a full
-// disk or a crash leaves the old file as it was. False on failure, with the
-// reason in *reason.
-bool SaveTextFile(const QString &path, const QByteArray &bytes, QString *reason);
-
-// The text of a range's colours as the files hold it.
+// The text of a range's colours as a new file holds it.
 QByteArray UserColoursFileBytes(const UserColours &colours);
-// Writes it with SaveTextFile.
+// Writes a new file of them (SaveFileWhole); a file the reader would refuse
+// is not written. False on failure, with the reason in *reason.
 bool WriteUserColoursFile(const QString &path, const UserColours &colours, QString *reason);
 
 struct LoadedColours {
@@ -45,8 +42,17 @@ class TUserColourStore {
 
   // Only a regular file is read, and only so much of it (ReadColoursFile).
   LoadedColours Load(const std::string &rangeKey, const DynamicArray<DMCColourData> &threads) const;
-  // Makes the folder when it is missing.
-  bool Save(const std::string &rangeKey, const UserColours &colours, QString *reason) const;
+
+  // Makes a dialog's changes on the file as it is now, which another window
+  // or an editor may have changed since the dialog read it: their changes
+  // stay, and only the lines of this one's are changed (ApplyColourChanges).
+  // A file that cannot be read now is replaced when `replaceUnreadable`, and
+  // left alone otherwise; a file the reader would refuse is never written.
+  // Makes the folder when it is missing. On success *saved holds the colours
+  // the file now gives.
+  bool SaveChanges(const std::string &rangeKey, const DynamicArray<DMCColourData> &threads,
+                   const std::vector<ColourChange> &changes, bool replaceUnreadable,
+                   UserColours *saved, QString *reason) const;
 
  private:
   QString folder_;

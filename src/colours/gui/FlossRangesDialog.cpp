@@ -186,8 +186,12 @@ void TFlossRangesDialog::ShowButtons() {
 
 bool TFlossRangesDialog::Ask(const QString &question) {
   if (confirm_) return confirm_(question);
-  return QMessageBox::question(this, Caption(), question, QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  // The title in the question is outside text: shown as written.
+  QMessageBox box(QMessageBox::Question, Caption(), question, QMessageBox::Yes | QMessageBox::No,
+                  this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void TFlossRangesDialog::AddClick() {
@@ -201,8 +205,9 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   const QString shown = QDir::toNativeSeparators(path);
   const RangeImport import = ReadRangeFile(Encoded(path));
   if (!import.Ok()) {
-    ShowErrorBox(tr("%1 cannot be added as a floss range: %2.").arg(shown, Utf8(import.Error)),
-                 Caption());
+    ShowMessageBox(this, MessageSeverity::Error,
+                   tr("%1 cannot be added as a floss range: %2.").arg(shown, Utf8(import.Error)),
+                   Caption());
     return false;
   }
   QString name = title.value_or(QString());
@@ -237,7 +242,8 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   progress.close();
   if (added.Cancelled) return false;
   if (!added.Ok()) {
-    ShowErrorBox(tr("%1 was not added: %2.").arg(shown, Utf8(added.Error)), Caption());
+    ShowMessageBox(this, MessageSeverity::Error,
+                   tr("%1 was not added: %2.").arg(shown, Utf8(added.Error)), Caption());
     return false;
   }
   changed_ = true;
@@ -245,9 +251,11 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   ChooseRange(added.Range.Stem);
   const std::string notes = RangeNotesText(import);
   if (!notes.empty()) {
-    ShowMessage(tr("\"%1\" was added with %n thread(s). From %2:", nullptr, added.Range.Threads)
-                    .arg(Utf8(added.Range.Title), QFileInfo(path).fileName()) +
-                QStringLiteral("\n\n") + Utf8(notes).trimmed());
+    ShowMessageBox(this, MessageSeverity::Information,
+                   tr("\"%1\" was added with %n thread(s). From %2:", nullptr, added.Range.Threads)
+                           .arg(Utf8(added.Range.Title), QFileInfo(path).fileName()) +
+                       QStringLiteral("\n\n") + Utf8(notes).trimmed(),
+                   Caption());
   }
   return true;
 }
@@ -265,7 +273,8 @@ void TFlossRangesDialog::RenameClick() {
 bool TFlossRangesDialog::RenameRange(const std::string &stem, const QString &title) {
   std::string reason;
   if (!store_.Rename(stem, title.toStdString(), &reason, names_)) {
-    ShowErrorBox(tr("The range was not renamed: %1.").arg(Utf8(reason)), Caption());
+    ShowMessageBox(this, MessageSeverity::Error,
+                   tr("The range was not renamed: %1.").arg(Utf8(reason)), Caption());
     return false;
   }
   changed_ = true;
@@ -291,7 +300,8 @@ bool TFlossRangesDialog::RemoveRange(const std::string &stem) {
   if (beforeRemove_ && !beforeRemove_(stem)) return false;
   std::string reason;
   if (!store_.Remove(stem, &reason)) {
-    ShowErrorBox(tr("The range was not removed: %1.").arg(Utf8(reason)), Caption());
+    ShowMessageBox(this, MessageSeverity::Error,
+                   tr("The range was not removed: %1.").arg(Utf8(reason)), Caption());
     return false;
   }
   changed_ = true;

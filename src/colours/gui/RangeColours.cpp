@@ -1,5 +1,6 @@
 #include "colours/gui/RangeColours.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "colours/RangeSources.h"
@@ -98,32 +99,41 @@ bool TRangeColours::Replace(UserColours colours, const std::function<void()> &be
 }
 
 UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, ColourValue entered,
-                                const std::string &programDir) {
+                                const std::string &programDir, TransferFolder folder) {
   // The colours shown now, to compare the file's with.
   UserColours shown = colours_;
   QString notice;
-  if (!key_.empty() && !Reread()) {
+  const bool readable = key_.empty() || Reread();
+  if (!readable) {
     notice =
         failure_ +
         QStringLiteral(" The list below starts with no colours of yours; OK replaces that file.");
-    ShowErrorBox(notice, Caption);
+    ShowMessageBox(parent, MessageSeverity::Error, notice, Caption);
   }
+  // What the dialog's changes are counted against.
+  const UserColours before = colours_;
   UserColours result = colours_;
   colours_ = std::move(shown);
-  const auto save = [&](const UserColours &edited) {
+  const auto save = [&](QWidget *dialog, const UserColours &edited) {
     QString reason;
-    if (!store_.Save(key_, edited, &reason)) {
-      ShowErrorBox(QStringLiteral("Your colours could not be saved to %1: %2.")
-                       .arg(QDir::toNativeSeparators(FilePath()), reason),
-                   Caption);
+    UserColours saved;
+    if (!store_.SaveChanges(key_, ListedThreads(), ColourChangesBetween(before, edited), !readable,
+                            &saved, &reason)) {
+      ShowMessageBox(dialog, MessageSeverity::Error,
+                     QCoreApplication::translate("TRangeColours",
+                                                 "Your colours could not be saved to %1: %2. The "
+                                                 "file was left as it was.")
+                         .arg(QDir::toNativeSeparators(FilePath()), reason),
+                     Caption);
       return false;
     }
     failure_.clear();
-    result = edited;
+    result = std::move(saved);
     return true;
   };
   TThreadColoursDialog dialog(listTitle, ListedThreads(), result, entered,
-                              ReadRangeSource(programDir, key_), notice, save, parent);
+                              ReadRangeSource(programDir, key_), notice, save, std::move(folder),
+                              parent);
   dialog.exec();
   return result;
 }

@@ -20,6 +20,7 @@
 #include "colours/gui/ColourStore.h"
 #include "data/ListFiles.h"
 #include "data/Stitchstructures.h"
+#include "qt/FileTransfer.h"
 
 class QWidget;
 
@@ -60,11 +61,15 @@ class TRangeColours {
   bool Replace(UserColours colours, const std::function<void()> &beforeChange = {});
 
   // Thread Colours: reads the file again (edits made elsewhere count) and
-  // shows the dialog, which saves with OK. Returns the colours to show: those
-  // saved, or after Cancel those read. `entered` is the window's colour, for
-  // Use Entered Colour; `programDir` holds RangeSources.ini.
+  // shows the dialog. OK makes the dialog's changes on the file as it is
+  // then (TUserColourStore::SaveChanges), so that another window's save in
+  // between stays; when that fails a box says why, the file stays as it was
+  // and the dialog stays open. Returns the colours to show: those the file
+  // holds after OK, or after Cancel those read. `entered` is the window's
+  // colour, for Use Entered Colour; `programDir` holds RangeSources.ini;
+  // Import and Export start in `folder`.
   UserColours Edit(QWidget *parent, const QString &listTitle, ColourValue entered,
-                   const std::string &programDir);
+                   const std::string &programDir, TransferFolder folder = {});
 
   // A swatch's hint for a thread of the window's list: its number, name and
   // components, and when it shows a colour of the user's, so it says with the

@@ -1,10 +1,10 @@
 #include "colours/gui/ThreadColoursDialog.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,6 +46,18 @@ ColourValue ListedColour(const DMCColourData &thread) {
 }
 
 int ThreadOf(const QTreeWidgetItem *item) { return item->data(NumberColumn, Qt::UserRole).toInt(); }
+
+// A text of a list file, cut where a label would grow past the screen.
+QString ListText(const std::string &cp1252) {
+  return QStringFromCp1252(MessageText(cp1252, MessageTextChars, TextCode::Cp1252));
+}
+
+QString LabText(const LabColour &lab) {
+  return QCoreApplication::translate("TThreadColoursDialog", "L* %1, a* %2, b* %3")
+      .arg(lab.L, 0, 'f', 2)
+      .arg(lab.a, 0, 'f', 2)
+      .arg(lab.b, 0, 'f', 2);
+}
 
 }  // namespace
 
@@ -90,8 +102,12 @@ void TThreadColoursDialog::ShowLine(QTreeWidgetItem *item) {
       DeltaE2000(SrgbToLab(ListedComponents(listed)), SrgbToLab(SplitColour(*yours)));
   item->setText(YoursColumn, QString::fromStdString(RgbText(*yours)));
   item->setText(DeltaEColumn, QString::fromStdString(DeltaEText(deltaE)));
-  item->setToolTip(SwatchColumn, QStringLiteral("Left: the listed colour. Right: yours, %1")
-                                     .arg(QString::fromStdString(RgbHexText(*yours))));
+  QString hint = QStringLiteral("Left: the listed colour. Right: yours, %1")
+                     .arg(QString::fromStdString(RgbHexText(*yours)));
+  if (const UserColourEntry *entry = colours_.EntryOf(thread); entry && entry->Reading)
+    hint += tr(", from your reading %1 (D50)").arg(LabText(*entry->Reading));
+  item->setToolTip(SwatchColumn, hint);
+  item->setToolTip(YoursColumn, hint);
 }
 
 void TThreadColoursDialog::ShowAllLines() {
@@ -132,7 +148,7 @@ void TThreadColoursDialog::ShowChosen() {
   const std::optional<ColourValue> yours = colours_.Of(thread);
   ChosenThreadLabel->setText(
       QStringLiteral("%1 %2: %3")
-          .arg(QStringFromCp1252(listed.Number), QStringFromCp1252(listed.Name),
+          .arg(ListText(listed.Number), ListText(listed.Name),
                yours ? QStringLiteral("your colour") : QStringLiteral("the listed colour")));
   ColourEdit->setText(QString::fromStdString(RgbText(yours.value_or(ListedColour(listed)))));
 }
@@ -145,15 +161,17 @@ void TThreadColoursDialog::ShowCount() {
                 .arg(unknown.size())
                 .arg(unknown.size() == 1 ? QStringLiteral("colour for a number that names")
                                          : QStringLiteral("colours for numbers that name"),
-                     listTitle_, NumberList(unknown));
+                     listTitle_, NumberList(unknown, TextCode::Utf8));
   }
   ColoursCount->setText(text);
 }
 
 void TThreadColoursDialog::FilterChange() {
   const std::string typed = LowerCp1252(Cp1252FromQString(ColoursFilter->text()));
+  const bool onlyYours = OnlyYoursCheck->isChecked();
   ShowThreadsWhere(ColoursList, NumberColumn, [&](int thread) {
-    return FilterShows(threads_[static_cast<std::size_t>(thread)], typed);
+    return (!onlyYours || colours_.Of(thread).has_value()) &&
+           FilterShows(threads_[static_cast<std::size_t>(thread)], typed);
   });
 }
 
@@ -166,15 +184,17 @@ void TThreadColoursDialog::SetChosenColour(ColourValue colour) {
   ShowLine(ColoursList->currentItem());
   ShowChosen();
   ShowCount();
+  FilterChange();
 }
 
 void TThreadColoursDialog::ColourEditReturn() {
   const std::optional<ColourValue> typed = ParseTypedColour(Cp1252FromQString(ColourEdit->text()));
   if (!typed) {
-    ShowErrorBox(QStringLiteral("\"%1\" is not a colour. Type red, green and blue, each 0 to 255, "
-                                "such as 200,60,80, or #C83C50 (red first).")
-                     .arg(ColourEdit->text()),
-                 Caption);
+    ShowMessageBox(this, MessageSeverity::Warning,
+                   QStringLiteral("\"%1\" is not a colour. Type red, green and blue, each 0 to "
+                                  "255, such as 200,60,80, or #C83C50 (red first).")
+                       .arg(ColourEdit->text()),
+                   Caption);
     return;
   }
   SetChosenColour(*typed);
@@ -200,6 +220,7 @@ void TThreadColoursDialog::ResetClick() {
   ShowLine(ColoursList->currentItem());
   ShowChosen();
   ShowCount();
+  FilterChange();
 }
 
 void TThreadColoursDialog::ResetAllClick() {
@@ -207,63 +228,59 @@ void TThreadColoursDialog::ResetAllClick() {
   ShowAllLines();
   ShowChosen();
   ShowCount();
+  FilterChange();
 }
 
 // ---- import and export ----
 
 void TThreadColoursDialog::ImportClick() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Import Thread Colours"), QDir::homePath(),
-      QStringLiteral("Tables of colours (*.csv *.tsv *.txt);;All files (*)"));
-  if (!path.isEmpty()) ImportFile(path);
+  transfer_.ImportClick(
+      [this](const std::string &bytes, const QString &name) { return Import(bytes, name); });
 }
 
 void TThreadColoursDialog::ImportFile(const QString &path) {
-  const QString caption = QStringLiteral("Import");
-  const QString name = QDir::toNativeSeparators(path);
-  const ColoursFile file = ReadColoursFile(QFile::encodeName(path).toStdString());
-  if (file.Status == ColoursFile::State::Missing) {
-    ShowErrorBox(QStringLiteral("%1 was not found.").arg(name), caption);
-    return;
+  transfer_.Import(
+      path, [this](const std::string &bytes, const QString &name) { return Import(bytes, name); });
+}
+
+ImportOutcome TThreadColoursDialog::Import(const std::string &bytes, const QString &name) {
+  const MeasurementImport import = ParseMeasurements(DecodeColoursText(bytes), threads_);
+  if (!import.Ok()) return {ImportOutcome::Kind::Refused, QString::fromStdString(import.Error)};
+  if (import.Entries.empty())
+    return {ImportOutcome::Kind::Empty,
+            QStringLiteral("%1 holds no readings: nothing was changed.").arg(name)};
+  UserColours taken = colours_;
+  taken.Add(import);
+  // What OK could not keep is not taken now.
+  if (const std::optional<std::string> fault = StoredColoursFault(UserColoursText(taken))) {
+    return {ImportOutcome::Kind::Refused,
+            tr("your colours with it could not be kept: %1").arg(QString::fromStdString(*fault))};
   }
-  if (file.Status == ColoursFile::State::Failed) {
-    ShowErrorBox(QStringLiteral("%1 could not be read: %2.")
-                     .arg(name, QString::fromLocal8Bit(file.Reason.c_str())),
-                 caption);
-    return;
-  }
-  const MeasurementImport import = ParseMeasurements(file.Text, threads_);
-  if (!import.Ok()) {
-    ShowErrorBox(QStringLiteral("%1 could not be imported, and nothing was changed: %2.")
-                     .arg(name, QStringFromCp1252(import.Error)),
-                 caption);
-    return;
-  }
-  if (import.Entries.empty()) {
-    ShowMessage(QStringLiteral("%1 holds no readings: nothing was changed.").arg(name));
-    return;
-  }
-  colours_.Add(import);
+  colours_ = std::move(taken);
   ShowAllLines();
   ShowChosen();
   ShowCount();
+  FilterChange();
 
   std::size_t known = 0;
   for (const Measurement &reading : import.Entries) known += reading.Known() ? 1 : 0;
-  if (import.Clipped == 0 && import.Unknown.empty()) return;
+  if (import.Clipped == 0 && import.Unknown.empty()) return {};
   QString text =
       QStringLiteral("%1 %2 of %3 threads %4 taken from %5.")
           .arg(known)
           .arg(known == 1 ? QStringLiteral("colour") : QStringLiteral("colours"), listTitle_,
                known == 1 ? QStringLiteral("was") : QStringLiteral("were"), name);
-  if (import.Clipped > 0) {
-    text += QStringLiteral(
-                "\n\n%1 %2 beyond the colours a screen shows and %3 taken to the "
-                "nearest it has.")
-                .arg(import.Clipped)
-                .arg(import.Clipped == 1 ? QStringLiteral("reading lay")
-                                         : QStringLiteral("readings lay"),
-                     import.Clipped == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+  if (import.Clipped == 1) {
+    text += QStringLiteral("\n\n") +
+            tr("1 reading lay beyond the colours a screen shows and was taken to the nearest it "
+               "has; the reading itself is kept as read:\n%1")
+                .arg(NumberList(import.ClippedNumbers, TextCode::Utf8));
+  } else if (import.Clipped > 1) {
+    text += QStringLiteral("\n\n") +
+            tr("%1 readings lay beyond the colours a screen shows and were taken to the nearest "
+               "it has; the readings themselves are kept as read:\n%2")
+                .arg(QString::number(import.Clipped),
+                     NumberList(import.ClippedNumbers, TextCode::Utf8));
   }
   if (!import.Unknown.empty()) {
     text += QStringLiteral(
@@ -275,30 +292,26 @@ void TThreadColoursDialog::ImportFile(const QString &path) {
                      listTitle_,
                      import.Unknown.size() == 1 ? QStringLiteral("its colour is")
                                                 : QStringLiteral("their colours are"),
-                     NumberList(import.Unknown));
+                     NumberList(import.Unknown, TextCode::Utf8));
   }
-  ShowMessage(text);
+  return {ImportOutcome::Kind::Taken, text};
 }
 
 void TThreadColoursDialog::ExportClick() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Export Thread Colours"),
-      QDir::home().filePath(QStringLiteral("My %1 colours.csv").arg(listTitle_)),
-      QStringLiteral("CSV files (*.csv);;All files (*)"));
-  if (!path.isEmpty()) ExportFile(path);
+  transfer_.ExportClick(QStringLiteral("My %1 colours.csv").arg(listTitle_),
+                        [this](const QString &path, QString *reason) {
+                          return WriteUserColoursFile(path, colours_, reason);
+                        });
 }
 
 bool TThreadColoursDialog::ExportFile(const QString &path) {
-  QString reason;
-  if (WriteUserColoursFile(path, colours_, &reason)) return true;
-  ShowErrorBox(
-      QStringLiteral("%1 could not be written: %2.").arg(QDir::toNativeSeparators(path), reason),
-      QStringLiteral("Export"));
-  return false;
+  return transfer_.Export(path, [this](const QString &to, QString *reason) {
+    return WriteUserColoursFile(to, colours_, reason);
+  });
 }
 
 void TThreadColoursDialog::accept() {
-  if (!save_ || save_(colours_)) QDialog::accept();
+  if (!save_ || save_(this, colours_)) QDialog::accept();
 }
 
 // Return or Down in the filter goes on to the first line shown; typing in the

@@ -1,9 +1,10 @@
 // Edit > Thread Colours: every thread of the range on a line, with its listed
 // colour beside the one the stitcher gave it and the difference between the
-// two; a filter; ways to give the chosen thread a colour (a colour dialog with
-// its screen picker, typed components or #RRGGBB, the window's entered
-// colour), to take colours back to the list's, and to import and export
-// tables of colours. Where the range's colours come from is shown on top.
+// two; a filter, which can also keep to the threads with colours of the
+// user's; ways to give the chosen thread a colour (a colour dialog with its
+// screen picker, typed components or #RRGGBB, the window's entered colour),
+// to take colours back to the list's, and to import and export tables of
+// colours. Where the range's colours come from is shown on top.
 #pragma once
 
 #include <functional>
@@ -14,8 +15,10 @@
 #include "colours/RangeSources.h"
 #include "colours/UserColours.h"
 #include "data/Stitchstructures.h"
+#include "qt/FileTransfer.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,17 +31,18 @@ namespace huefinder {
 class TThreadColoursDialog : public QDialog {
   Q_OBJECT
  public:
-  // Called by OK with the colours; false keeps the dialog open (it has told
-  // the user why).
-  using SaveFunction = std::function<bool(const UserColours &colours)>;
+  // Called by OK with the dialog (the parent of any box) and the colours;
+  // false keeps the dialog open (it has told the user why).
+  using SaveFunction = std::function<bool(QWidget *dialog, const UserColours &colours)>;
 
   // `threads`, the range's threads as listed, must outlive the dialog.
   // `entered`: the window's colour, for Use Entered Colour. `notice`, when
   // not empty, is shown above the list (why the list starts empty, say).
+  // Import and Export start in `folder`.
   TThreadColoursDialog(const QString &listTitle, const DynamicArray<DMCColourData> &threads,
                        UserColours colours, ColourValue entered,
                        const std::optional<RangeSource> &source, const QString &notice,
-                       SaveFunction save, QWidget *parent = nullptr);
+                       SaveFunction save, TransferFolder folder = {}, QWidget *parent = nullptr);
 
   const UserColours &Colours() const { return colours_; }
 
@@ -78,6 +82,7 @@ class TThreadColoursDialog : public QDialog {
                          void (TThreadColoursDialog::*handler)());
 
   void BuildList();
+  ImportOutcome Import(const std::string &bytes, const QString &name);
   void ShowLine(QTreeWidgetItem *item);
   void ShowAllLines();
   void ShowChosen();
@@ -88,8 +93,10 @@ class TThreadColoursDialog : public QDialog {
   ColourValue entered_;
   QString listTitle_;
   SaveFunction save_;
+  TFileTransfer transfer_;
 
   QLineEdit *ColoursFilter = nullptr;
+  QCheckBox *OnlyYoursCheck = nullptr;
   QTreeWidget *ColoursList = nullptr;
   QLabel *ChosenThreadLabel = nullptr;
   QLineEdit *ColourEdit = nullptr;

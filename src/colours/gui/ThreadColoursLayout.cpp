@@ -3,6 +3,7 @@
 // and the dialog's buttons.
 #include <tuple>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "colours/Measurements.h"
 #include "colours/gui/ThreadColoursDialog.h"
 #include "colours/gui/ThreadColoursParts.h"
 #include "entry/Entry.h"
@@ -22,6 +24,28 @@ namespace huefinder {
 using namespace threadcolours;
 
 namespace {
+
+TransferKind ColourFiles() {
+  TransferKind kind;
+  kind.ImportTitle = QStringLiteral("Import Thread Colours");
+  kind.ImportFilter = QStringLiteral("Tables of colours (*.csv *.tsv *.txt);;All files (*)");
+  kind.ExportTitle = QStringLiteral("Export Thread Colours");
+  kind.ExportFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+  kind.MaxImportBytes = MaxMeasurementsBytes;
+  kind.ImportWhat = "a table of thread colours";
+  return kind;
+}
+
+// A label of text from outside (a file's numbers, a reason with a path):
+// plain text, wrapped, and never wider than the dialog makes it.
+QLabel *OutsideTextLabel(const char *name, QWidget *parent) {
+  auto *label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return label;
+}
 
 QString SourcesHtml(const QString &listTitle, const std::optional<RangeSource> &source) {
   QString html =
@@ -53,13 +77,14 @@ TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
                                            UserColours colours, ColourValue entered,
                                            const std::optional<RangeSource> &source,
                                            const QString &notice, SaveFunction save,
-                                           QWidget *parent)
+                                           TransferFolder folder, QWidget *parent)
     : QDialog(parent),
       threads_(threads),
       colours_(std::move(colours)),
       entered_(entered),
       listTitle_(listTitle),
-      save_(std::move(save)) {
+      save_(std::move(save)),
+      transfer_(this, ColourFiles(), std::move(folder)) {
   setObjectName(QStringLiteral("ThreadColoursDialog"));
   setWindowTitle(QStringLiteral("Thread Colours - ") + listTitle);
   auto *layout = new QVBoxLayout(this);
@@ -68,6 +93,7 @@ TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
   BuildColourWays(layout);
   BuildButtons(layout);
   connect(ColoursFilter, &QLineEdit::textChanged, this, &TThreadColoursDialog::FilterChange);
+  connect(OnlyYoursCheck, &QCheckBox::toggled, this, &TThreadColoursDialog::FilterChange);
   connect(ColoursList, &QTreeWidget::currentItemChanged, this, &TThreadColoursDialog::ShowChosen);
   ShowChosen();
   ShowCount();
@@ -92,12 +118,12 @@ void TThreadColoursDialog::BuildSources(QVBoxLayout *layout,
           .arg(listTitle_),
       this);
   intro->setObjectName(QStringLiteral("ColoursIntro"));
+  intro->setTextFormat(Qt::PlainText);
   intro->setWordWrap(true);
   layout->addWidget(intro);
   if (!notice.isEmpty()) {
-    auto *warning = new QLabel(notice, this);
-    warning->setObjectName(QStringLiteral("ColoursNotice"));
-    warning->setWordWrap(true);
+    QLabel *warning = OutsideTextLabel("ColoursNotice", this);
+    warning->setText(notice);
     warning->setStyleSheet(QStringLiteral("color: #a00000"));
     layout->addWidget(warning);
   }
@@ -110,7 +136,13 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
   ColoursFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
   ColoursFilter->setClearButtonEnabled(true);
   ColoursFilter->installEventFilter(this);
-  layout->addWidget(ColoursFilter);
+  OnlyYoursCheck = new QCheckBox(tr("Only threads with your colours"), this);
+  OnlyYoursCheck->setObjectName(QStringLiteral("OnlyYoursCheck"));
+  OnlyYoursCheck->setToolTip(tr("Show only the threads you gave a colour of your own"));
+  auto *filterRow = new QHBoxLayout;
+  filterRow->addWidget(ColoursFilter, 1);
+  filterRow->addWidget(OnlyYoursCheck);
+  layout->addLayout(filterRow);
 
   ColoursList = new QTreeWidget(this);
   ColoursList->setObjectName(QStringLiteral("ColoursList"));
@@ -132,8 +164,7 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
 void TThreadColoursDialog::BuildColourWays(QVBoxLayout *layout) {
   // The chosen thread and the ways to give it a colour.
   auto *chosen = new QHBoxLayout;
-  ChosenThreadLabel = new QLabel(this);
-  ChosenThreadLabel->setObjectName(QStringLiteral("ChosenThreadLabel"));
+  ChosenThreadLabel = OutsideTextLabel("ChosenThreadLabel", this);
   chosen->addWidget(ChosenThreadLabel, 1);
   ColourEdit = new QLineEdit(this);
   ColourEdit->setObjectName(QStringLiteral("ColourEdit"));
@@ -170,9 +201,7 @@ void TThreadColoursDialog::BuildColourWays(QVBoxLayout *layout) {
 }
 
 void TThreadColoursDialog::BuildButtons(QVBoxLayout *layout) {
-  ColoursCount = new QLabel(this);
-  ColoursCount->setObjectName(QStringLiteral("ColoursCount"));
-  ColoursCount->setWordWrap(true);
+  ColoursCount = OutsideTextLabel("ColoursCount", this);
   layout->addWidget(ColoursCount);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

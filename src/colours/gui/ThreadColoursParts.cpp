@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "qt/Convert.h"
+#include "qt/ThreadListParts.h"
 
 namespace huefinder::threadcolours {
 namespace {
@@ -30,7 +31,8 @@ QIcon PairSwatch(ColourValue listed, std::optional<ColourValue> yours, qreal pix
     painter.setPen(Qt::lightGray);
     painter.drawRect(QRectF(SwatchSize + SwatchGap + 0.5, 0.5, SwatchSize - 1, SwatchSize - 1));
   }
-  return QIcon(pixmap);
+  painter.end();
+  return SwatchIcon(pixmap);
 }
 
 QIcon PlainSwatch(ColourValue colour, qreal pixelRatio) {
@@ -39,7 +41,8 @@ QIcon PlainSwatch(ColourValue colour, qreal pixelRatio) {
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   DrawSwatch(painter, 0, ToQColor(colour));
-  return QIcon(pixmap);
+  painter.end();
+  return SwatchIcon(pixmap);
 }
 
 }  // namespace huefinder::threadcolours

@@ -52,12 +52,12 @@ QString TOwnedThreads::NoneOwnedHint() const {
       "You own no thread of this range yet: check yours in Edit > My Threads\u2026");
 }
 
-bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
+bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle, TransferFolder folder) {
   QString notice;
   const bool readable = Reread();
   if (!readable) {
     notice = failure_ + QStringLiteral(" The list below starts empty; OK replaces that file.");
-    ShowErrorBox(notice, Caption);
+    ShowMessageBox(parent, MessageSeverity::Error, notice, Caption);
   }
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoThreads;
   // The threads owned as the dialog opens: what its checks and unchecks are
@@ -65,22 +65,24 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle) {
   const std::set<std::string> &read = matcher_.OwnedNumbers();
   const std::vector<std::string> before =
       MatchThreadNumbers({read.begin(), read.end()}, threads).Known;
-  const auto save = [&](const std::vector<std::string> &checked) {
+  const auto save = [&](QWidget *dialog, const std::vector<std::string> &checked) {
     std::vector<std::string> saved;
     QString reason;
     if (!store_.SaveChanges(key_, threads, ChangesBetween(before, checked), !readable, &saved,
                             &reason)) {
-      ShowErrorBox(QStringLiteral("The list of threads you own could not be saved to %1: %2. "
-                                  "The file was left as it was.")
-                       .arg(QDir::toNativeSeparators(ListPath()), reason),
-                   Caption);
+      ShowMessageBox(dialog, MessageSeverity::Error,
+                     QStringLiteral("The list of threads you own could not be saved to %1: %2. "
+                                    "The file was left as it was.")
+                         .arg(QDir::toNativeSeparators(ListPath()), reason),
+                     Caption);
       return false;
     }
     failure_.clear();
     matcher_.SetOwned({saved.begin(), saved.end()});
     return true;
   };
-  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.Flags(), notice, save, parent);
+  TOwnedThreadsDialog dialog(listTitle, threads, matcher_.Flags(), notice, save, std::move(folder),
+                             parent);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -12,6 +12,7 @@
 #include "data/Stitchstructures.h"
 #include "owned/OwnedSearch.h"
 #include "owned/gui/OwnedStore.h"
+#include "qt/FileTransfer.h"
 
 class QWidget;
 
@@ -40,8 +41,9 @@ class TOwnedThreads {
   // the dialog. OK makes the dialog's checks and unchecks on the list as it is
   // then (TOwnedStore::SaveChanges), so another window's save in between
   // stays; when that fails a box says why, the file stays as it was and the
-  // dialog stays open. True when OK saved a list.
-  bool Edit(QWidget *parent, const QString &listTitle);
+  // dialog stays open. Import and Export start in `folder`. True when OK
+  // saved a list.
+  bool Edit(QWidget *parent, const QString &listTitle, TransferFolder folder = {});
 
  private:
   bool Reread();

@@ -1,13 +1,8 @@
 #include "owned/gui/OwnedThreadsDialog.h"
 
-#include <new>
 #include <set>
-#include <stdexcept>
 
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,24 +28,15 @@ enum Column { OwnColumn, NumberColumn, NameColumn };
 
 int ThreadOf(const QTreeWidgetItem *item) { return item->data(OwnColumn, Qt::UserRole).toInt(); }
 
-// Runs `act`; when it throws, the message `failed` makes of a reason in words
-// of ours goes in a box: an exception's own text ("std::bad_alloc") means
-// nothing to a stitcher. False when it threw.
-template <typename Failed, typename Act>
-bool Guarded(const Failed &failed, const QString &caption, Act &&act) {
-  QString reason;
-  try {
-    act();
-    return true;
-  } catch (const std::bad_alloc &) {
-    reason = QStringLiteral("there is not enough memory for it");
-  } catch (const std::length_error &) {
-    reason = QStringLiteral("there is not enough memory for it");
-  } catch (...) {
-    reason = QStringLiteral("something went wrong that Huefinder did not expect");
-  }
-  ShowErrorBox(failed(reason), caption);
-  return false;
+TransferKind NumberFiles() {
+  TransferKind kind;
+  kind.ImportTitle = QStringLiteral("Import Thread Numbers");
+  kind.ImportFilter = QStringLiteral("Lists of thread numbers (*.txt *.csv);;All files (*)");
+  kind.ExportTitle = QStringLiteral("Export Thread Numbers");
+  kind.ExportFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+  kind.MaxImportBytes = static_cast<std::size_t>(MaxNumbersFileBytes);
+  kind.ImportWhat = "a list of thread numbers";
+  return kind;
 }
 
 }  // namespace
@@ -58,8 +44,13 @@ bool Guarded(const Failed &failed, const QString &caption, Act &&act) {
 TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
                                          const DynamicArray<DMCColourData> &threads,
                                          const std::vector<std::uint8_t> &owned,
-                                         const QString &notice, SaveFunction save, QWidget *parent)
-    : QDialog(parent), threads_(threads), listTitle_(listTitle), save_(std::move(save)) {
+                                         const QString &notice, SaveFunction save,
+                                         TransferFolder folder, QWidget *parent)
+    : QDialog(parent),
+      threads_(threads),
+      listTitle_(listTitle),
+      save_(std::move(save)),
+      transfer_(this, NumberFiles(), std::move(folder)) {
   setObjectName(QStringLiteral("OwnedThreadsDialog"));
   setWindowTitle(QStringLiteral("My Threads - ") + listTitle);
   auto *layout = new QVBoxLayout(this);
@@ -70,12 +61,15 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
           .arg(listTitle),
       this);
   intro->setObjectName(QStringLiteral("OwnedIntro"));
+  intro->setTextFormat(Qt::PlainText);
   intro->setWordWrap(true);
   layout->addWidget(intro);
   if (!notice.isEmpty()) {
     auto *warning = new QLabel(notice, this);
     warning->setObjectName(QStringLiteral("OwnedNotice"));
+    warning->setTextFormat(Qt::PlainText);
     warning->setWordWrap(true);
+    warning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     warning->setStyleSheet(QStringLiteral("color: #a00000"));
     layout->addWidget(warning);
   }
@@ -191,38 +185,22 @@ void TOwnedThreadsDialog::ShowCount() {
 }
 
 void TOwnedThreadsDialog::ImportClick() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Import Thread Numbers"), QDir::homePath(),
-      QStringLiteral("Lists of thread numbers (*.txt *.csv);;All files (*)"));
-  if (!path.isEmpty()) ImportFile(path);
+  transfer_.ImportClick(
+      [this](const std::string &bytes, const QString &name) { return Import(bytes, name); });
 }
 
 void TOwnedThreadsDialog::ImportFile(const QString &path) {
-  const auto failed = [&](const QString &reason) {
-    return QStringLiteral("%1 could not be read: %2.").arg(QDir::toNativeSeparators(path), reason);
-  };
-  Guarded(failed, QStringLiteral("Import"), [&] { Import(path); });
+  transfer_.Import(
+      path, [this](const std::string &bytes, const QString &name) { return Import(bytes, name); });
 }
 
-void TOwnedThreadsDialog::Import(const QString &path) {
-  const QString caption = QStringLiteral("Import");
-  const QString name = QDir::toNativeSeparators(path);
-  const NumbersFile file = ReadNumbersFile(path);
-  if (file.Status == NumbersFile::State::Missing) {
-    ShowErrorBox(QStringLiteral("%1 was not found.").arg(name), caption);
-    return;
+ImportOutcome TOwnedThreadsDialog::Import(const std::string &bytes, const QString &name) {
+  const std::vector<std::string> numbers = StoredNumbers(bytes);
+  if (numbers.empty()) {
+    return {ImportOutcome::Kind::Empty,
+            QStringLiteral("%1 holds no thread numbers: nothing was checked.").arg(name)};
   }
-  if (file.Status == NumbersFile::State::Failed) {
-    ShowErrorBox(QStringLiteral("%1 could not be read: %2.")
-                     .arg(name, QString::fromLocal8Bit(file.Reason.c_str())),
-                 caption);
-    return;
-  }
-  if (file.Numbers.empty()) {
-    ShowMessage(QStringLiteral("%1 holds no thread numbers: nothing was checked.").arg(name));
-    return;
-  }
-  const MatchedNumbers matched = MatchThreadNumbers(file.Numbers, threads_);
+  const MatchedNumbers matched = MatchThreadNumbers(numbers, threads_);
   const std::set<std::string> known(matched.Known.begin(), matched.Known.end());
   {
     const QSignalBlocker quiet(OwnedList);
@@ -234,42 +212,32 @@ void TOwnedThreadsDialog::Import(const QString &path) {
   }
   OwnedList->viewport()->update();
   ShowCount();
-  if (!matched.Unknown.empty()) {
-    // One arg() for all: a path or a number holding "%1" stays as it is.
-    const std::size_t found = matched.Known.size(), unknown = matched.Unknown.size();
-    ShowMessage(
-        QStringLiteral("%1 of %2 %3 checked from %4.\n\n"
-                       "%5 %6 no thread of %2, and %7 not checked:\n%8")
-            .arg(found == 1 ? QStringLiteral("1 thread") : QStringLiteral("%1 threads").arg(found),
-                 listTitle_, found == 1 ? QStringLiteral("was") : QStringLiteral("were"), name,
-                 QString::number(unknown),
-                 unknown == 1 ? QStringLiteral("number names") : QStringLiteral("numbers name"),
-                 unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                 NumberList(matched.Unknown)));
-  }
+  if (matched.Unknown.empty()) return {};
+  // One arg() for all: a path or a number holding "%1" stays as it is.
+  const std::size_t found = matched.Known.size(), unknown = matched.Unknown.size();
+  return {
+      ImportOutcome::Kind::Taken,
+      QStringLiteral("%1 of %2 %3 checked from %4.\n\n"
+                     "%5 %6 no thread of %2, and %7 not checked:\n%8")
+          .arg(found == 1 ? QStringLiteral("1 thread") : QStringLiteral("%1 threads").arg(found),
+               listTitle_, found == 1 ? QStringLiteral("was") : QStringLiteral("were"), name,
+               QString::number(unknown),
+               unknown == 1 ? QStringLiteral("number names") : QStringLiteral("numbers name"),
+               unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+               NumberList(matched.Unknown))};
 }
 
 void TOwnedThreadsDialog::ExportClick() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Export Thread Numbers"),
-      QDir::home().filePath(QStringLiteral("My %1 threads.txt").arg(listTitle_)),
-      QStringLiteral("Text files (*.txt);;All files (*)"));
-  if (!path.isEmpty()) ExportFile(path);
+  transfer_.ExportClick(QStringLiteral("My %1 threads.txt").arg(listTitle_),
+                        [this](const QString &path, QString *reason) {
+                          return WriteNumbersFile(path, CheckedNumbers(), reason);
+                        });
 }
 
-bool TOwnedThreadsDialog::ExportFile(const QString &path) const {
-  const auto failed = [&](const QString &reason) {
-    return QStringLiteral("%1 could not be written: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
-  };
-  const QString caption = QStringLiteral("Export");
-  bool written = false;
-  Guarded(failed, caption, [&] {
-    QString reason;
-    written = WriteNumbersFile(path, CheckedNumbers(), &reason);
-    if (!written) ShowErrorBox(failed(reason), caption);
+bool TOwnedThreadsDialog::ExportFile(const QString &path) {
+  return transfer_.Export(path, [this](const QString &to, QString *reason) {
+    return WriteNumbersFile(to, CheckedNumbers(), reason);
   });
-  return written;
 }
 
 void TOwnedThreadsDialog::accept() {
@@ -277,7 +245,8 @@ void TOwnedThreadsDialog::accept() {
   const auto failed = [](const QString &reason) {
     return QStringLiteral("The list of threads you own could not be saved: %1.").arg(reason);
   };
-  Guarded(failed, QStringLiteral("My Threads"), [&] { saved = !save_ || save_(CheckedNumbers()); });
+  RunGuarded(this, QStringLiteral("My Threads"), failed,
+             [&] { saved = !save_ || save_(this, CheckedNumbers()); });
   if (saved) QDialog::accept();
 }
 

@@ -17,6 +17,7 @@
 #include "picture/PngColourTags.h"
 #include "picture/gui/MetafileRender.h"
 #include "picture/gui/WorkingPicture.h"
+#include "qt/FileNames.h"
 
 namespace huefinder {
 namespace {
@@ -102,7 +103,7 @@ QByteArray ReaderFormat(PictureKind kind) {
 
 // Opens only a regular file: a FIFO would block the window, a device never ends.
 QString OpenRegular(const QString &path, QFile &file) {
-  OpenedFile opened = OpenRegularFile(QFile::encodeName(path).toStdString());
+  OpenedFile opened = OpenRegularFile(FileNameBytes(path).toStdString());
   if (opened.Status != OpenStatus::Opened) return QString::fromLocal8Bit(opened.Reason.c_str());
   if (!file.open(opened.Handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
     return file.errorString();
@@ -185,7 +186,7 @@ void SetPictureMemoryLimit(std::uint64_t bytes) { LimitOverride() = bytes; }
 
 OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
                               const std::atomic<bool> *cancelled) {
-  const PictureKind kind = PictureKindOf(QFile::encodeName(path).toStdString());
+  const PictureKind kind = PictureKindOf(FileNameBytes(path).toStdString());
   if (kind == PictureKind::None) return {};
   try {
     if (kind == PictureKind::Metafile) {

@@ -75,7 +75,7 @@ void TPicturePanel::OpenPicture(const QString &path) {
   const OpenedPicture opened = LoadPicture(window_, path, dotsPerInch);
   if (opened.Result == OpenedPicture::Cancelled) return;
   if (opened.Result == OpenedPicture::Failed) {
-    ShowErrorBox(opened.Error, QApplication::applicationName());
+    ShowMessageBox(window_, MessageSeverity::Error, opened.Error);
     return;
   }
   if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
@@ -88,7 +88,7 @@ void TPicturePanel::Paste() {
   const ClipboardPicture pasted = TakeClipboardPicture();
   if (pasted.Result == ClipboardPicture::NoPicture) return;
   if (pasted.Result == ClipboardPicture::Failed) {
-    ShowMessage(QStringLiteral("Error during Paste Operation"));
+    ShowMessageBox(window_, MessageSeverity::Plain, QStringLiteral("Error during Paste Operation"));
     return;
   }
   SetPicture(pasted.Picture);
@@ -100,7 +100,8 @@ void TPicturePanel::Paste() {
 
 void TPicturePanel::Copy() const {
   if (!PutPictureOnClipboard(controls_.Image1->ViewBitmap())) {
-    ShowMessage(QStringLiteral("Sorry, Failed to copy image to clipboard."));
+    ShowMessageBox(window_, MessageSeverity::Plain,
+                   QStringLiteral("Sorry, Failed to copy image to clipboard."));
   }
 }
 

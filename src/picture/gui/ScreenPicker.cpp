@@ -228,8 +228,9 @@ TScreenPicker::TScreenPicker(QWidget *window) : QObject(window), window_(window)
   });
   connect(portal_, &TPortalColourPicker::Failed, this, [this](const QString &message) {
     picking_ = false;
-    ShowErrorBox(QStringLiteral("The desktop portal could not pick a colour: ") + message,
-                 PickCaption);
+    ShowMessageBox(window_, MessageSeverity::Error,
+                   QStringLiteral("The desktop portal could not pick a colour: ") + message,
+                   PickCaption);
     emit Cancelled();
   });
   portal_->Check();
@@ -248,7 +249,8 @@ void TScreenPicker::Start(SampleSize size) {
         const DesktopCapture capture = CaptureDesktop();
         picking_ = false;
         if (capture.Pixels.isNull()) {
-          ShowErrorBox(QStringLiteral("The screen could not be read."), PickCaption);
+          ShowMessageBox(window_, MessageSeverity::Error,
+                         QStringLiteral("The screen could not be read."), PickCaption);
           emit Cancelled();
           return;
         }
