@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "data/Srgb.h"
 
@@ -52,6 +53,29 @@ LabColour XyzToLab(const XyzColour &xyz) {
 }
 
 LabColour SrgbToLab(const rgbcolour &colour) { return XyzToLab(SrgbToXyz(colour)); }
+
+LabRange SrgbBoxLab(const rgbcolour &low, const rgbcolour &high) {
+  // Every matrix entry is positive and every step rises with its input, so
+  // the low corner gives the least X, Y and Z and the high corner the largest;
+  // a* and b* are differences of two of them.
+  const XyzColour lo = SrgbToXyz(low);
+  const XyzColour hi = SrgbToXyz(high);
+  const double fxLo = LabCurve(lo.X / D65White.X), fxHi = LabCurve(hi.X / D65White.X);
+  const double fyLo = LabCurve(lo.Y / D65White.Y), fyHi = LabCurve(hi.Y / D65White.Y);
+  const double fzLo = LabCurve(lo.Z / D65White.Z), fzHi = LabCurve(hi.Z / D65White.Z);
+  LabRange range{{116.0 * fyLo - 16.0, 500.0 * (fxLo - fyHi), 200.0 * (fyLo - fzHi)},
+                 {116.0 * fyHi - 16.0, 500.0 * (fxHi - fyLo), 200.0 * (fyHi - fzLo)}};
+  // The same steps on one colour round alike; a margin far above rounding
+  // covers the two pieces of the curve meeting and a compiler fusing steps.
+  constexpr double Margin = 1e-9;
+  for (auto [min, max] : {std::pair{&range.Min.L, &range.Max.L},
+                          std::pair{&range.Min.a, &range.Max.a},
+                          std::pair{&range.Min.b, &range.Max.b}}) {
+    *min -= Margin * (1.0 + std::fabs(*min));
+    *max += Margin * (1.0 + std::fabs(*max));
+  }
+  return range;
+}
 
 double DeltaE2000(const LabColour &first, const LabColour &second) {
   // Sharma, Wu and Dalal's reading of the formula, in radians.
