@@ -19,8 +19,15 @@ namespace {
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // Cells along each axis: pair sums lie in [0, 2], a thread's light in [0, 1].
-constexpr std::int32_t PairCells = 40;
+constexpr std::int32_t PairCells = 24;
 constexpr std::int32_t ThreadCells = 12;
+
+// The threads nearest the target whose mixes give a limit to start from.
+constexpr std::size_t SeedThreads = 16;
+
+// S for any mean hue (item (6) of the perceived bounds): sin 60 degrees, and
+// a hair more.
+constexpr double AnyHueTerm = 0.8660254037844387 * (1 + 1e-12);
 
 // Slack added to every box of sums: the stored points are floats, the
 // edges doubles. Far above either's rounding; a mix let in by it is only
@@ -65,68 +72,53 @@ void Fill(Grid &grid) {
   grid.B = std::move(sorted.B);
 }
 
-// Calls use(slot) for every point of the grid inside the box lo..hi.
-template <typename Use>
-void ForEachInBox(const Grid &grid, const double (&lo)[3], const double (&hi)[3],
-                  std::int64_t &tested, Use &&use) {
-  std::int32_t from[3], to[3];
-  for (std::size_t k = 0; k < 3; ++k) {
-    if (hi[k] < 0 || lo[k] > grid.Span || lo[k] > hi[k]) return;
-    from[k] = grid.CellOf(lo[k]);
-    to[k] = grid.CellOf(hi[k]);
-  }
-  const std::int32_t cells = grid.Cells;
-  for (std::int32_t x = from[0]; x <= to[0]; ++x) {
-    for (std::int32_t y = from[1]; y <= to[1]; ++y) {
-      const std::int32_t row = (x * cells + y) * cells;
-      const std::int32_t begin = grid.Start[static_cast<std::size_t>(row + from[2])];
-      const std::int32_t end = grid.Start[static_cast<std::size_t>(row + to[2]) + 1];
-      tested += end - begin;
-      for (std::int32_t s = begin; s < end; ++s) {
-        const auto slot = static_cast<std::size_t>(s);
-        const double px = grid.X[slot], py = grid.Y[slot], pz = grid.Z[slot];
-        if (px < lo[0] || px > hi[0] || py < lo[1] || py > hi[1] || pz < lo[2] || pz > hi[2])
-          continue;
-        use(slot);
-      }
-    }
-  }
+// Components from Lo to Hi, inclusive; empty when Lo > Hi.
+struct Span {
+  std::int32_t Lo = 0;
+  std::int32_t Hi = 255;
+  bool Empty() const { return Lo > Hi; }
+};
+
+Span Meet(const Span &x, const Span &y) { return {std::max(x.Lo, y.Lo), std::min(x.Hi, y.Hi)}; }
+
+// The largest whole number whose square is at most v (v >= 0).
+std::int32_t RootBelow(double v) {
+  auto r = static_cast<std::int32_t>(std::sqrt(v));
+  while (static_cast<double>(r + 1) * (r + 1) <= v) ++r;
+  while (r > 0 && static_cast<double>(r) * r > v) --r;
+  return r;
 }
 
-// A box of 8-bit colours, each component from Lo to Hi.
-struct ColourBox {
-  std::int32_t Lo[3] = {0, 0, 0};
-  std::int32_t Hi[3] = {255, 255, 255};
-  bool Empty = false;
-};
+// How far a component lies from a span of them.
+std::int32_t Away(std::int32_t v, const Span &s) {
+  return v < s.Lo ? s.Lo - v : (v > s.Hi ? v - s.Hi : 0);
+}
 
 // The colours that may lie within a CIEDE2000 limit of the target: the
 // blocks of 4 by 4 by 4 colours whose L*a*b* box the perceived bounds do not
 // rule out, found by halving the cube of colours down to blocks of a size
-// that grows with the limit, and the box round them.
+// that grows with the limit, each with its bound, so that a limit fallen
+// since rules out more; and, for the search's channel-by-channel walk, the
+// greens and blues of each slab of reds and the blues of each row.
 class PerceivedRegion {
  public:
   double Limit() const { return limit_; }
-  const ColourBox &Box() const { return box_; }
+  bool Any() const { return all_ || !reds_.Empty(); }
 
   // Every colour, as long as no limit is known.
   void MakeAll() {
     all_ = true;
     limit_ = Infinity;
-    box_ = ColourBox();
   }
 
   void Make(const perceived::Target &target, double limit) {
     all_ = false;
     limit_ = limit;
-    bits_.assign(BlocksPerSide * BlocksPerSide * BlocksPerSide / 64, 0);
-    box_ = ColourBox();
-    for (std::size_t k = 0; k < 3; ++k) {
-      box_.Lo[k] = 255;
-      box_.Hi[k] = 0;
-    }
-    box_.Empty = true;
-    const std::int32_t leaf = limit <= 5 ? 4 : (limit <= 12 ? 8 : (limit <= 30 ? 16 : 32));
+    bound_.assign(Blocks * Blocks * Blocks, std::numeric_limits<float>::infinity());
+    slabs_.assign(Blocks, Slab{});
+    rows_.assign(Blocks * Blocks, Span{1, 0});
+    reds_ = Span{1, 0};
+    const std::int32_t leaf = limit <= 20 ? 4 : (limit <= 40 ? 8 : 16);
     struct Node {
       std::int32_t R, G, B, Side;
     };
@@ -137,7 +129,11 @@ class PerceivedRegion {
       const std::int32_t last = node.Side - 1;
       const LabRange lab =
           SrgbBoxLab({node.R, node.G, node.B}, {node.R + last, node.G + last, node.B + last});
-      if (perceived::BoundOfBox(target, BoxOf(lab)) > limit) continue;
+      const PerceivedIndex::Box box = BoxOf(lab);
+      double bound = perceived::BoundOfBox(target, box);
+      if (bound > limit) continue;
+      bound = std::max(bound, perceived::BoundOfBoxBySides(target, box));
+      if (bound > limit) continue;
       if (node.Side > leaf) {
         const std::int32_t half = node.Side / 2;
         for (std::int32_t k = 0; k < 8; ++k)
@@ -145,19 +141,64 @@ class PerceivedRegion {
                              node.B + (k & 4 ? half : 0), half});
         continue;
       }
-      Mark(node.R, node.G, node.B, node.Side);
+      Mark(node.R / 4, node.G / 4, node.B / 4, node.Side / 4, bound);
     }
   }
 
-  bool Holds(const rgbcolour &c) const {
+  // False when no colour of c's block lies within the limit, which may have
+  // fallen since the region was made.
+  bool Holds(const rgbcolour &c, double limit) const {
     if (all_) return true;
-    const auto bit = static_cast<std::size_t>(
-        ((c.Red >> 2) * BlocksPerSide + (c.Green >> 2)) * BlocksPerSide + (c.Blue >> 2));
-    return (bits_[bit / 64] >> (bit % 64) & 1u) != 0;
+    const auto block = static_cast<std::size_t>(
+        ((c.Red >> 2) * Blocks + (c.Green >> 2)) * Blocks + (c.Blue >> 2));
+    return bound_[block] <= limit;
+  }
+
+  // The reds of the region.
+  Span Reds() const { return all_ ? Span() : Scaled(reds_); }
+  // Its greens among some reds.
+  Span Greens(const Span &reds) const {
+    if (all_) return Span();
+    Span greens{1, 0};
+    for (std::int32_t r = reds.Lo / 4; r <= reds.Hi / 4; ++r)
+      greens = Join(greens, slabs_[static_cast<std::size_t>(r)].Greens);
+    return Scaled(greens);
+  }
+  // Its blues among some reds and greens.
+  Span Blues(const Span &reds, const Span &greens) const {
+    if (all_) return Span();
+    Span blues{1, 0};
+    const std::int32_t r0 = reds.Lo / 4, r1 = reds.Hi / 4;
+    const std::int32_t g0 = greens.Lo / 4, g1 = greens.Hi / 4;
+    // Rows one by one while they are few; else each slab's blues.
+    const bool byRow = (r1 - r0 + 1) * (g1 - g0 + 1) <= 64;
+    for (std::int32_t r = r0; r <= r1; ++r) {
+      if (!byRow) {
+        blues = Join(blues, slabs_[static_cast<std::size_t>(r)].Blues);
+        continue;
+      }
+      for (std::int32_t g = g0; g <= g1; ++g)
+        blues = Join(blues, rows_[static_cast<std::size_t>(r * Blocks + g)]);
+    }
+    return Scaled(blues);
   }
 
  private:
-  static constexpr std::int32_t BlocksPerSide = 64;
+  static constexpr std::int32_t Blocks = 64;  // along each side, of 4 colours each
+  struct Slab {
+    Span Greens{1, 0};
+    Span Blues{1, 0};
+  };
+
+  static Span Join(const Span &x, const Span &y) {
+    if (x.Empty()) return y;
+    if (y.Empty()) return x;
+    return {std::min(x.Lo, y.Lo), std::max(x.Hi, y.Hi)};
+  }
+  // Blocks to the colours they hold.
+  static Span Scaled(const Span &blocks) {
+    return blocks.Empty() ? blocks : Span{blocks.Lo * 4, blocks.Hi * 4 + 3};
+  }
 
   static PerceivedIndex::Box BoxOf(const LabRange &lab) {
     PerceivedIndex::Box box{};
@@ -179,26 +220,32 @@ class PerceivedRegion {
     return box;
   }
 
-  void Mark(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t side) {
-    const std::int32_t blocks = side / 4;
-    for (std::int32_t x = r / 4; x < r / 4 + blocks; ++x)
-      for (std::int32_t y = g / 4; y < g / 4 + blocks; ++y)
-        for (std::int32_t z = b / 4; z < b / 4 + blocks; ++z) {
-          const auto bit = static_cast<std::size_t>((x * BlocksPerSide + y) * BlocksPerSide + z);
-          bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        }
-    const std::int32_t at[3] = {r, g, b};
-    for (std::size_t k = 0; k < 3; ++k) {
-      box_.Lo[k] = std::min(box_.Lo[k], at[k]);
-      box_.Hi[k] = std::max(box_.Hi[k], at[k] + side - 1);
+  // A cube of blocks, side `side`, from block (r, g, b), that no colour
+  // nearer than `bound` lies in.
+  void Mark(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t side, double bound) {
+    // Kept as a float, rounded down.
+    const float low = std::nextafter(static_cast<float>(bound), 0.0f);
+    const Span blues{b, b + side - 1};
+    for (std::int32_t x = r; x < r + side; ++x) {
+      Slab &slab = slabs_[static_cast<std::size_t>(x)];
+      slab.Greens = Join(slab.Greens, {g, g + side - 1});
+      slab.Blues = Join(slab.Blues, blues);
+      for (std::int32_t y = g; y < g + side; ++y) {
+        Span &row = rows_[static_cast<std::size_t>(x * Blocks + y)];
+        row = Join(row, blues);
+        for (std::int32_t z = b; z < b + side; ++z)
+          bound_[static_cast<std::size_t>((x * Blocks + y) * Blocks + z)] = low;
+      }
     }
-    box_.Empty = false;
+    reds_ = Join(reds_, {r, r + side - 1});
   }
 
   bool all_ = true;
   double limit_ = Infinity;
-  ColourBox box_;
-  std::vector<std::uint64_t> bits_;
+  std::vector<float> bound_;  // by block: no colour of it lies nearer
+  std::vector<Slab> slabs_;  // by block of reds
+  std::vector<Span> rows_;   // blues, by block of reds and of greens
+  Span reds_{1, 0};          // in blocks
 };
 
 // A mix whose colour lies within the limit when it was met.
@@ -214,7 +261,12 @@ class BestColours {
  public:
   explicit BestColours(std::size_t wanted) : wanted_(wanted) { heap_.reserve(wanted); }
 
-  double Limit() const { return heap_.size() < wanted_ ? Infinity : heap_.front().first; }
+  double Limit() const {
+    return std::min(bound_, heap_.size() < wanted_ ? Infinity : heap_.front().first);
+  }
+
+  // The limit can be no larger than this: `wanted` colours are known within it.
+  void Bound(double bound) { bound_ = std::min(bound_, bound); }
 
   // A colour within the limit.
   void Offer(double error, ColourValue colour) {
@@ -233,15 +285,21 @@ class BestColours {
 
  private:
   std::size_t wanted_;
+  double bound_ = Infinity;
   std::vector<std::pair<double, ColourValue>> heap_;  // the worst on top
   std::unordered_set<ColourValue> colours_;
 };
 
 }  // namespace
 
+double StrandIndex::Grid::Edge(std::int32_t cell) const {
+  const double at = static_cast<double>(cell) / Cells;
+  return Extent * at * at;
+}
+
 std::int32_t StrandIndex::Grid::CellOf(double v) const {
   if (!(v > 0)) return 0;
-  const double at = std::sqrt(v / Span) * Cells;
+  const double at = std::sqrt(v / Extent) * Cells;
   return at >= Cells ? Cells - 1 : static_cast<std::int32_t>(at);
 }
 
@@ -270,7 +328,7 @@ StrandIndex::StrandIndex(const DynamicArray<DMCColourData> &threads,
   };
 
   threads_.Cells = ThreadCells;
-  threads_.Span = 1.0;
+  threads_.Extent = 1.0;
   for (std::size_t a = 0; a < n; ++a) {
     threads_.X.push_back(static_cast<float>(linear_[a][0]));
     threads_.Y.push_back(static_cast<float>(linear_[a][1]));
@@ -281,7 +339,7 @@ StrandIndex::StrandIndex(const DynamicArray<DMCColourData> &threads,
   Fill(threads_);
 
   pairs_.Cells = PairCells;
-  pairs_.Span = 2.0;
+  pairs_.Extent = 2.0;
   for (std::size_t b = 1; b < n; ++b) {
     for (std::size_t a = 0; a < b; ++a) {
       if (!nearTo(a, b)) continue;
@@ -311,12 +369,35 @@ class StrandSearch {
     region_.MakeAll();
   }
 
+  // Every mix of a few threads, to start from a limit that `count` colours
+  // are known to lie within. The mixes are met again by the walk.
+  void Seed(const std::vector<std::int32_t> &threads, std::size_t count) {
+    std::vector<std::pair<double, ColourValue>> seen;
+    const std::size_t n = threads.size();
+    for (std::size_t x = 0; x < n; ++x)
+      for (std::size_t y = x; y < n; ++y)
+        for (std::size_t z = y; z < n; ++z) {
+          std::int32_t t[3] = {threads[x], threads[y], threads[z]};
+          std::sort(t, t + 3);
+          if (t[0] == t[2] || !Near(t[0], t[1]) || !Near(t[0], t[2]) || !Near(t[1], t[2]))
+            continue;
+          const rgbcolour colour = MixColour(ThreadMix{{t[0], t[1], t[2]}}, ix_.linear_.data());
+          seen.emplace_back(ErrorOf(colour), MakeColour(colour.Red, colour.Green, colour.Blue));
+        }
+    std::sort(seen.begin(), seen.end());
+    std::size_t distinct = 0;
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      if (k > 0 && seen[k].second == seen[k - 1].second) continue;
+      if (++distinct == count) {
+        best_.Bound(seen[k].first);
+        return;
+      }
+    }
+  }
+
   // The 2 + 1 mixes with local thread a doubled.
   void Doubled(std::int32_t a) {
-    double lo[3], hi[3];
-    if (!SumBox(ix_.linear_[static_cast<std::size_t>(a)], 2.0, lo, hi)) return;
-    ++counts_.Queries;
-    ForEachInBox(ix_.threads_, lo, hi, counts_.Tested, [&](std::size_t slot) {
+    Walk(ix_.threads_, ix_.linear_[static_cast<std::size_t>(a)], 2.0, [&](std::size_t slot) {
       const std::int32_t b = ix_.threads_.A[slot];
       if (b == a || b == chosen_ || !Near(a, b)) return;
       Offer(a < b ? ThreadMix{{a, a, b}} : ThreadMix{{b, a, a}});
@@ -325,10 +406,7 @@ class StrandSearch {
 
   // The 1 + 1 + 1 mixes whose last thread in list order is local thread c.
   void Third(std::int32_t c) {
-    double lo[3], hi[3];
-    if (!SumBox(ix_.linear_[static_cast<std::size_t>(c)], 1.0, lo, hi)) return;
-    ++counts_.Queries;
-    ForEachInBox(ix_.pairs_, lo, hi, counts_.Tested, [&](std::size_t slot) {
+    Walk(ix_.pairs_, ix_.linear_[static_cast<std::size_t>(c)], 1.0, [&](std::size_t slot) {
       const std::int32_t b = ix_.pairs_.B[slot];
       if (b >= c) return;
       const std::int32_t a = ix_.pairs_.A[slot];
@@ -383,39 +461,112 @@ class StrandSearch {
     return (ix_.near_[bit / 64] >> (bit % 64) & 1u) != 0;
   }
 
-  // The colours a mix may round to and still count.
-  ColourBox Allowed() {
+  // The colours a mix may round to and still count, channel by channel: the
+  // reds; the greens among some reds; the blues among some reds and greens.
+  // By RGB distance, what is left of the limit by the nearest red (and
+  // green) of a span; by perceived difference, the region for the limit.
+  Span Reds() {
     const double limit = best_.Limit();
-    if (limit == Infinity) return ColourBox();
+    if (limit == Infinity) return Span();
     if (perceived_) {
       // Made again once the limit has fallen well below the one it was made for.
-      if (region_.Limit() == Infinity || limit < 0.6 * region_.Limit())
+      if (region_.Limit() == Infinity || limit < 0.7 * region_.Limit())
         region_.Make(perceivedTarget_, limit);
-      return region_.Box();
+      return region_.Reds();
     }
-    auto r = static_cast<std::int32_t>(std::sqrt(limit));
-    while (static_cast<double>(r + 1) * (r + 1) <= limit) ++r;
-    while (r > 0 && static_cast<double>(r) * r > limit) --r;
-    ColourBox box;
-    const std::int32_t t[3] = {target_.Red, target_.Green, target_.Blue};
-    for (std::size_t k = 0; k < 3; ++k) {
-      box.Lo[k] = std::max(0, t[k] - r);
-      box.Hi[k] = std::min(255, t[k] + r);
-    }
-    return box;
+    return Around(target_.Red, RootBelow(limit));
   }
 
-  // The box the rest of a mix's sum must lie in when `weight` strands of
-  // light `fixed` are in it already: three times the allowed means, less
-  // those strands. False when no colour is allowed.
-  bool SumBox(const LinearColour &fixed, double weight, double (&lo)[3], double (&hi)[3]) {
-    const ColourBox box = Allowed();
-    if (box.Empty) return false;
-    for (std::size_t k = 0; k < 3; ++k) {
-      lo[k] = 3.0 * LinearStepEdge(box.Lo[k]) - weight * fixed[k] - Slack;
-      hi[k] = 3.0 * LinearStepEdge(box.Hi[k] + 1) - weight * fixed[k] + Slack;
+  Span Greens(const Span &reds) const {
+    const double limit = best_.Limit();
+    if (limit == Infinity) return Span();
+    if (perceived_) return region_.Greens(reds);
+    const double left = limit - Square(Away(target_.Red, reds));
+    return left < 0 ? Span{1, 0} : Around(target_.Green, RootBelow(left));
+  }
+
+  Span Blues(const Span &reds, const Span &greens) const {
+    const double limit = best_.Limit();
+    if (limit == Infinity) return Span();
+    if (perceived_) return region_.Blues(reds, greens);
+    const double left =
+        limit - Square(Away(target_.Red, reds)) - Square(Away(target_.Green, greens));
+    return left < 0 ? Span{1, 0} : Around(target_.Blue, RootBelow(left));
+  }
+
+  static double Square(std::int32_t v) { return static_cast<double>(v) * v; }
+  static Span Around(std::int32_t v, std::int32_t r) {
+    return {std::max(0, v - r), std::min(255, v + r)};
+  }
+
+  // The sums of linear light, of the strands not yet in the mix, that give
+  // means rounding into a span of components, when `weight` strands of
+  // light `fixed` are in it already.
+  static void SumsFor(const Span &span, double fixed, double weight, double &lo, double &hi) {
+    lo = 3.0 * LinearStepEdge(span.Lo) - weight * fixed - Slack;
+    hi = 3.0 * LinearStepEdge(span.Hi + 1) - weight * fixed + Slack;
+  }
+
+  // The components the means of a cell's sums round to.
+  static Span CellSpan(const Grid &grid, std::int32_t cell, double fixed, double weight) {
+    const double lo = (grid.Edge(cell) - Slack + weight * fixed) / 3.0;
+    const double hi = (grid.Edge(cell + 1) + Slack + weight * fixed) / 3.0;
+    return {EncodeLinear(lo), EncodeLinear(hi)};
+  }
+
+  // Calls use(slot) for every point of the grid whose sum, with `weight`
+  // strands of light `fixed`, may round to a colour that counts: the cells
+  // of reds that count, in them the cells of greens that count with those
+  // reds, in them the run of cells of blues that count with both.
+  template <typename Use>
+  void Walk(const Grid &grid, const LinearColour &fixed, double weight, Use &&use) {
+    const Span reds = Reds();
+    if (reds.Empty()) return;
+    ++counts_.Queries;
+    double lo[3], hi[3];
+    SumsFor(reds, fixed[0], weight, lo[0], hi[0]);
+    if (hi[0] < 0 || lo[0] > grid.Extent) return;
+    const std::int32_t cells = grid.Cells;
+    const auto start = [&grid](std::int32_t cell) {
+      return grid.Start[static_cast<std::size_t>(cell)];
+    };
+    for (std::int32_t x = grid.CellOf(lo[0]), xEnd = grid.CellOf(hi[0]); x <= xEnd; ++x) {
+      // Most cells of the grid hold no sums at all.
+      if (start(x * cells * cells) == start((x + 1) * cells * cells)) continue;
+      const Span cellReds = Meet(reds, CellSpan(grid, x, fixed[0], weight));
+      if (cellReds.Empty()) continue;
+      const Span greens = Greens(cellReds);
+      if (greens.Empty()) continue;
+      SumsFor(cellReds, fixed[0], weight, lo[0], hi[0]);
+      SumsFor(greens, fixed[1], weight, lo[1], hi[1]);
+      if (hi[1] < 0 || lo[1] > grid.Extent) continue;
+      for (std::int32_t y = grid.CellOf(lo[1]), yEnd = grid.CellOf(hi[1]); y <= yEnd; ++y) {
+        const std::int32_t row = (x * cells + y) * cells;
+        if (start(row) == start(row + cells)) continue;
+        const Span cellGreens = Meet(greens, CellSpan(grid, y, fixed[1], weight));
+        if (cellGreens.Empty()) continue;
+        const Span blues = Blues(cellReds, cellGreens);
+        if (blues.Empty()) continue;
+        SumsFor(cellGreens, fixed[1], weight, lo[1], hi[1]);
+        SumsFor(blues, fixed[2], weight, lo[2], hi[2]);
+        if (hi[2] < 0 || lo[2] > grid.Extent) continue;
+        const std::int32_t begin = start(row + grid.CellOf(lo[2]));
+        const std::int32_t end = start(row + grid.CellOf(hi[2]) + 1);
+        counts_.Tested += end - begin;
+        for (std::int32_t s = begin; s < end; ++s) {
+          const auto slot = static_cast<std::size_t>(s);
+          const double px = grid.X[slot], py = grid.Y[slot], pz = grid.Z[slot];
+          if (px < lo[0] || px > hi[0] || py < lo[1] || py > hi[1] || pz < lo[2] || pz > hi[2])
+            continue;
+          use(slot);
+        }
+      }
     }
-    return true;
+  }
+
+  double ErrorOf(const rgbcolour &colour) const {
+    return perceived_ ? DeltaE2000(targetLab_, SrgbToLab(colour))
+                      : SquaredDistance(target_, colour.Red, colour.Green, colour.Blue);
   }
 
   void Offer(const ThreadMix &mix) {
@@ -424,9 +575,14 @@ class StrandSearch {
     const double limit = best_.Limit();
     double error = 0;
     if (perceived_) {
-      if (!region_.Holds(colour)) return;
+      if (!region_.Holds(colour, limit)) return;
+      // The bound of one colour costs no angles; most colours near the
+      // region's edge go by it.
+      const LabColour lab = SrgbToLab(colour);
+      const double chroma = std::sqrt(lab.a * lab.a + lab.b * lab.b);
+      if (perceived::BoundOfBlend(perceivedTarget_, lab, chroma, AnyHueTerm) > limit) return;
       ++counts_.Measured;
-      error = DeltaE2000(targetLab_, SrgbToLab(colour));
+      error = DeltaE2000(targetLab_, lab);
     } else {
       error = SquaredDistance(target_, colour.Red, colour.Green, colour.Blue);
     }
@@ -470,18 +626,25 @@ std::vector<MixLine> StrandIndex::Find(const rgbcolour &target, std::int32_t cho
                           ClampComponent(target.Blue)};
   StrandSearch search(*this, clamped, chosen, measure, count);
 
-  // Threads nearest the target in linear light first: their mixes set a
-  // tight limit soonest, and every box after is smaller for it.
-  const LinearColour aim{SrgbToLinear(clamped.Red), SrgbToLinear(clamped.Green),
-                         SrgbToLinear(clamped.Blue)};
+  // Threads nearest the target first: the mixes of the nearest few set a
+  // limit to start from, and each box after is smaller for the limit the
+  // mixes before have set.
+  const LabColour aim = SrgbToLab(clamped);
+  const bool perceived = measure == MatchMeasure::PerceivedDifference;
   std::vector<std::pair<double, std::int32_t>> order;
   order.reserve(thread_.size());
   for (std::size_t a = 0; a < thread_.size(); ++a) {
-    double d = 0;
-    for (std::size_t k = 0; k < 3; ++k) d += (linear_[a][k] - aim[k]) * (linear_[a][k] - aim[k]);
-    order.emplace_back(d, static_cast<std::int32_t>(a));
+    const rgbcolour c = {EncodeLinear(linear_[a][0]), EncodeLinear(linear_[a][1]),
+                         EncodeLinear(linear_[a][2])};
+    order.emplace_back(perceived ? DeltaE2000(aim, SrgbToLab(c))
+                                 : SquaredDistance(clamped, c.Red, c.Green, c.Blue),
+                       static_cast<std::int32_t>(a));
   }
   std::sort(order.begin(), order.end());
+  std::vector<std::int32_t> nearest;
+  for (std::size_t k = 0; k < order.size() && nearest.size() < SeedThreads; ++k)
+    if (order[k].second != chosen) nearest.push_back(order[k].second);
+  search.Seed(nearest, static_cast<std::size_t>(count));
   for (const auto &[d, a] : order)
     if (a != chosen) search.Doubled(a);
   for (const auto &[d, c] : order)

@@ -57,16 +57,17 @@ class StrandIndex {
                             MatchMeasure measure, std::int32_t count,
                             MixSearchCounts *counts = nullptr) const;
 
-  // Points in a grid over [0, Span] along each axis, with cells finer near 0
+  // Points in a grid over [0, Extent] along each axis, with cells finer near 0
   // (by the square root), where the linear light of most threads lies. Slots
   // are in cell order; a cell's slots are Start[cell] .. Start[cell + 1].
   struct Grid {
     std::int32_t Cells = 1;
-    double Span = 1;
+    double Extent = 1;
     std::vector<float> X, Y, Z;          // the points, by slot
     std::vector<std::int32_t> A, B;      // what each slot stands for
     std::vector<std::int32_t> Start{0};  // Cells^3 + 1 entries once made
     std::int32_t CellOf(double v) const;
+    double Edge(std::int32_t cell) const;  // where a cell's sums start
   };
 
  private:
