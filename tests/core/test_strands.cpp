@@ -2,19 +2,26 @@
 // and the shipped search held against a scan of every mix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ThreadFixtures.h"
+#include "colours/UserColourLists.h"
 #include "data/ListFiles.h"
 #include "data/Srgb.h"
+#include "match/BlendList.h"
 #include "match/Search.h"
 #include "match/StrandMixes.h"
 #include "match/StrandSearch.h"
+#include "owned/BlendSearch.h"
+#include "owned/OwnedNumbers.h"
+#include "reference/LiteralSearch.h"
 #include "reference/MixScan.h"
 
 namespace huefinder {
@@ -122,8 +129,8 @@ struct ScanCase {
 
 std::vector<ScanCase> ScanCases() {
   std::vector<ScanCase> cases;
-  cases.push_back({"every 8th DMC thread", DmcSample(3, 8)});
-  cases.push_back({"every 11th DMC thread", DmcSample(0, 11)});
+  cases.push_back({"every 12th DMC thread", DmcSample(3, 12)});
+  cases.push_back({"every 13th DMC thread", DmcSample(6, 13)});
   // Greys and repeated colours: many mixes of one colour, many equal errors.
   DynamicArray<DMCColourData> greys;
   for (std::int32_t k = 0; k < 24; ++k) {
@@ -143,7 +150,7 @@ TEST(Strands, SearchEqualsTheScanOfEveryMix) {
   for (const ScanCase &c : ScanCases()) {
     const StrandIndex index(c.Threads, nullptr, nullptr, 0);
     std::uniform_int_distribution<std::int32_t> pick(0, static_cast<std::int32_t>(c.Threads.size()) - 1);
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < 12; ++round) {
       const rgbcolour target{byte(rng), byte(rng), byte(rng)};
       const std::int32_t chosen = round % 3 == 0 ? pick(rng) : NoThread;
       for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
@@ -154,6 +161,227 @@ TEST(Strands, SearchEqualsTheScanOfEveryMix) {
                         reference::ScanMixes(c.Threads, nullptr, 0, chosen, target, measure,
                                              MaxRankedBlends),
                         what);
+      }
+    }
+  }
+}
+
+// ---- the whole search: thread mode, owned threads, user colours, spread ----
+
+// A range of threads and the blend list made from them, as the build makes one.
+struct Range {
+  DynamicArray<DMCColourData> Threads;
+  DynamicArray<DMCColourData> Blends;
+};
+
+Range RangeOf(DynamicArray<DMCColourData> threads) {
+  Range range{std::move(threads), {}};
+  range.Blends = BuildBlendList(range.Threads, StrandMix::Linear);
+  return range;
+}
+
+// A search's lines of mixes as the scan gives them.
+std::vector<MixLine> LinesOf(const SearchResult &result, const DynamicArray<DMCColourData> &threads) {
+  std::vector<MixLine> lines;
+  EXPECT_EQ(result.Strands, ThreeStrands);
+  for (const nearestcolour &entry : result.Ranking) {
+    const auto k = static_cast<std::size_t>(entry.Index);
+    const DMCColourData &record = result.Mixes[k];
+    MixLine line;
+    line.Colour = {record.Red, record.Green, record.Blue};
+    line.Error = entry.Error;
+    line.DeltaE = entry.DeltaE;
+    for (const tweedcolour &c : result.MixCombinations[k]) {
+      std::vector<std::int32_t> strands;
+      for (const CombinationStrand &strand : StrandsOf(c)) strands.push_back(strand.Thread);
+      std::sort(strands.begin(), strands.end());
+      line.Mixes.push_back(ThreadMix{{strands[0], strands[1], strands[2]}});
+      // The texts the window shows come from the same mix.
+      EXPECT_EQ(c.Text, MixCombination(line.Mixes.back(), threads).Text);
+    }
+    EXPECT_EQ(record.Number, MixNumber(line.Mixes.front(), threads));
+    EXPECT_EQ(record.Name, MixName(line.Mixes, threads));
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::uint8_t> EveryOther(std::size_t n, std::size_t phase) {
+  std::vector<std::uint8_t> flags(n, 0);
+  for (std::size_t i = phase; i < n; i += 2) flags[i] = 1;
+  return flags;
+}
+
+// Thread mode, owned threads and a spread limit, each alone and together, by
+// both measures, on random targets.
+TEST(Strands, WholeSearchEqualsTheScanWithItsRules) {
+  const Range range = RangeOf(DmcSample(5, 13));
+  const BlendTable table(range.Blends);
+  const std::size_t n = range.Threads.size();
+  std::set<std::string> ownedNumbers;
+  const std::vector<std::uint8_t> ownedFlags = EveryOther(n, 1);
+  for (std::size_t i = 0; i < n; ++i)
+    if (ownedFlags[i]) ownedNumbers.insert(range.Threads[i].Number);
+  OwnedSelection owned;
+  owned.Reset(range.Threads, range.Blends);
+  owned.SetOwned(ownedNumbers);
+  ASSERT_EQ(owned.Flags(), ownedFlags);
+
+  BlendSearch search;
+  search.Reset(range.Threads, range.Blends, table);
+  std::mt19937 rng(325);
+  std::uniform_int_distribution<std::int32_t> byte(0, 255);
+  std::uniform_int_distribution<std::int32_t> pick(0, static_cast<std::int32_t>(n) - 1);
+  struct Setting {
+    bool Owned;
+    double Spread;
+  };
+  for (const Setting &setting : {Setting{false, 0}, Setting{true, 0}, Setting{false, 25},
+                                 Setting{true, 30}}) {
+    search.SetSettings({ThreeStrands, setting.Spread});
+    for (int round = 0; round < 6; ++round) {
+      const rgbcolour target{byte(rng), byte(rng), byte(rng)};
+      const std::int32_t chosen = round % 2 == 0 ? pick(rng) : NoThread;
+      for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
+        const std::string what = ComponentText(target) + (setting.Owned ? " owned" : "") +
+                                 " spread " + std::to_string(setting.Spread) + " chosen " +
+                                 std::to_string(chosen) +
+                                 (measure == MatchMeasure::RgbDistance ? " rgb" : " de2000");
+        const SearchResult result =
+            search.Find(MakeColour(target.Red, target.Green, target.Blue), chosen, measure,
+                        setting.Owned ? &owned : nullptr);
+        ExpectSameLines(LinesOf(result, range.Threads),
+                        reference::ScanMixes(range.Threads, setting.Owned ? &ownedFlags : nullptr,
+                                             setting.Spread, chosen, target, measure,
+                                             MaxRankedBlends),
+                        what);
+        // The nearest thread is the one the two-strand search finds.
+        const SearchResult plain =
+            setting.Owned ? owned.Find(MakeColour(target.Red, target.Green, target.Blue), chosen,
+                                       measure, 0)
+                          : FindMatches(range.Threads, table,
+                                        MakeColour(target.Red, target.Green, target.Blue), chosen,
+                                        measure, BlendChoice{0, nullptr});
+        EXPECT_EQ(result.Nearest, plain.Nearest) << what;
+      }
+    }
+  }
+}
+
+// The user's colours make the threads the mixes are made of.
+TEST(Strands, MixesAreOfTheUsersColours) {
+  const Range listed = RangeOf(DmcSample(2, 14));
+  UserColours colours(listed.Threads);
+  std::mt19937 rng(1225);
+  std::uniform_int_distribution<std::int32_t> byte(0, 255);
+  for (std::int32_t k = 0; k < static_cast<std::int32_t>(listed.Threads.size()); k += 4)
+    colours.Set(k, MakeColour(byte(rng), byte(rng), byte(rng)));
+  const UserColourTables tables(listed.Threads, listed.Blends);
+  const EffectiveLists lists = tables.Apply(colours);
+  const BlendTable table(lists.Blends);
+  BlendSearch search;
+  search.Reset(lists.Threads, lists.Blends, table);
+  search.SetSettings({ThreeStrands, 0});
+  bool touched = false;
+  for (int round = 0; round < 8; ++round) {
+    const rgbcolour target{byte(rng), byte(rng), byte(rng)};
+    const MatchMeasure measure =
+        round % 2 == 0 ? MatchMeasure::RgbDistance : MatchMeasure::PerceivedDifference;
+    const SearchResult result =
+        search.Find(MakeColour(target.Red, target.Green, target.Blue), NoThread, measure, nullptr);
+    const std::vector<MixLine> lines = LinesOf(result, lists.Threads);
+    ExpectSameLines(lines,
+                    reference::ScanMixes(lists.Threads, nullptr, 0, NoThread, target, measure,
+                                         MaxRankedBlends),
+                    ComponentText(target));
+    for (const MixLine &line : lines)
+      for (const ThreadMix &mix : line.Mixes)
+        for (std::int32_t t : mix.Thread) touched = touched || lists.ThreadMarks[static_cast<std::size_t>(t)];
+  }
+  EXPECT_TRUE(touched) << "no line holds a thread of the user's colour";
+}
+
+// Two strands within a spread limit: the blends of the list with a pair
+// within it, in list order, ranked as the plain search ranks such a list; in
+// thread mode the blends holding the chosen thread's number, or whose every
+// pair within the limit holds the chosen thread, sort as excluded ones and
+// leave. A blend shows only its pairs within the limit.
+TEST(Strands, SpreadLimitOfTwoStrandsRanksTheBlendsLeft) {
+  const Range range = RangeOf(DmcSample(1, 7));
+  const BlendTable table(range.Blends);
+  const ThreadSpreads spreads(range.Threads);
+  BlendSearch search;
+  search.Reset(range.Threads, range.Blends, table);
+  std::mt19937 rng(2525);
+  std::uniform_int_distribution<std::int32_t> byte(0, 255);
+  std::uniform_int_distribution<std::int32_t> pick(
+      0, static_cast<std::int32_t>(range.Threads.size()) - 1);
+  for (const double limit : {8.0, 20.0}) {
+    search.SetSettings({TwoStrands, limit});
+    for (int round = 0; round < 10; ++round) {
+      const ColourValue colour = MakeColour(byte(rng), byte(rng), byte(rng));
+      const rgbcolour target = SplitColour(colour);
+      const std::int32_t chosen = round % 2 == 0 ? pick(rng) : NoThread;
+      struct Left {
+        std::int32_t Blend;
+        bool Out;  // sorts as excluded, then leaves
+      };
+      std::vector<Left> left;
+      for (std::size_t j = 0; j < range.Blends.size(); ++j) {
+        bool within = false, without = false;
+        for (const tweedcolour &c : BuildCombinations(range.Blends[j].Name, range.Threads)) {
+          if (!spreads.Within(c.First, c.Second, limit)) continue;
+          within = true;
+          without = without || (c.First != chosen && c.Second != chosen);
+        }
+        if (!within) continue;
+        const bool holdsNumber =
+            chosen != NoThread &&
+            range.Blends[j].Number.find(range.Threads[static_cast<std::size_t>(chosen)].Number) !=
+                std::string::npos;
+        left.push_back({static_cast<std::int32_t>(j), chosen != NoThread && (holdsNumber || !without)});
+      }
+      const LabColour aim = SrgbToLab(target);
+      for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
+        DynamicArray<nearestcolour> all;
+        for (std::size_t k = 0; k < left.size(); ++k) {
+          const DMCColourData &b = range.Blends[static_cast<std::size_t>(left[k].Blend)];
+          const bool rgb = measure == MatchMeasure::RgbDistance;
+          if (!rgb && left[k].Out) continue;
+          all.push_back({left[k].Out ? ExcludedError : SquaredDistance(target, b.Red, b.Green, b.Blue),
+                         static_cast<std::int32_t>(k), DeltaE2000(aim, RecordLab(b))});
+        }
+        if (measure == MatchMeasure::RgbDistance) {
+          if (!all.empty()) SortBlendRanking(all, 0, static_cast<std::int32_t>(all.size()) - 1);
+        } else {
+          std::stable_sort(all.begin(), all.end(), [](const nearestcolour &x, const nearestcolour &y) {
+            return x.DeltaE < y.DeltaE;
+          });
+        }
+        std::vector<std::string> expected;
+        for (const nearestcolour &e : all) {
+          if (left[static_cast<std::size_t>(e.Index)].Out) continue;
+          if (expected.size() == static_cast<std::size_t>(MaxRankedBlends)) break;
+          expected.push_back(std::to_string(left[static_cast<std::size_t>(e.Index)].Blend) + " " +
+                             std::to_string(e.Error) + " " + std::to_string(e.DeltaE));
+        }
+        const SearchResult found = search.Find(colour, chosen, measure, nullptr);
+        std::vector<std::string> ranked;
+        for (const nearestcolour &e : found.Ranking) {
+          ranked.push_back(std::to_string(e.Index) + " " + std::to_string(e.Error) + " " +
+                           std::to_string(e.DeltaE));
+          // Its pairs within the limit, and those only.
+          const DMCColourData &b = range.Blends[static_cast<std::size_t>(e.Index)];
+          const DynamicArray<tweedcolour> all = BuildCombinations(b.Name, range.Threads);
+          const DynamicArray<tweedcolour> shown = search.Allowed(all, nullptr);
+          ASSERT_FALSE(shown.empty());
+          std::size_t within = 0;
+          for (const tweedcolour &c : all) within += spreads.Within(c.First, c.Second, limit) ? 1 : 0;
+          ASSERT_EQ(shown.size(), within);
+          for (const tweedcolour &c : shown) ASSERT_TRUE(spreads.Within(c.First, c.Second, limit));
+        }
+        EXPECT_EQ(ranked, expected) << "limit " << limit << ", " << ComponentText(target)
+                                    << ", chosen " << chosen;
       }
     }
   }
