@@ -84,6 +84,8 @@ TEST(MatchCli, ComponentModeJson) {
   ExpectDeltaEsOf(out);
   json first = out["blends"][0];
   first.erase("de2000");
+  const json pair = {{{"index", 0}, {"number", "310"}, {"strands", 1}},
+                     {{"index", 2}, {"number", "500"}, {"strands", 1}}};
   EXPECT_EQ(first, json({{"index", 1},
                          {"number", "310+500"},
                          {"name", "Blend of 310 + 500"},
@@ -92,7 +94,8 @@ TEST(MatchCli, ComponentModeJson) {
                          {"blue", 0},
                          {"hex", "#4000"},
                          {"error", 1296},
-                         {"rms", 36}}));
+                         {"rms", 36},
+                         {"combinations", json::array({pair})}}));
   EXPECT_EQ(out["blends"][1]["rms"], 106);  // 11061: the ceiling of the root
 }
 
@@ -310,7 +313,7 @@ TEST(MatchCli, HelpNamesWhatEachOptionTakes) {
   EXPECT_EQ(run.Out.find("TEXT"), std::string::npos) << run.Out;
   for (const char *option :
        {"--dir DIR", "--range N", "--limit N", "--metric METRIC:{rgb,de2000}", "--thread NUMBER",
-        "--input FILE", "--chart RANGE_INDEX", "--owned FILE"})
+        "--input FILE", "--chart RANGE_INDEX", "--owned FILE", "--strands N", "--max-spread DE"})
     EXPECT_NE(run.Out.find(option), std::string::npos) << option << "\n" << run.Out;
 }
 
