@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -23,6 +25,24 @@ constexpr double ToXyz[3][3] = {
 // t / (3 (6/29)^2) + 4/29.
 constexpr double Epsilon = 216.0 / 24389.0;
 double LabCurve(double t) { return t > Epsilon ? std::cbrt(t) : t * (841.0 / 108.0) + 4.0 / 29.0; }
+
+// The same for the bounds of boxes, which allow for far more than its error:
+// the cube root by Halley's steps from a first guess within some 4% that the
+// bits of t give. Each step cubes the relative error (and adds rounding):
+// below 1e-4 after one, 1e-12 after two. For t in (Epsilon, 2].
+double LabCurveClose(double t) {
+  if (t <= Epsilon) return t * (841.0 / 108.0) + 4.0 / 29.0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &t, sizeof bits);
+  bits = bits / 3 + 0x2A9F7893782DA1CEull;
+  double y = 0;
+  std::memcpy(&y, &bits, sizeof y);
+  for (int step = 0; step < 2; ++step) {
+    const double y3 = y * y * y;
+    y *= (y3 + 2.0 * t) / (2.0 * y3 + t);
+  }
+  return y;
+}
 
 // Its slope at t, given its value there: it meets the linear piece's at
 // Epsilon and falls above it.
@@ -78,13 +98,13 @@ LabRange SrgbBoxLab(const rgbcolour &low, const rgbcolour &high) {
       return ToXyz[row][0] * v[0] + ToXyz[row][1] * v[1] + ToXyz[row][2] * v[2];
     };
     const double tLo = of(linearLo) / White[row], tHi = of(linearHi) / White[row];
-    fLo[row] = LabCurve(tLo);
-    fHi[row] = LabCurve(tHi);
+    fLo[row] = LabCurveClose(tLo);
+    fHi[row] = LabCurveClose(tHi);
     // The curve's slope falls as its input grows (and is flat on the linear
     // piece near black): least at the largest input, largest at the least.
     slope[row][0] = LabSlope(tHi, fHi[row]) / White[row];
     slope[row][1] = LabSlope(tLo, fLo[row]) / White[row];
-    fCentre[row] = LabCurve(of(centre) / White[row]);
+    fCentre[row] = LabCurveClose(of(centre) / White[row]);
   }
   LabRange range{{116.0 * fLo[1] - 16.0, 500.0 * (fLo[0] - fHi[1]), 200.0 * (fLo[1] - fHi[2])},
                  {116.0 * fHi[1] - 16.0, 500.0 * (fHi[0] - fLo[1]), 200.0 * (fHi[1] - fLo[2])}};
@@ -110,8 +130,8 @@ LabRange SrgbBoxLab(const rgbcolour &low, const rgbcolour &high) {
   range.Min.b = std::max(range.Min.b, b - bReach);
   range.Max.b = std::min(range.Max.b, b + bReach);
 
-  // The same steps on one colour round alike; a margin far above rounding
-  // covers the two pieces of the curve meeting and a compiler fusing steps.
+  // A margin far above rounding and the close curve's error covers the two
+  // pieces of the curve meeting and a compiler fusing steps.
   constexpr double Margin = 1e-9;
   for (auto [min, max] : {std::pair{&range.Min.L, &range.Max.L},
                           std::pair{&range.Min.a, &range.Max.a},

@@ -69,6 +69,8 @@ MeanHueTerms MeanHueBounds(const Target &t, const PerceivedIndex::Box &box, doub
   if (half >= Pi / 2) return out;
   const double fromBlue = std::max(0.0, std::fabs(Wrapped(BlueHue - centre)) - half);
   out.HueTerm = HueTermBounds()[static_cast<std::size_t>(std::min(180.0, std::floor(fromBlue / Degree)))];
+  // T over a wide arc is hardly narrower than its whole range.
+  if (half > 30 * Degree) return out;
   const auto first = static_cast<int>(std::floor((centre - half) / Degree));
   const auto last = static_cast<int>(std::ceil((centre + half) / Degree));
   double low = TMax, high = TMin;
@@ -97,6 +99,42 @@ double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueAr
   const double d = std::min(std::fabs(Wrapped(blue - lo)), std::fabs(Wrapped(blue - hi)));
   const auto whole = static_cast<std::size_t>(std::min(180.0, std::floor(d / Degree)));
   return table[whole];
+}
+
+double Atan2Close(double y, double x) {
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  if (ax == 0 && ay == 0) return 0;
+  const bool steep = ay > ax;
+  const double z = steep ? ax / ay : ay / ax;
+  const double z2 = z * z;
+  double angle =
+      z * (0.99997726 +
+           z2 * (-0.33262347 + z2 * (0.19354346 + z2 * (-0.11643287 +
+                                                        z2 * (0.05265332 + z2 * -0.01172120)))));
+  if (steep) angle = Pi / 2 - angle;
+  if (x < 0) angle = Pi - angle;
+  return y < 0 ? -angle : angle;
+}
+
+PerceivedIndex::HueArc BoxHuesClose(double aMin, double aMax, double bMin, double bMax) {
+  PerceivedIndex::HueArc arc;
+  if (aMin <= 0 && aMax >= 0 && bMin <= 0 && bMax >= 0) return arc;
+  const double centre = Atan2Close((bMin + bMax) / 2, (aMin + aMax) / 2);
+  double lo = 0, hi = 0;
+  for (double a : {aMin, aMax}) {
+    for (double b : {bMin, bMax}) {
+      const double off = Wrapped(Atan2Close(b, a) - centre);
+      lo = std::min(lo, off);
+      hi = std::max(hi, off);
+    }
+  }
+  lo -= Atan2CloseError;
+  hi += Atan2CloseError;
+  if (hi - lo >= Pi) return arc;
+  arc.Centre = centre + (lo + hi) / 2;
+  arc.HalfWidth = (hi - lo) / 2;
+  arc.Any = false;
+  return arc;
 }
 
 PerceivedIndex::HueArc BoxHues(double aMin, double aMax, double bMin, double bMax) {

@@ -113,6 +113,13 @@ double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueAr
 // box holds the origin, where every hue is near.
 PerceivedIndex::HueArc BoxHues(double aMin, double aMax, double bMin, double bMax);
 
+// atan2 by a polynomial, within Atan2CloseError of it, and BoxHues with it:
+// the arc widened by that much either side. For the many small boxes of the
+// three-strand search.
+inline constexpr double Atan2CloseError = 1e-5;
+double Atan2Close(double y, double x);
+PerceivedIndex::HueArc BoxHuesClose(double aMin, double aMax, double bMin, double bMax);
+
 struct Target {
   explicit Target(const LabColour &lab)
       : Lab(lab),
@@ -314,9 +321,9 @@ MeanHueTerms MeanHueBounds(const Target &t, const PerceivedIndex::Box &box, doub
 //    (|y| = k|x| on an edge of fixed |x|, |x| = k|y| on one of fixed |y|).
 // Each part is bounded on its own, as if C2' and |dP'| could take any pair of
 // their values: looser than the truth, never tighter.
-inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box) {
+inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box,
+                                const BoxTerms &terms) {
   const double lTerm = LightnessTerm(t.Lab.L, std::clamp(t.Lab.L, box.LMin, box.LMax));
-  const BoxTerms terms = TermsOf(t, box);
   const double gLow = 1.0 + terms.GMin, gHigh = 1.0 + terms.GMax;
   const double aNear = Distance(0.0, box.AMin, box.AMax);
   const double bNear = Distance(0.0, box.BMin, box.BMax);
@@ -365,6 +372,10 @@ inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box)
   least = std::min(least, q(std::clamp(k * yLow, xLow, xHigh), yLow));
   least = std::min(least, q(std::clamp(k * yHigh, xLow, xHigh), yHigh));
   return std::sqrt(lTerm * lTerm + std::max(0.0, least)) * Shave;
+}
+
+inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box) {
+  return BoundOfBoxBySides(t, box, TermsOf(t, box));
 }
 
 inline void Grow(PerceivedIndex::Box &box, const LabColour &lab, double chroma) {

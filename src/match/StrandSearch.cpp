@@ -23,7 +23,7 @@ constexpr std::int32_t PairCells = 24;
 constexpr std::int32_t ThreadCells = 12;
 
 // The threads nearest the target whose mixes give a limit to start from.
-constexpr std::size_t SeedThreads = 16;
+constexpr std::size_t SeedThreads = 24;
 
 // S for any mean hue (item (6) of the perceived bounds): sin 60 degrees, and
 // a hair more.
@@ -130,9 +130,10 @@ class PerceivedRegion {
       const LabRange lab =
           SrgbBoxLab({node.R, node.G, node.B}, {node.R + last, node.G + last, node.B + last});
       const PerceivedIndex::Box box = BoxOf(lab);
-      double bound = perceived::BoundOfBox(target, box);
+      const perceived::BoxTerms terms = perceived::TermsOf(target, box);
+      double bound = perceived::BoundOfBox(target, box, terms);
       if (bound > limit) continue;
-      bound = std::max(bound, perceived::BoundOfBoxBySides(target, box));
+      bound = std::max(bound, perceived::BoundOfBoxBySides(target, box, terms));
       if (bound > limit) continue;
       if (node.Side > leaf) {
         const std::int32_t half = node.Side / 2;
@@ -142,6 +143,19 @@ class PerceivedRegion {
         continue;
       }
       Mark(node.R / 4, node.G / 4, node.B / 4, node.Side / 4, bound);
+    }
+    // runs_[k][r, g]: the blues of rows g .. g + 2^k - 1 of slab r.
+    runs_.resize(RunLevels);
+    runs_[0] = rows_;
+    for (std::size_t k = 1; k < RunLevels; ++k) {
+      const std::int32_t half = 1 << (k - 1);
+      std::vector<Span> &runs = runs_[k];
+      runs.assign(Blocks * Blocks, Span{1, 0});
+      for (std::int32_t r = 0; r < Blocks; ++r)
+        for (std::int32_t g = 0; g + 2 * half <= Blocks; ++g) {
+          const auto at = static_cast<std::size_t>(r * Blocks + g);
+          runs[at] = Join(runs_[k - 1][at], runs_[k - 1][at + static_cast<std::size_t>(half)]);
+        }
     }
   }
 
@@ -170,15 +184,15 @@ class PerceivedRegion {
     Span blues{1, 0};
     const std::int32_t r0 = reds.Lo / 4, r1 = reds.Hi / 4;
     const std::int32_t g0 = greens.Lo / 4, g1 = greens.Hi / 4;
-    // Rows one by one while they are few; else each slab's blues.
-    const bool byRow = (r1 - r0 + 1) * (g1 - g0 + 1) <= 64;
+    // The rows of a slab joined two runs at a time, from the table of runs
+    // whose lengths are powers of two.
+    std::int32_t level = 0;
+    while ((2 << level) <= g1 - g0 + 1) ++level;
+    const std::int32_t from = g0, to = g1 + 1 - (1 << level);
     for (std::int32_t r = r0; r <= r1; ++r) {
-      if (!byRow) {
-        blues = Join(blues, slabs_[static_cast<std::size_t>(r)].Blues);
-        continue;
-      }
-      for (std::int32_t g = g0; g <= g1; ++g)
-        blues = Join(blues, rows_[static_cast<std::size_t>(r * Blocks + g)]);
+      const std::vector<Span> &runs = runs_[static_cast<std::size_t>(level)];
+      blues = Join(blues, runs[static_cast<std::size_t>(r * Blocks + from)]);
+      blues = Join(blues, runs[static_cast<std::size_t>(r * Blocks + to)]);
     }
     return Scaled(blues);
   }
@@ -216,7 +230,7 @@ class PerceivedRegion {
     const double fa = std::max(std::fabs(box.AMin), std::fabs(box.AMax));
     const double fb = std::max(std::fabs(box.BMin), std::fabs(box.BMax));
     box.ChromaMax = std::sqrt(fa * fa + fb * fb);
-    box.Hues = perceived::BoxHues(box.AMin, box.AMax, box.BMin, box.BMax);
+    box.Hues = perceived::BoxHuesClose(box.AMin, box.AMax, box.BMin, box.BMax);
     return box;
   }
 
@@ -245,6 +259,8 @@ class PerceivedRegion {
   std::vector<float> bound_;  // by block: no colour of it lies nearer
   std::vector<Slab> slabs_;  // by block of reds
   std::vector<Span> rows_;   // blues, by block of reds and of greens
+  static constexpr std::size_t RunLevels = 7;  // runs of 1 .. 64 rows
+  std::vector<std::vector<Span>> runs_;
   Span reds_{1, 0};          // in blocks
 };
 
@@ -470,7 +486,7 @@ class StrandSearch {
     if (limit == Infinity) return Span();
     if (perceived_) {
       // Made again once the limit has fallen well below the one it was made for.
-      if (region_.Limit() == Infinity || limit < 0.7 * region_.Limit())
+      if (region_.Limit() == Infinity || limit < 0.8 * region_.Limit())
         region_.Make(perceivedTarget_, limit);
       return region_.Reds();
     }
