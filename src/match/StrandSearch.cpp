@@ -133,8 +133,11 @@ class PerceivedRegion {
       const perceived::BoxTerms terms = perceived::TermsOf(target, box);
       double bound = perceived::BoundOfBox(target, box, terms);
       if (bound > limit) continue;
-      bound = std::max(bound, perceived::BoundOfBoxBySides(target, box, terms));
-      if (bound > limit) continue;
+      // Taking the parts apart pays where the cross term can be large.
+      if (terms.K > 0.3) {
+        bound = std::max(bound, perceived::BoundOfBoxBySides(target, box, terms));
+        if (bound > limit) continue;
+      }
       if (node.Side > leaf) {
         const std::int32_t half = node.Side / 2;
         for (std::int32_t k = 0; k < 8; ++k)
