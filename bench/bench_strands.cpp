@@ -53,8 +53,8 @@ double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (102
 // What the arrays of an index hold.
 double IndexMegabytes(const StrandIndex &index) {
   const auto bytes = static_cast<double>(index.PairCount()) * (3 * sizeof(float) + 2 * 4) +
-                     static_cast<double>(index.ThreadCount()) * (3 * sizeof(float) + 2 * 4 + 4 +
-                                                                 3 * sizeof(double)) +
+                     static_cast<double>(index.ThreadCount()) *
+                         (3 * sizeof(float) + 2 * 4 + 4 + 3 * sizeof(double)) +
                      (40.0 * 40 * 40 + 12.0 * 12 * 12) * 4;
   return bytes / (1024.0 * 1024.0);
 }
@@ -79,7 +79,9 @@ void BM_SearchStrands3(benchmark::State &state) {
     const auto start = std::chrono::steady_clock::now();
     SearchResult result = search.Find(colour, threadMode ? dmc.Chosen : NoThread, measure, nullptr);
     benchmark::DoNotOptimize(result);
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   // The time of the search a colour is typed, over the colours: the median and the worst.
   std::sort(times.begin(), times.end());
@@ -162,7 +164,7 @@ void BM_SearchSpread(benchmark::State &state) {
 BENCHMARK(BM_SearchStrands3)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchStrands3Work)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrandIndexMade)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchStrands3BruteForce)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchSpread)
-    ->ArgsProduct({{0, 1}, {0, 5, 10, 20}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchStrands3BruteForce)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchSpread)->ArgsProduct({{0, 1}, {0, 5, 10, 20}})->Unit(benchmark::kMicrosecond);

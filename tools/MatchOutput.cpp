@@ -77,9 +77,8 @@ std::string CsvField(std::string_view text) {
 
 // The number, name, components and hex of a record, as CSV fields.
 std::string RecordCsv(const DMCColourData &record, std::int32_t index) {
-  return (index < 0 ? std::string() : std::to_string(index)) + "," +
-         CsvField(Utf8(record.Number)) + "," +
-         CsvField(Utf8(record.Name)) + "," + std::to_string(record.Red) + "," +
+  return (index < 0 ? std::string() : std::to_string(index)) + "," + CsvField(Utf8(record.Number)) +
+         "," + CsvField(Utf8(record.Name)) + "," + std::to_string(record.Red) + "," +
          std::to_string(record.Green) + "," + std::to_string(record.Blue) + "," +
          HexText(record.Colour);
 }
@@ -113,10 +112,10 @@ nlohmann::ordered_json CombinationsJson(const Report &r, const nearestcolour &en
     nlohmann::ordered_json threads = nlohmann::ordered_json::array();
     const auto add = [&threads](std::int32_t index, const std::string &number,
                                 std::int32_t strands) {
-      threads.push_back({{"index", index < 0 ? nlohmann::ordered_json(nullptr)
-                                             : nlohmann::ordered_json(index)},
-                         {"number", Utf8(number)},
-                         {"strands", strands}});
+      threads.push_back(
+          {{"index", index < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(index)},
+           {"number", Utf8(number)},
+           {"strands", strands}});
     };
     add(c.First, c.FirstText, c.FirstStrands);
     add(c.Second, c.SecondText, c.SecondStrands);

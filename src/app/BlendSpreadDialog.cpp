@@ -24,7 +24,8 @@ TBlendSpreadDialog::TBlendSpreadDialog(double limit, QWidget *parent) : QDialog(
 
   // One sentence with the value in it; the words either side are its parts,
   // so that a translation may put the value where its language wants it.
-  const QString sentence = tr("Blend only threads within %1 \u0394E2000 of each other (0: no limit)");
+  const QString sentence =
+      tr("Blend only threads within %1 \u0394E2000 of each other (0: no limit)");
   const qsizetype at = sentence.indexOf(QStringLiteral("%1"));
   auto *before = new QLabel(sentence.left(at), this);
   before->setObjectName(QStringLiteral("BlendSpreadBefore"));

@@ -160,8 +160,8 @@ void TResultDisplay::ShowChosenBlend() {
   c.Shape3->SetBrushColor(ToQColor(blend.Colour));
   if (strands_ == ThreeStrands) {
     const auto index = static_cast<std::size_t>(ranking_[line].Index);
-    combinations_ = index < mixCombinations_.size() ? mixCombinations_[index]
-                                                    : DynamicArray<tweedcolour>();
+    combinations_ =
+        index < mixCombinations_.size() ? mixCombinations_[index] : DynamicArray<tweedcolour>();
   } else {
     combinations_ = BuildCombinations(blend.Name, lists_.Threads);
     if (allowed_) combinations_ = allowed_(combinations_);

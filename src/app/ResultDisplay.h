@@ -57,7 +57,7 @@ struct ResultControls {
   QLabel *TweedComponentsLabel = nullptr;
   TShape *Shape4 = nullptr;
   TShape *Shape5 = nullptr;
-  TShape *Shape6 = nullptr;  // the third strand of a three-strand mix
+  TShape *Shape6 = nullptr;        // the third strand of a three-strand mix
   QPushButton *BitBtn1 = nullptr;  // the pair before
   QLabel *Label19 = nullptr;       // how many pairs
   QPushButton *BitBtn2 = nullptr;  // the pair after

@@ -178,8 +178,8 @@ class TThreadPickerForm : public QMainWindow {
   void ShowMeasure();          // the Match By mark and the error captions
   void ShowBlendSettings();    // the Blends marks and the limit in its item
   void ApplyBlendSettings(const BlendSettings &settings);
-  void ShowOwnedState();       // the Only Threads I Own item and the headings
-  void ShowListsAgain();       // all that indexes the lists, after they changed
+  void ShowOwnedState();  // the Only Threads I Own item and the headings
+  void ShowListsAgain();  // all that indexes the lists, after they changed
   EquivalentsQuery EquivalentsFor() const;
   std::string ProgramDirPath() const;
 

@@ -80,7 +80,8 @@ std::int32_t EncodeLinear(double linear) {
   if (!(linear > 0.0)) return LinearToSrgb(linear);  // zero, below, or not a number
   if (linear >= 1.0) return LinearToSrgb(linear);
   // The step the square root falls in starts at or below the answer.
-  auto v = static_cast<std::size_t>(s.Fine[static_cast<std::size_t>(std::sqrt(linear) * FineSteps)]);
+  auto v =
+      static_cast<std::size_t>(s.Fine[static_cast<std::size_t>(std::sqrt(linear) * FineSteps)]);
   while (v < 255 && linear >= s.Edge[v + 1]) ++v;
   // The curve is rounded once per component; a value this near an edge is
   // left to it, so that the table can never disagree with it.

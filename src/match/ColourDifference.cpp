@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -133,9 +133,9 @@ LabRange SrgbBoxLab(const rgbcolour &low, const rgbcolour &high) {
   // A margin far above rounding and the close curve's error covers the two
   // pieces of the curve meeting and a compiler fusing steps.
   constexpr double Margin = 1e-9;
-  for (auto [min, max] : {std::pair{&range.Min.L, &range.Max.L},
-                          std::pair{&range.Min.a, &range.Max.a},
-                          std::pair{&range.Min.b, &range.Max.b}}) {
+  for (auto [min, max] :
+       {std::pair{&range.Min.L, &range.Max.L}, std::pair{&range.Min.a, &range.Max.a},
+        std::pair{&range.Min.b, &range.Max.b}}) {
     *min -= Margin * (1.0 + std::fabs(*min));
     *max += Margin * (1.0 + std::fabs(*max));
   }

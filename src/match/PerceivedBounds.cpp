@@ -68,7 +68,8 @@ MeanHueTerms MeanHueBounds(const Target &t, const PerceivedIndex::Box &box, doub
   }
   if (half >= Pi / 2) return out;
   const double fromBlue = std::max(0.0, std::fabs(Wrapped(BlueHue - centre)) - half);
-  out.HueTerm = HueTermBounds()[static_cast<std::size_t>(std::min(180.0, std::floor(fromBlue / Degree)))];
+  out.HueTerm =
+      HueTermBounds()[static_cast<std::size_t>(std::min(180.0, std::floor(fromBlue / Degree)))];
   // T over a wide arc is hardly narrower than its whole range.
   if (half > 30 * Degree) return out;
   const auto first = static_cast<int>(std::floor((centre - half) / Degree));
@@ -109,8 +110,8 @@ double Atan2Close(double y, double x) {
   const double z2 = z * z;
   double angle =
       z * (0.99997726 +
-           z2 * (-0.33262347 + z2 * (0.19354346 + z2 * (-0.11643287 +
-                                                        z2 * (0.05265332 + z2 * -0.01172120)))));
+           z2 * (-0.33262347 +
+                 z2 * (0.19354346 + z2 * (-0.11643287 + z2 * (0.05265332 + z2 * -0.01172120)))));
   if (steep) angle = Pi / 2 - angle;
   if (x < 0) angle = Pi - angle;
   return y < 0 ? -angle : angle;

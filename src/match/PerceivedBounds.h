@@ -360,10 +360,11 @@ inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box,
   const double turnLow = *std::min_element(std::begin(turns), std::end(turns));
   const double turnHigh = *std::max_element(std::begin(turns), std::end(turns));
   const double apart = 1e-9 * (terms.Cp1High + cp2High);
-  const bool unlike = (dcLow > apart && turnHigh < -margin) || (dcHigh < -apart && turnLow > margin);
-  const double k = unlike ? 0.0
-                         : std::sqrt(de2000::ChromaWeight(meanHigh)) *
-                               std::min(terms.HueTerm, hue.HueTerm);
+  const bool unlike =
+      (dcLow > apart && turnHigh < -margin) || (dcHigh < -apart && turnLow > margin);
+  const double k =
+      unlike ? 0.0
+             : std::sqrt(de2000::ChromaWeight(meanHigh)) * std::min(terms.HueTerm, hue.HueTerm);
 
   const auto q = [k](double x, double y) { return x * x + y * y - 2.0 * k * x * y; };
   double least = std::min({q(xLow, yLow), q(xLow, yHigh), q(xHigh, yLow), q(xHigh, yHigh)});

@@ -58,7 +58,8 @@ rgbcolour MixColour(const ThreadMix &mix, const LinearColour *linear) {
   std::int32_t c[3];
   for (std::size_t k = 0; k < 3; ++k) {
     // One addition for 2 + 1, so its order does not matter.
-    const double sum = p == q ? 2.0 * x[k] + z[k] : (q == r ? x[k] + 2.0 * y[k] : x[k] + y[k] + z[k]);
+    const double sum =
+        p == q ? 2.0 * x[k] + z[k] : (q == r ? x[k] + 2.0 * y[k] : x[k] + y[k] + z[k]);
     c[k] = EncodeLinear(sum / 3.0);
   }
   return {c[0], c[1], c[2]};

@@ -60,7 +60,8 @@ std::string MixNumber(const ThreadMix &mix, const DynamicArray<DMCColourData> &t
 // The same as a combination: "310 + 2×321" and the threads' indexes.
 tweedcolour MixCombination(const ThreadMix &mix, const DynamicArray<DMCColourData> &threads);
 // "Blend of 310 + 321 + 666 and ...": every mix of a line, as the blend list names pairs.
-std::string MixName(const std::vector<ThreadMix> &mixes, const DynamicArray<DMCColourData> &threads);
+std::string MixName(const std::vector<ThreadMix> &mixes,
+                    const DynamicArray<DMCColourData> &threads);
 
 // The CIEDE2000 between every two threads of a list, worked out once (the
 // first thread of the pair in list order taken first).

@@ -42,11 +42,10 @@ void Fill(Grid &grid) {
   const auto cells = static_cast<std::size_t>(grid.Cells);
   std::vector<std::int32_t> key(n);
   for (std::size_t i = 0; i < n; ++i)
-    key[i] = static_cast<std::int32_t>(
-        (static_cast<std::size_t>(grid.CellOf(grid.X[i])) * cells +
-         static_cast<std::size_t>(grid.CellOf(grid.Y[i]))) *
-            cells +
-        static_cast<std::size_t>(grid.CellOf(grid.Z[i])));
+    key[i] = static_cast<std::int32_t>((static_cast<std::size_t>(grid.CellOf(grid.X[i])) * cells +
+                                        static_cast<std::size_t>(grid.CellOf(grid.Y[i]))) *
+                                           cells +
+                                       static_cast<std::size_t>(grid.CellOf(grid.Z[i])));
   grid.Start.assign(cells * cells * cells + 1, 0);
   for (std::size_t i = 0; i < n; ++i) ++grid.Start[static_cast<std::size_t>(key[i]) + 1];
   for (std::size_t k = 1; k < grid.Start.size(); ++k) grid.Start[k] += grid.Start[k - 1];
@@ -166,8 +165,8 @@ class PerceivedRegion {
   // fallen since the region was made.
   bool Holds(const rgbcolour &c, double limit) const {
     if (all_) return true;
-    const auto block = static_cast<std::size_t>(
-        ((c.Red >> 2) * Blocks + (c.Green >> 2)) * Blocks + (c.Blue >> 2));
+    const auto block =
+        static_cast<std::size_t>(((c.Red >> 2) * Blocks + (c.Green >> 2)) * Blocks + (c.Blue >> 2));
     return bound_[block] <= limit;
   }
 
@@ -259,12 +258,12 @@ class PerceivedRegion {
 
   bool all_ = true;
   double limit_ = Infinity;
-  std::vector<float> bound_;  // by block: no colour of it lies nearer
-  std::vector<Slab> slabs_;  // by block of reds
-  std::vector<Span> rows_;   // blues, by block of reds and of greens
+  std::vector<float> bound_;                   // by block: no colour of it lies nearer
+  std::vector<Slab> slabs_;                    // by block of reds
+  std::vector<Span> rows_;                     // blues, by block of reds and of greens
   static constexpr std::size_t RunLevels = 7;  // runs of 1 .. 64 rows
   std::vector<std::vector<Span>> runs_;
-  Span reds_{1, 0};          // in blocks
+  Span reds_{1, 0};  // in blocks
 };
 
 // A mix whose colour lies within the limit when it was met.
@@ -398,8 +397,7 @@ class StrandSearch {
         for (std::size_t z = y; z < n; ++z) {
           std::int32_t t[3] = {threads[x], threads[y], threads[z]};
           std::sort(t, t + 3);
-          if (t[0] == t[2] || !Near(t[0], t[1]) || !Near(t[0], t[2]) || !Near(t[1], t[2]))
-            continue;
+          if (t[0] == t[2] || !Near(t[0], t[1]) || !Near(t[0], t[2]) || !Near(t[1], t[2])) continue;
           const rgbcolour colour = MixColour(ThreadMix{{t[0], t[1], t[2]}}, ix_.linear_.data());
           seen.emplace_back(ErrorOf(colour), MakeColour(colour.Red, colour.Green, colour.Blue));
         }

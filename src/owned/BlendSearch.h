@@ -60,8 +60,8 @@ class BlendSearch {
 
  private:
   const ThreadSpreads *Limit();  // the spreads while a limit is set, else null
-  SearchResult FindThreeStrands(ColourValue colour, std::int32_t chosenThread,
-                                MatchMeasure measure, OwnedSelection *owned, std::int32_t count);
+  SearchResult FindThreeStrands(ColourValue colour, std::int32_t chosenThread, MatchMeasure measure,
+                                OwnedSelection *owned, std::int32_t count);
   const StrandIndex &IndexFor(const OwnedSelection *owned);
 
   const DynamicArray<DMCColourData> *threads_ = nullptr;

@@ -62,9 +62,8 @@ json CombinationsOf(const DynamicArray<tweedcolour> &combinations) {
         threads.back()["strands"] = threads.back()["strands"].get<int>() + 1;
         continue;
       }
-      threads.push_back({{"index", strand.Thread},
-                         {"number", Cp1252ToUtf8(strand.Text)},
-                         {"strands", 1}});
+      threads.push_back(
+          {{"index", strand.Thread}, {"number", Cp1252ToUtf8(strand.Text)}, {"strands", 1}});
     }
     all.push_back(threads);
   }
@@ -78,14 +77,13 @@ json CombinationsOf(const DynamicArray<tweedcolour> &combinations) {
 TEST(MatchStrands, ThreeStrandsInJson) {
   TestRange range;
   for (const char *metric : {"rgb", "de2000"}) {
-    const Outcome run = Match({"--json", "--strands", "3", "--limit", "100", "--metric", metric,
-                               "160", "40", "40"});
+    const Outcome run = Match(
+        {"--json", "--strands", "3", "--limit", "100", "--metric", metric, "160", "40", "40"});
     ASSERT_EQ(run.Exit, 0) << run.Err;
     const json out = json::parse(run.Out);
     const MatchMeasure measure = std::string(metric) == "rgb" ? MatchMeasure::RgbDistance
                                                               : MatchMeasure::PerceivedDifference;
-    const SearchResult expected =
-        range.Find({ThreeStrands, 0}, MakeColour(160, 40, 40), measure);
+    const SearchResult expected = range.Find({ThreeStrands, 0}, MakeColour(160, 40, 40), measure);
     ASSERT_EQ(out["blends"].size(), expected.Ranking.size());
     ASSERT_FALSE(expected.Ranking.empty());
     for (std::size_t k = 0; k < expected.Ranking.size(); ++k) {
@@ -106,7 +104,8 @@ TEST(MatchStrands, ThreeStrandsInJson) {
     }
   }
   // Four threads: twelve 2 + 1 mixes, four 1 + 1 + 1; one names two strands.
-  const json out = json::parse(Match({"--json", "--strands", "3", "--limit", "100", "0", "0", "0"}).Out);
+  const json out =
+      json::parse(Match({"--json", "--strands", "3", "--limit", "100", "0", "0", "0"}).Out);
   bool doubled = false;
   for (const json &b : out["blends"])
     doubled = doubled || b["number"].get<std::string>().find("2" + Times) != std::string::npos;
@@ -140,8 +139,8 @@ TEST(MatchStrands, SpreadLimitOfTwoStrands) {
   const Outcome run = Match({"--json", "--max-spread", "45", "--limit", "100", "90", "40", "20"});
   ASSERT_EQ(run.Exit, 0) << run.Err;
   const json out = json::parse(run.Out);
-  const SearchResult expected = range.Find({TwoStrands, 45}, MakeColour(90, 40, 20),
-                                           MatchMeasure::RgbDistance);
+  const SearchResult expected =
+      range.Find({TwoStrands, 45}, MakeColour(90, 40, 20), MatchMeasure::RgbDistance);
   ASSERT_EQ(out["blends"].size(), expected.Ranking.size());
   ASSERT_LT(expected.Ranking.size(), range.Blends.size());
   const ThreadSpreads spreads(range.Threads);
@@ -151,9 +150,8 @@ TEST(MatchStrands, SpreadLimitOfTwoStrands) {
     for (const json &pair : b["combinations"])
       EXPECT_LE(spreads.Between(pair[0]["index"], pair[1]["index"]), 45.0) << b.dump();
     const DMCColourData &blend = range.Blends[static_cast<std::size_t>(expected.Ranking[k].Index)];
-    EXPECT_EQ(b["combinations"],
-              CombinationsOf(range.Search.Allowed(BuildCombinations(blend.Name, range.Threads),
-                                                  nullptr)));
+    EXPECT_EQ(b["combinations"], CombinationsOf(range.Search.Allowed(
+                                     BuildCombinations(blend.Name, range.Threads), nullptr)));
   }
 }
 
@@ -174,8 +172,8 @@ class MatchStrandsFiles : public TempDirTest {};
 TEST_F(MatchStrandsFiles, ListsAndChartsTakeBothOptions) {
   const fs::path list = dir_ / "colours.txt";
   std::ofstream(list) << "200 10 20\n# a comment\n0,128,0\n";
-  const Outcome run = Match({"--json", "--strands", "3", "--max-spread", "60", "--input",
-                             list.string()});
+  const Outcome run =
+      Match({"--json", "--strands", "3", "--max-spread", "60", "--input", list.string()});
   ASSERT_EQ(run.Exit, 0) << run.Err;
   std::istringstream lines(run.Out);
   std::string line;
@@ -184,18 +182,19 @@ TEST_F(MatchStrandsFiles, ListsAndChartsTakeBothOptions) {
   for (; std::getline(lines, line); ++searched) {
     const json out = json::parse(line);
     const json &c = out["colour"];
-    const SearchResult expected =
-        range.Find({ThreeStrands, 60}, MakeColour(c["red"], c["green"], c["blue"]),
-                   MatchMeasure::RgbDistance);
+    const SearchResult expected = range.Find(
+        {ThreeStrands, 60}, MakeColour(c["red"], c["green"], c["blue"]), MatchMeasure::RgbDistance);
     ASSERT_EQ(out["blends"].size(), std::min<std::size_t>(10, expected.Ranking.size()));
     for (std::size_t k = 0; k < out["blends"].size(); ++k)
-      EXPECT_EQ(out["blends"][k]["name"],
-                Cp1252ToUtf8(expected.Mixes[static_cast<std::size_t>(expected.Ranking[k].Index)].Name));
+      EXPECT_EQ(
+          out["blends"][k]["name"],
+          Cp1252ToUtf8(expected.Mixes[static_cast<std::size_t>(expected.Ranking[k].Index)].Name));
   }
   EXPECT_EQ(searched, 2);
 
   const Outcome chart = Match({"--chart", "3", "--csv"});
-  const Outcome withOptions = Match({"--chart", "3", "--csv", "--strands", "3", "--max-spread", "9"});
+  const Outcome withOptions =
+      Match({"--chart", "3", "--csv", "--strands", "3", "--max-spread", "9"});
   ASSERT_EQ(chart.Exit, 0) << chart.Err;
   ASSERT_EQ(withOptions.Exit, 0) << withOptions.Err;
   EXPECT_EQ(withOptions.Out, chart.Out);

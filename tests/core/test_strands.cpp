@@ -29,17 +29,17 @@ namespace {
 
 // Every `step`-th thread of the shipped DMC list, from `first`.
 DynamicArray<DMCColourData> DmcSample(std::size_t first, std::size_t step) {
-  static const ListFileContents dmc = ReadListFile(
-      ThreadListPath(std::string(HUEFINDER_SOURCE_DIR) + "/data/DMCCottonFloss"),
-      ListFileKind::Threads);
+  static const ListFileContents dmc =
+      ReadListFile(ThreadListPath(std::string(HUEFINDER_SOURCE_DIR) + "/data/DMCCottonFloss"),
+                   ListFileKind::Threads);
   DynamicArray<DMCColourData> threads;
   for (std::size_t i = first; i < dmc.Records.size(); i += step) threads.push_back(dmc.Records[i]);
   return threads;
 }
 
 std::string Describe(const MixLine &line) {
-  std::string text = ComponentText(line.Colour) + " error " + std::to_string(line.Error) +
-                     " dE " + std::to_string(line.DeltaE) + ":";
+  std::string text = ComponentText(line.Colour) + " error " + std::to_string(line.Error) + " dE " +
+                     std::to_string(line.DeltaE) + ":";
   for (const ThreadMix &m : line.Mixes)
     text += " {" + std::to_string(m.Thread[0]) + "," + std::to_string(m.Thread[1]) + "," +
             std::to_string(m.Thread[2]) + "}";
@@ -76,8 +76,8 @@ TEST(Strands, EncodeLinearRoundsAsTheCurveDoes) {
 }
 
 TEST(Strands, MixColourIsTheWeightedMeanInLinearLight) {
-  const DynamicArray<DMCColourData> threads = {Record("310", 0, 0, 0), Record("B5200", 255, 255, 255),
-                                               Record("321", 199, 43, 59)};
+  const DynamicArray<DMCColourData> threads = {
+      Record("310", 0, 0, 0), Record("B5200", 255, 255, 255), Record("321", 199, 43, 59)};
   std::vector<LinearColour> linear;
   for (const auto &t : threads) linear.push_back(LinearOf(t));
   const auto mixed = [&](std::int32_t p, std::int32_t q, std::int32_t r) {
@@ -88,22 +88,29 @@ TEST(Strands, MixColourIsTheWeightedMeanInLinearLight) {
   EXPECT_EQ(mixed(0, 1, 1), "R:213 G:213 B:213");
   // Each component on its own: (0 + 1 + lin(199)) / 3 for red.
   const auto third = [](double sum) { return LinearToSrgb(sum / 3.0); };
-  EXPECT_EQ(mixed(0, 1, 2), ComponentText({third(1.0 + SrgbToLinear(199)),
-                                           third(1.0 + SrgbToLinear(43)),
-                                           third(1.0 + SrgbToLinear(59))}));
+  EXPECT_EQ(mixed(0, 1, 2),
+            ComponentText({third(1.0 + SrgbToLinear(199)), third(1.0 + SrgbToLinear(43)),
+                           third(1.0 + SrgbToLinear(59))}));
 }
 
 TEST(Strands, NamesMarkTheDoubledThread) {
   const DynamicArray<DMCColourData> threads = {Record("310", 0, 0, 0), Record("321", 199, 43, 59),
                                                Record("666", 227, 29, 66)};
-  EXPECT_EQ(MixNumber(ThreadMix{{0, 0, 1}}, threads), "2\xD7" "310+321");
-  EXPECT_EQ(MixNumber(ThreadMix{{0, 1, 1}}, threads), "310+2\xD7" "321");
+  EXPECT_EQ(MixNumber(ThreadMix{{0, 0, 1}}, threads),
+            "2\xD7"
+            "310+321");
+  EXPECT_EQ(MixNumber(ThreadMix{{0, 1, 1}}, threads),
+            "310+2\xD7"
+            "321");
   EXPECT_EQ(MixNumber(ThreadMix{{0, 1, 2}}, threads), "310+321+666");
   EXPECT_EQ(MixName({ThreadMix{{0, 0, 1}}, ThreadMix{{0, 1, 2}}}, threads),
-            "Blend of 2\xD7" "310 + 321 and 310 + 321 + 666");
+            "Blend of 2\xD7"
+            "310 + 321 and 310 + 321 + 666");
 
   const tweedcolour doubled = MixCombination(ThreadMix{{0, 1, 1}}, threads);
-  EXPECT_EQ(doubled.Text, "310 + 2\xD7" "321");
+  EXPECT_EQ(doubled.Text,
+            "310 + 2\xD7"
+            "321");
   EXPECT_EQ(doubled.First, 0);
   EXPECT_EQ(doubled.FirstStrands, 1);
   EXPECT_EQ(doubled.Second, 1);
@@ -149,7 +156,8 @@ TEST(Strands, SearchEqualsTheScanOfEveryMix) {
   std::uniform_int_distribution<std::int32_t> byte(0, 255);
   for (const ScanCase &c : ScanCases()) {
     const StrandIndex index(c.Threads, nullptr, nullptr, 0);
-    std::uniform_int_distribution<std::int32_t> pick(0, static_cast<std::int32_t>(c.Threads.size()) - 1);
+    std::uniform_int_distribution<std::int32_t> pick(
+        0, static_cast<std::int32_t>(c.Threads.size()) - 1);
     for (int round = 0; round < 12; ++round) {
       const rgbcolour target{byte(rng), byte(rng), byte(rng)};
       const std::int32_t chosen = round % 3 == 0 ? pick(rng) : NoThread;
@@ -157,10 +165,10 @@ TEST(Strands, SearchEqualsTheScanOfEveryMix) {
         const std::string what = std::string(c.Name) + ", " + ComponentText(target) +
                                  (measure == MatchMeasure::RgbDistance ? " rgb" : " de2000") +
                                  ", chosen " + std::to_string(chosen);
-        ExpectSameLines(index.Find(target, chosen, measure, MaxRankedBlends),
-                        reference::ScanMixes(c.Threads, nullptr, 0, chosen, target, measure,
-                                             MaxRankedBlends),
-                        what);
+        ExpectSameLines(
+            index.Find(target, chosen, measure, MaxRankedBlends),
+            reference::ScanMixes(c.Threads, nullptr, 0, chosen, target, measure, MaxRankedBlends),
+            what);
       }
     }
   }
@@ -181,7 +189,8 @@ Range RangeOf(DynamicArray<DMCColourData> threads) {
 }
 
 // A search's lines of mixes as the scan gives them.
-std::vector<MixLine> LinesOf(const SearchResult &result, const DynamicArray<DMCColourData> &threads) {
+std::vector<MixLine> LinesOf(const SearchResult &result,
+                             const DynamicArray<DMCColourData> &threads) {
   std::vector<MixLine> lines;
   EXPECT_EQ(result.Strands, ThreeStrands);
   for (const nearestcolour &entry : result.Ranking) {
@@ -236,8 +245,8 @@ TEST(Strands, WholeSearchEqualsTheScanWithItsRules) {
     bool Owned;
     double Spread;
   };
-  for (const Setting &setting : {Setting{false, 0}, Setting{true, 0}, Setting{false, 25},
-                                 Setting{true, 30}}) {
+  for (const Setting &setting :
+       {Setting{false, 0}, Setting{true, 0}, Setting{false, 25}, Setting{true, 30}}) {
     search.SetSettings({ThreeStrands, setting.Spread});
     for (int round = 0; round < 6; ++round) {
       const rgbcolour target{byte(rng), byte(rng), byte(rng)};
@@ -247,21 +256,20 @@ TEST(Strands, WholeSearchEqualsTheScanWithItsRules) {
                                  " spread " + std::to_string(setting.Spread) + " chosen " +
                                  std::to_string(chosen) +
                                  (measure == MatchMeasure::RgbDistance ? " rgb" : " de2000");
-        const SearchResult result =
-            search.Find(MakeColour(target.Red, target.Green, target.Blue), chosen, measure,
-                        setting.Owned ? &owned : nullptr);
-        ExpectSameLines(LinesOf(result, range.Threads),
-                        reference::ScanMixes(range.Threads, setting.Owned ? &ownedFlags : nullptr,
-                                             setting.Spread, chosen, target, measure,
-                                             MaxRankedBlends),
-                        what);
+        const SearchResult result = search.Find(MakeColour(target.Red, target.Green, target.Blue),
+                                                chosen, measure, setting.Owned ? &owned : nullptr);
+        ExpectSameLines(
+            LinesOf(result, range.Threads),
+            reference::ScanMixes(range.Threads, setting.Owned ? &ownedFlags : nullptr,
+                                 setting.Spread, chosen, target, measure, MaxRankedBlends),
+            what);
         // The nearest thread is the one the two-strand search finds.
         const SearchResult plain =
-            setting.Owned ? owned.Find(MakeColour(target.Red, target.Green, target.Blue), chosen,
-                                       measure, 0)
-                          : FindMatches(range.Threads, table,
-                                        MakeColour(target.Red, target.Green, target.Blue), chosen,
-                                        measure, BlendChoice{0, nullptr});
+            setting.Owned
+                ? owned.Find(MakeColour(target.Red, target.Green, target.Blue), chosen, measure, 0)
+                : FindMatches(range.Threads, table,
+                              MakeColour(target.Red, target.Green, target.Blue), chosen, measure,
+                              BlendChoice{0, nullptr});
         EXPECT_EQ(result.Nearest, plain.Nearest) << what;
       }
     }
@@ -290,13 +298,14 @@ TEST(Strands, MixesAreOfTheUsersColours) {
     const SearchResult result =
         search.Find(MakeColour(target.Red, target.Green, target.Blue), NoThread, measure, nullptr);
     const std::vector<MixLine> lines = LinesOf(result, lists.Threads);
-    ExpectSameLines(lines,
-                    reference::ScanMixes(lists.Threads, nullptr, 0, NoThread, target, measure,
-                                         MaxRankedBlends),
-                    ComponentText(target));
+    ExpectSameLines(
+        lines,
+        reference::ScanMixes(lists.Threads, nullptr, 0, NoThread, target, measure, MaxRankedBlends),
+        ComponentText(target));
     for (const MixLine &line : lines)
       for (const ThreadMix &mix : line.Mixes)
-        for (std::int32_t t : mix.Thread) touched = touched || lists.ThreadMarks[static_cast<std::size_t>(t)];
+        for (std::int32_t t : mix.Thread)
+          touched = touched || lists.ThreadMarks[static_cast<std::size_t>(t)];
   }
   EXPECT_TRUE(touched) << "no line holds a thread of the user's colour";
 }
@@ -339,7 +348,8 @@ TEST(Strands, SpreadLimitOfTwoStrandsRanksTheBlendsLeft) {
             chosen != NoThread &&
             range.Blends[j].Number.find(range.Threads[static_cast<std::size_t>(chosen)].Number) !=
                 std::string::npos;
-        left.push_back({static_cast<std::int32_t>(j), chosen != NoThread && (holdsNumber || !without)});
+        left.push_back(
+            {static_cast<std::int32_t>(j), chosen != NoThread && (holdsNumber || !without)});
       }
       const LabColour aim = SrgbToLab(target);
       for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
@@ -348,15 +358,16 @@ TEST(Strands, SpreadLimitOfTwoStrandsRanksTheBlendsLeft) {
           const DMCColourData &b = range.Blends[static_cast<std::size_t>(left[k].Blend)];
           const bool rgb = measure == MatchMeasure::RgbDistance;
           if (!rgb && left[k].Out) continue;
-          all.push_back({left[k].Out ? ExcludedError : SquaredDistance(target, b.Red, b.Green, b.Blue),
-                         static_cast<std::int32_t>(k), DeltaE2000(aim, RecordLab(b))});
+          all.push_back(
+              {left[k].Out ? ExcludedError : SquaredDistance(target, b.Red, b.Green, b.Blue),
+               static_cast<std::int32_t>(k), DeltaE2000(aim, RecordLab(b))});
         }
         if (measure == MatchMeasure::RgbDistance) {
           if (!all.empty()) SortBlendRanking(all, 0, static_cast<std::int32_t>(all.size()) - 1);
         } else {
-          std::stable_sort(all.begin(), all.end(), [](const nearestcolour &x, const nearestcolour &y) {
-            return x.DeltaE < y.DeltaE;
-          });
+          std::stable_sort(
+              all.begin(), all.end(),
+              [](const nearestcolour &x, const nearestcolour &y) { return x.DeltaE < y.DeltaE; });
         }
         std::vector<std::string> expected;
         for (const nearestcolour &e : all) {
@@ -376,12 +387,13 @@ TEST(Strands, SpreadLimitOfTwoStrandsRanksTheBlendsLeft) {
           const DynamicArray<tweedcolour> shown = search.Allowed(all, nullptr);
           ASSERT_FALSE(shown.empty());
           std::size_t within = 0;
-          for (const tweedcolour &c : all) within += spreads.Within(c.First, c.Second, limit) ? 1 : 0;
+          for (const tweedcolour &c : all)
+            within += spreads.Within(c.First, c.Second, limit) ? 1 : 0;
           ASSERT_EQ(shown.size(), within);
           for (const tweedcolour &c : shown) ASSERT_TRUE(spreads.Within(c.First, c.Second, limit));
         }
-        EXPECT_EQ(ranked, expected) << "limit " << limit << ", " << ComponentText(target)
-                                    << ", chosen " << chosen;
+        EXPECT_EQ(ranked, expected)
+            << "limit " << limit << ", " << ComponentText(target) << ", chosen " << chosen;
       }
     }
   }
