@@ -15,6 +15,7 @@
 // tables are made before the timing, once a range and limit.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,12 @@ bool Loaded(benchmark::State &state) {
   return false;
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 // What the arrays of an index hold.
@@ -72,21 +79,28 @@ void BM_SearchStrands3(benchmark::State &state) {
   benchmark::DoNotOptimize(search.Find(dmc.Colours[0], NoThread, measure, nullptr));
   const double heapAfter = HeapMegabytes();
   std::size_t n = 0;
-  std::vector<double> times;
+  std::vector<double> times, cpuTimes;
   for (auto _ : state) {
     const ColourValue colour =
         threadMode ? dmc.ChosenColour : dmc.Colours[n++ % dmc.Colours.size()];
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadMilliseconds();
     SearchResult result = search.Find(colour, threadMode ? dmc.Chosen : NoThread, measure, nullptr);
     benchmark::DoNotOptimize(result);
+    cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
   }
-  // The time of the search a colour is typed, over the colours: the median and the worst.
+  // The time of one search, over the colours: the median and the worst, on
+  // the clock and in the thread's own time (what the clock shows on a machine
+  // with nothing else to do).
   std::sort(times.begin(), times.end());
+  std::sort(cpuTimes.begin(), cpuTimes.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["max_ms"] = times.back();
+  state.counters["median_cpu_ms"] = cpuTimes[cpuTimes.size() / 2];
+  state.counters["max_cpu_ms"] = cpuTimes.back();
   const StrandIndex index(dmc.Threads, nullptr, nullptr, 0);
   state.counters["index_MB"] = IndexMegabytes(index);
   state.counters["heap_MB"] = heapAfter - heapBefore;

@@ -531,6 +531,24 @@ class StrandSearch {
     return {EncodeLinear(lo), EncodeLinear(hi)};
   }
 
+  // The same for the cells along one axis of one query, each worked out once:
+  // the walk comes back to the same cells of greens for every cell of reds.
+  class CellSpans {
+   public:
+    CellSpans(const Grid &grid, double fixed, double weight)
+        : grid_(grid), fixed_(fixed), weight_(weight), spans_(grid.Cells, Span{1, 0}) {}
+    const Span &Of(std::int32_t cell) {
+      Span &span = spans_[static_cast<std::size_t>(cell)];
+      if (span.Empty()) span = CellSpan(grid_, cell, fixed_, weight_);
+      return span;
+    }
+
+   private:
+    const Grid &grid_;
+    double fixed_, weight_;
+    std::vector<Span> spans_;  // empty until worked out: a cell's span never is
+  };
+
   // Calls use(slot) for every point of the grid whose sum, with `weight`
   // strands of light `fixed`, may round to a colour that counts: the cells
   // of reds that count, in them the cells of greens that count with those
@@ -544,6 +562,7 @@ class StrandSearch {
     SumsFor(reds, fixed[0], weight, lo[0], hi[0]);
     if (hi[0] < 0 || lo[0] > grid.Extent) return;
     const std::int32_t cells = grid.Cells;
+    CellSpans greenSpans(grid, fixed[1], weight);
     const auto start = [&grid](std::int32_t cell) {
       return grid.Start[static_cast<std::size_t>(cell)];
     };
@@ -560,7 +579,7 @@ class StrandSearch {
       for (std::int32_t y = grid.CellOf(lo[1]), yEnd = grid.CellOf(hi[1]); y <= yEnd; ++y) {
         const std::int32_t row = (x * cells + y) * cells;
         if (start(row) == start(row + cells)) continue;
-        const Span cellGreens = Meet(greens, CellSpan(grid, y, fixed[1], weight));
+        const Span cellGreens = Meet(greens, greenSpans.Of(y));
         if (cellGreens.Empty()) continue;
         const Span blues = Blues(cellReds, cellGreens);
         if (blues.Empty()) continue;
