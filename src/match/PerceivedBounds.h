@@ -1,8 +1,8 @@
 // The lower bounds of CIEDE2000 that let the perceived search skip blends
 // without computing their difference: for a box of blends, and for one blend.
-// Only PerceivedIndex.cpp, PerceivedBounds.cpp and StrandSearch.cpp (for boxes
-// of 8-bit colours) include this. The bounds the search computes once a blend
-// are inline so that its loop keeps them inlined.
+// Only PerceivedIndex.cpp, PerceivedBounds.cpp, StrandSearch.cpp (for boxes
+// of 8-bit colours) and their tests include this. The bounds the search
+// computes once a blend are inline so that its loop keeps them inlined.
 #pragma once
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <set>
@@ -16,6 +17,7 @@
 #include "data/ListFiles.h"
 #include "data/Srgb.h"
 #include "match/BlendList.h"
+#include "match/PerceivedBounds.h"
 #include "match/Search.h"
 #include "match/StrandMixes.h"
 #include "match/StrandSearch.h"
@@ -127,6 +129,60 @@ TEST(Strands, NamesMarkTheDoubledThread) {
   EXPECT_EQ(StrandsOf(three).size(), 3u);
 }
 
+// The perceived region of the search rests on these: the L*a*b* range of a
+// box of 8-bit colours holds every colour of the box, and no colour of the
+// box differs from a target by less than the bounds of that range say; the
+// quick angles stay within their stated error.
+TEST(Strands, BoxesOfColoursAndTheirBoundsHoldEveryColourInside) {
+  std::mt19937 rng(41);
+  std::uniform_int_distribution<std::int32_t> byte(0, 255);
+  const std::int32_t sides[] = {1, 2, 4, 8, 16, 32, 64};
+  for (int round = 0; round < 4000; ++round) {
+    // Every fourth target a saturated blue or violet, where the cross term is largest.
+    const rgbcolour target = round % 4 == 0
+                                 ? rgbcolour{byte(rng) / 3, byte(rng) / 3, 160 + byte(rng) / 3}
+                                 : rgbcolour{byte(rng), byte(rng), byte(rng)};
+    const LabColour aim = SrgbToLab(target);
+    const std::int32_t side = sides[static_cast<std::size_t>(round) % std::size(sides)];
+    std::uniform_int_distribution<std::int32_t> corner(0, 256 - side);
+    const rgbcolour low{corner(rng), corner(rng), corner(rng)};
+    const rgbcolour high{low.Red + side - 1, low.Green + side - 1, low.Blue + side - 1};
+    const LabRange range = SrgbBoxLab(low, high);
+    PerceivedIndex::Box box{};
+    box.LMin = range.Min.L;
+    box.LMax = range.Max.L;
+    box.AMin = range.Min.a;
+    box.AMax = range.Max.a;
+    box.BMin = range.Min.b;
+    box.BMax = range.Max.b;
+    const auto away = [](double lo, double hi) { return lo > 0 ? lo : (hi < 0 ? -hi : 0.0); };
+    box.ChromaMin = std::hypot(away(box.AMin, box.AMax), away(box.BMin, box.BMax));
+    box.ChromaMax = std::hypot(std::max(-box.AMin, box.AMax), std::max(-box.BMin, box.BMax));
+    box.Hues = PerceivedIndex::BoxOf({{50, box.AMin, box.BMin},
+                                      {50, box.AMax, box.BMax},
+                                      {50, box.AMin, box.BMax},
+                                      {50, box.AMax, box.BMin}})
+                   .Hues;
+    const double bound =
+        std::max(PerceivedIndex::BoxBound(aim, box), PerceivedIndex::BoxBoundBySides(aim, box));
+    std::uniform_int_distribution<std::int32_t> inside(0, side - 1);
+    for (int k = 0; k < 16; ++k) {
+      const rgbcolour c{low.Red + inside(rng), low.Green + inside(rng), low.Blue + inside(rng)};
+      const LabColour lab = SrgbToLab(c);
+      ASSERT_TRUE(lab.L >= range.Min.L && lab.L <= range.Max.L && lab.a >= range.Min.a &&
+                  lab.a <= range.Max.a && lab.b >= range.Min.b && lab.b <= range.Max.b)
+          << "round " << round << ": " << ComponentText(c);
+      ASSERT_LE(bound, DeltaE2000(aim, lab)) << "round " << round << ": " << ComponentText(c);
+    }
+  }
+  std::uniform_real_distribution<double> any(-150.0, 150.0);
+  for (int k = 0; k < 100000; ++k) {
+    const double y = any(rng) * (k % 3 == 0 ? 1e-6 : 1.0), x = any(rng);
+    ASSERT_LE(std::fabs(perceived::Atan2Close(y, x) - std::atan2(y, x)), perceived::Atan2CloseError)
+        << y << ", " << x;
+  }
+}
+
 // ---- the search against the scan ----
 
 struct ScanCase {
@@ -172,6 +228,43 @@ TEST(Strands, SearchEqualsTheScanOfEveryMix) {
       }
     }
   }
+}
+
+// Mixes of one colour make one line, their mixes in ThreadMix order, named
+// after the first; lines of equal error come in the order of their first mix.
+TEST(Strands, MixesOfOneColourShareALine) {
+  const DynamicArray<DMCColourData> threads = {Record("A", 100, 100, 100),
+                                               Record("A2", 100, 100, 100),
+                                               Record("B", 200, 50, 50), Record("C", 0, 0, 0)};
+  const StrandIndex index(threads, nullptr, nullptr, 0);
+  std::vector<LinearColour> linear;
+  for (const auto &t : threads) linear.push_back(LinearOf(t));
+  const rgbcolour grey = MixColour(ThreadMix{{0, 0, 2}}, linear.data());
+  const std::vector<MixLine> lines =
+      index.Find(grey, NoThread, MatchMeasure::RgbDistance, MaxRankedBlends);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].Error, 0);
+  EXPECT_EQ(lines[0].Mixes, (std::vector<ThreadMix>{ThreadMix{{0, 0, 2}}, ThreadMix{{0, 1, 2}},
+                                                    ThreadMix{{1, 1, 2}}}));
+  EXPECT_EQ(MixNumber(lines[0].Mixes.front(), threads),
+            "2\xD7"
+            "A+B");
+  EXPECT_EQ(MixName(lines[0].Mixes, threads),
+            "Blend of 2\xD7"
+            "A + B and A + A2 + B and 2\xD7"
+            "A2 + B");
+  // Every mix of the four threads is on some line, and only once.
+  std::size_t mixes = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    mixes += lines[k].Mixes.size();
+    EXPECT_TRUE(std::is_sorted(lines[k].Mixes.begin(), lines[k].Mixes.end()));
+    if (k == 0) continue;
+    EXPECT_LE(lines[k - 1].Error, lines[k].Error);
+    if (lines[k].Error == lines[k - 1].Error) {
+      EXPECT_LT(lines[k - 1].Mixes.front(), lines[k].Mixes.front()) << "line " << k;
+    }
+  }
+  EXPECT_EQ(mixes, 4u * 3u + 4u);
 }
 
 // ---- the whole search: thread mode, owned threads, user colours, spread ----
