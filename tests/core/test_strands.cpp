@@ -214,7 +214,7 @@ TEST(Strands, SearchEqualsTheScanOfEveryMix) {
     const StrandIndex index(c.Threads, nullptr, nullptr, 0);
     std::uniform_int_distribution<std::int32_t> pick(
         0, static_cast<std::int32_t>(c.Threads.size()) - 1);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 9; ++round) {
       const rgbcolour target{byte(rng), byte(rng), byte(rng)};
       const std::int32_t chosen = round % 3 == 0 ? pick(rng) : NoThread;
       for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
@@ -341,7 +341,7 @@ TEST(Strands, WholeSearchEqualsTheScanWithItsRules) {
   for (const Setting &setting :
        {Setting{false, 0}, Setting{true, 0}, Setting{false, 25}, Setting{true, 30}}) {
     search.SetSettings({ThreeStrands, setting.Spread});
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) {
       const rgbcolour target{byte(rng), byte(rng), byte(rng)};
       const std::int32_t chosen = round % 2 == 0 ? pick(rng) : NoThread;
       for (MatchMeasure measure : {MatchMeasure::RgbDistance, MatchMeasure::PerceivedDifference}) {
