@@ -113,9 +113,9 @@ class PerceivedRegion {
   void Make(const perceived::Target &target, double limit) {
     all_ = false;
     limit_ = limit;
-    bound_.assign(Blocks * Blocks * Blocks, std::numeric_limits<float>::infinity());
+    bound_.assign(Side * Side * Side, std::numeric_limits<float>::infinity());
     slabs_.assign(Blocks, Slab{});
-    rows_.assign(Blocks * Blocks, Span{1, 0});
+    rows_.assign(Side * Side, Span{1, 0});
     reds_ = Span{1, 0};
     const std::int32_t leaf = limit <= 20 ? 4 : (limit <= 40 ? 8 : 16);
     struct Node {
@@ -152,10 +152,10 @@ class PerceivedRegion {
     for (std::size_t k = 1; k < RunLevels; ++k) {
       const std::int32_t half = 1 << (k - 1);
       std::vector<Span> &runs = runs_[k];
-      runs.assign(Blocks * Blocks, Span{1, 0});
+      runs.assign(Side * Side, Span{1, 0});
       for (std::int32_t r = 0; r < Blocks; ++r)
         for (std::int32_t g = 0; g + 2 * half <= Blocks; ++g) {
-          const auto at = static_cast<std::size_t>(r * Blocks + g);
+          const std::size_t at = Row(r, g);
           runs[at] = Join(runs_[k - 1][at], runs_[k - 1][at + static_cast<std::size_t>(half)]);
         }
     }
@@ -165,8 +165,7 @@ class PerceivedRegion {
   // fallen since the region was made.
   bool Holds(const rgbcolour &c, double limit) const {
     if (all_) return true;
-    const auto block =
-        static_cast<std::size_t>(((c.Red >> 2) * Blocks + (c.Green >> 2)) * Blocks + (c.Blue >> 2));
+    const auto block = Block(c.Red >> 2, c.Green >> 2, c.Blue >> 2);
     return bound_[block] <= limit;
   }
 
@@ -193,14 +192,21 @@ class PerceivedRegion {
     const std::int32_t from = g0, to = g1 + 1 - (1 << level);
     for (std::int32_t r = r0; r <= r1; ++r) {
       const std::vector<Span> &runs = runs_[static_cast<std::size_t>(level)];
-      blues = Join(blues, runs[static_cast<std::size_t>(r * Blocks + from)]);
-      blues = Join(blues, runs[static_cast<std::size_t>(r * Blocks + to)]);
+      blues = Join(blues, runs[Row(r, from)]);
+      blues = Join(blues, runs[Row(r, to)]);
     }
     return Scaled(blues);
   }
 
  private:
   static constexpr std::int32_t Blocks = 64;  // along each side, of 4 colours each
+  static constexpr std::size_t Side = Blocks;
+  static std::size_t Row(std::int32_t r, std::int32_t g) {
+    return static_cast<std::size_t>(r) * Side + static_cast<std::size_t>(g);
+  }
+  static std::size_t Block(std::int32_t r, std::int32_t g, std::int32_t b) {
+    return Row(r, g) * Side + static_cast<std::size_t>(b);
+  }
   struct Slab {
     Span Greens{1, 0};
     Span Blues{1, 0};
@@ -247,10 +253,9 @@ class PerceivedRegion {
       slab.Greens = Join(slab.Greens, {g, g + side - 1});
       slab.Blues = Join(slab.Blues, blues);
       for (std::int32_t y = g; y < g + side; ++y) {
-        Span &row = rows_[static_cast<std::size_t>(x * Blocks + y)];
+        Span &row = rows_[Row(x, y)];
         row = Join(row, blues);
-        for (std::int32_t z = b; z < b + side; ++z)
-          bound_[static_cast<std::size_t>((x * Blocks + y) * Blocks + z)] = low;
+        for (std::int32_t z = b; z < b + side; ++z) bound_[Block(x, y, z)] = low;
       }
     }
     reds_ = Join(reds_, {r, r + side - 1});
@@ -288,7 +293,7 @@ class BestColours {
 
   // A colour within the limit.
   void Offer(double error, ColourValue colour) {
-    if (colours_.count(colour) != 0) return;
+    if (colours_.contains(colour)) return;
     if (heap_.size() == wanted_) {
       // An equal error would leave the limit as it is.
       if (!(error < heap_.front().first)) return;
@@ -553,50 +558,67 @@ class StrandSearch {
   // strands of light `fixed`, may round to a colour that counts: the cells
   // of reds that count, in them the cells of greens that count with those
   // reds, in them the run of cells of blues that count with both.
+  // The limits of a sum along each axis, with `weight` strands of light
+  // `fixed` in the mix already.
+  struct SumBox {
+    double Lo[3];
+    double Hi[3];
+  };
+
   template <typename Use>
   void Walk(const Grid &grid, const LinearColour &fixed, double weight, Use &&use) {
     const Span reds = Reds();
     if (reds.Empty()) return;
     ++counts_.Queries;
-    double lo[3], hi[3];
-    SumsFor(reds, fixed[0], weight, lo[0], hi[0]);
-    if (hi[0] < 0 || lo[0] > grid.Extent) return;
+    SumBox box{};
+    SumsFor(reds, fixed[0], weight, box.Lo[0], box.Hi[0]);
+    if (box.Hi[0] < 0 || box.Lo[0] > grid.Extent) return;
     const std::int32_t cells = grid.Cells;
     CellSpans greenSpans(grid, fixed[1], weight);
-    const auto start = [&grid](std::int32_t cell) {
-      return grid.Start[static_cast<std::size_t>(cell)];
-    };
-    for (std::int32_t x = grid.CellOf(lo[0]), xEnd = grid.CellOf(hi[0]); x <= xEnd; ++x) {
+    for (std::int32_t x = grid.CellOf(box.Lo[0]), xEnd = grid.CellOf(box.Hi[0]); x <= xEnd; ++x) {
       // Most cells of the grid hold no sums at all.
-      if (start(x * cells * cells) == start((x + 1) * cells * cells)) continue;
+      const auto slab = static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells);
+      if (grid.Start[static_cast<std::size_t>(x) * slab] ==
+          grid.Start[static_cast<std::size_t>(x + 1) * slab])
+        continue;
       const Span cellReds = Meet(reds, CellSpan(grid, x, fixed[0], weight));
       if (cellReds.Empty()) continue;
       const Span greens = Greens(cellReds);
       if (greens.Empty()) continue;
-      SumsFor(cellReds, fixed[0], weight, lo[0], hi[0]);
-      SumsFor(greens, fixed[1], weight, lo[1], hi[1]);
-      if (hi[1] < 0 || lo[1] > grid.Extent) continue;
-      for (std::int32_t y = grid.CellOf(lo[1]), yEnd = grid.CellOf(hi[1]); y <= yEnd; ++y) {
-        const std::int32_t row = (x * cells + y) * cells;
-        if (start(row) == start(row + cells)) continue;
-        const Span cellGreens = Meet(greens, greenSpans.Of(y));
-        if (cellGreens.Empty()) continue;
-        const Span blues = Blues(cellReds, cellGreens);
-        if (blues.Empty()) continue;
-        SumsFor(cellGreens, fixed[1], weight, lo[1], hi[1]);
-        SumsFor(blues, fixed[2], weight, lo[2], hi[2]);
-        if (hi[2] < 0 || lo[2] > grid.Extent) continue;
-        const std::int32_t begin = start(row + grid.CellOf(lo[2]));
-        const std::int32_t end = start(row + grid.CellOf(hi[2]) + 1);
-        counts_.Tested += end - begin;
-        for (std::int32_t s = begin; s < end; ++s) {
-          const auto slot = static_cast<std::size_t>(s);
-          const double px = grid.X[slot], py = grid.Y[slot], pz = grid.Z[slot];
-          if (px < lo[0] || px > hi[0] || py < lo[1] || py > hi[1] || pz < lo[2] || pz > hi[2])
-            continue;
-          use(slot);
-        }
-      }
+      SumsFor(cellReds, fixed[0], weight, box.Lo[0], box.Hi[0]);
+      SumsFor(greens, fixed[1], weight, box.Lo[1], box.Hi[1]);
+      if (box.Hi[1] < 0 || box.Lo[1] > grid.Extent) continue;
+      for (std::int32_t y = grid.CellOf(box.Lo[1]), yEnd = grid.CellOf(box.Hi[1]); y <= yEnd; ++y)
+        WalkRow(grid, x, y, cellReds, Meet(greens, greenSpans.Of(y)), fixed, weight, box, use);
+    }
+  }
+
+  // The run of cells of blues in the row of cells (x, y) that count.
+  template <typename Use>
+  void WalkRow(const Grid &grid, std::int32_t x, std::int32_t y, const Span &reds,
+               const Span &greens, const LinearColour &fixed, double weight, SumBox box,
+               Use &&use) {
+    const std::int32_t cells = grid.Cells;
+    const std::int32_t row = (x * cells + y) * cells;
+    const auto start = [&grid](std::int32_t cell) {
+      return grid.Start[static_cast<std::size_t>(cell)];
+    };
+    if (start(row) == start(row + cells) || greens.Empty()) return;
+    const Span blues = Blues(reds, greens);
+    if (blues.Empty()) return;
+    SumsFor(greens, fixed[1], weight, box.Lo[1], box.Hi[1]);
+    SumsFor(blues, fixed[2], weight, box.Lo[2], box.Hi[2]);
+    if (box.Hi[2] < 0 || box.Lo[2] > grid.Extent) return;
+    const std::int32_t begin = start(row + grid.CellOf(box.Lo[2]));
+    const std::int32_t end = start(row + grid.CellOf(box.Hi[2]) + 1);
+    counts_.Tested += end - begin;
+    for (std::int32_t s = begin; s < end; ++s) {
+      const auto slot = static_cast<std::size_t>(s);
+      const double px = grid.X[slot], py = grid.Y[slot], pz = grid.Z[slot];
+      if (px < box.Lo[0] || px > box.Hi[0] || py < box.Lo[1] || py > box.Hi[1] || pz < box.Lo[2] ||
+          pz > box.Hi[2])
+        continue;
+      use(slot);
     }
   }
 
