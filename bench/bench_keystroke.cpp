@@ -1,6 +1,7 @@
 // A keystroke in a component edit, to the result on the screen: the window on
 // the generated DMC range searches, fills its fields and the blend list, and
-// paints. The argument is the measure: 0 RGB distance, 1 perceived difference.
+// paints. The first argument is the measure: 0 RGB distance, 1 perceived
+// difference; the second the strands of Edit > Blends (2 or 3).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -22,6 +23,10 @@ void BM_KeystrokeToResult(benchmark::State &state) {
       .findChild<QAction *>(state.range(0) == 1 ? QStringLiteral("MatchByPerceived")
                                                 : QStringLiteral("MatchByRGB"))
       ->trigger();
+  window
+      .findChild<QAction *>(state.range(1) == 3 ? QStringLiteral("BlendStrands3")
+                                                : QStringLiteral("BlendStrands2"))
+      ->trigger();
   window.show();
   window.findChild<QPushButton *>(QStringLiteral("Button2"))->click();  // component entry
   window.findChild<QLineEdit *>(QStringLiteral("GreenEdit"))->setText(QStringLiteral("120"));
@@ -35,6 +40,6 @@ void BM_KeystrokeToResult(benchmark::State &state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_KeystrokeToResult)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeToResult)->ArgsProduct({{0, 1}, {2, 3}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

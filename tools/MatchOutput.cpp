@@ -18,8 +18,9 @@ std::string RgbHex(const DMCColourData &record) {
                                ClampComponent(record.Blue)));
 }
 
+// A record and its index in its list; a mix of three strands is in none (index -1: null).
 nlohmann::ordered_json RecordJson(const DMCColourData &record, std::int32_t index) {
-  return {{"index", index},
+  return {{"index", index < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(index)},
           {"number", Utf8(record.Number)},
           {"name", Utf8(record.Name)},
           {"red", record.Red},
@@ -86,14 +87,62 @@ std::string CsvField(std::string_view text) {
 
 // The number, name, components, hex and red-first hex of a record, as CSV fields.
 std::string RecordCsv(const DMCColourData &record, std::int32_t index) {
-  return std::to_string(index) + "," + CsvField(Utf8(record.Number)) + "," +
-         CsvField(Utf8(record.Name)) + "," + std::to_string(record.Red) + "," +
+  return (index < 0 ? std::string() : std::to_string(index)) + "," + CsvField(Utf8(record.Number)) +
+         "," + CsvField(Utf8(record.Name)) + "," + std::to_string(record.Red) + "," +
          std::to_string(record.Green) + "," + std::to_string(record.Blue) + "," +
          HexText(record.Colour) + "," + RgbHex(record);
 }
 
 // Full precision, locale-free, the same digits as the JSON numbers.
 std::string Number(double value) { return nlohmann::json(value).dump(); }
+
+bool ThreeStrandLines(const Report &r) { return r.Result.Strands == ThreeStrands; }
+
+// The record of a ranked blend: of the blend list, or the line's own.
+const DMCColourData &BlendOf(const Report &r, const nearestcolour &entry) {
+  const auto k = static_cast<std::size_t>(entry.Index);
+  return ThreeStrandLines(r) ? r.Result.Mixes[k] : (*r.Blends)[k];
+}
+
+// Its index in the blend list; -1 for a line of mixes.
+std::int32_t ListIndex(const Report &r, const nearestcolour &entry) {
+  return ThreeStrandLines(r) ? -1 : entry.Index;
+}
+
+// The combinations a ranked blend shows.
+DynamicArray<tweedcolour> CombinationsOf(const Report &r, const nearestcolour &entry) {
+  if (ThreeStrandLines(r)) return r.Result.MixCombinations[static_cast<std::size_t>(entry.Index)];
+  DynamicArray<tweedcolour> combinations = BuildCombinations(BlendOf(r, entry).Name, *r.Threads);
+  return r.Allowed ? r.Allowed(combinations) : combinations;
+}
+
+nlohmann::ordered_json CombinationsJson(const Report &r, const nearestcolour &entry) {
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const tweedcolour &c : CombinationsOf(r, entry)) {
+    nlohmann::ordered_json threads = nlohmann::ordered_json::array();
+    const auto add = [&threads](std::int32_t index, const std::string &number,
+                                std::int32_t strands) {
+      threads.push_back(
+          {{"index", index < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(index)},
+           {"number", Utf8(number)},
+           {"strands", strands}});
+    };
+    add(c.First, c.FirstText, c.FirstStrands);
+    add(c.Second, c.SecondText, c.SecondStrands);
+    if (c.Third >= 0 || !c.ThirdText.empty()) add(c.Third, c.ThirdText, 1);
+    all.push_back(std::move(threads));
+  }
+  return all;
+}
+
+// A line of mixes is the user's colour when a thread of one of its mixes is.
+bool BlendMarked(const Report &r, const nearestcolour &entry) {
+  if (!ThreeStrandLines(r)) return Marked(r.BlendMarks, entry.Index);
+  for (const tweedcolour &c : CombinationsOf(r, entry))
+    for (const CombinationStrand &strand : StrandsOf(c))
+      if (Marked(r.ThreadMarks, strand.Thread)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -139,12 +188,13 @@ nlohmann::ordered_json ReportJson(const Report &r) {
   nlohmann::ordered_json blends = nlohmann::ordered_json::array();
   for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
     const nearestcolour &entry = s.Ranking[k];
-    const DMCColourData &blend = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
-    nlohmann::ordered_json line = RecordJson(blend, entry.Index);
+    const DMCColourData &blend = BlendOf(r, entry);
+    nlohmann::ordered_json line = RecordJson(blend, ListIndex(r, entry));
     line["error"] = entry.Error;
     line["rms"] = RmsError(s.Target, blend);
     line["de2000"] = entry.DeltaE;
-    MarkUserColour(line, r.BlendMarks, entry.Index);
+    line["combinations"] = CombinationsJson(r, entry);
+    if (BlendMarked(r, entry)) line["user_colour"] = true;
     blends.push_back(std::move(line));
   }
   out["blends"] = std::move(blends);
@@ -179,8 +229,7 @@ void PrintText(std::ostream &out, const Report &r) {
   }
   std::size_t numberWidth = 6;
   for (std::size_t k = 0; k < count; ++k)
-    numberWidth = std::max(
-        numberWidth, Utf8((*r.Blends)[static_cast<std::size_t>(s.Ranking[k].Index)].Number).size());
+    numberWidth = std::max(numberWidth, Utf8(BlendOf(r, s.Ranking[k]).Number).size());
   out << "Blends:\n"
       << PadLeft("#", 4) << "  " << Pad("Number", numberWidth) << "  " << PadLeft("R", 3) << " "
       << PadLeft("G", 3) << " " << PadLeft("B", 3) << "  " << Pad("Hex", 7) << "  "
@@ -190,7 +239,7 @@ void PrintText(std::ostream &out, const Report &r) {
   out << "Name\n";
   for (std::size_t k = 0; k < count; ++k) {
     const nearestcolour &entry = s.Ranking[k];
-    const DMCColourData &b = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
+    const DMCColourData &b = BlendOf(r, entry);
     out << PadLeft(std::to_string(k + 1), 4) << "  " << Pad(Utf8(b.Number), numberWidth) << "  "
         << PadLeft(NumberText(b.Red), 3) << " " << PadLeft(NumberText(b.Green), 3) << " "
         << PadLeft(NumberText(b.Blue), 3) << "  " << Pad(HexText(b.Colour), 7) << "  "
@@ -198,7 +247,7 @@ void PrintText(std::ostream &out, const Report &r) {
         << PadLeft(std::to_string(RmsError(s.Target, b)), 4) << "  ";
     if (perceived) out << PadLeft(DeltaEText(entry.DeltaE), 5) << "  ";
     out << Utf8(b.Name);
-    if (Marked(r.BlendMarks, entry.Index)) out << "  (your colour)";
+    if (BlendMarked(r, entry)) out << "  (your colour)";
     out << "\n";
   }
 }
@@ -220,8 +269,8 @@ void PrintCsvRows(std::ostream &out, const Report &r) {
   }
   for (std::size_t k = 0; k < std::min(r.Limit, s.Ranking.size()); ++k) {
     const nearestcolour &entry = s.Ranking[k];
-    const DMCColourData &b = (*r.Blends)[static_cast<std::size_t>(entry.Index)];
-    out << colour << "blend," << k + 1 << "," << RecordCsv(b, entry.Index) << ","
+    const DMCColourData &b = BlendOf(r, entry);
+    out << colour << "blend," << k + 1 << "," << RecordCsv(b, ListIndex(r, entry)) << ","
         << RmsError(s.Target, b) << "," << Number(entry.DeltaE) << "\n";
   }
 }

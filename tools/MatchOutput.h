@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -53,6 +54,9 @@ struct Report {
   const DynamicArray<DMCColourData> *Threads = nullptr;
   const DynamicArray<DMCColourData> *Blends = nullptr;
   SearchResult Result;
+  // The combinations of a blend of the list that count (owned, within the
+  // spread limit); empty: all. Mixes of three strands carry their own.
+  std::function<DynamicArray<tweedcolour>(const DynamicArray<tweedcolour> &)> Allowed;
   std::size_t Limit = 0;  // blends to show
   std::int32_t Line = 0;  // the input line it came from; 0 for a colour of the command line
   // With --colours: a flag a thread and a blend, set for those whose colour
@@ -62,7 +66,9 @@ struct Report {
 };
 
 // The search as one JSON object: "metric", "range", "colour", "nearest" and
-// "blends" (and "line" for an input line).
+// "blends" (and "line" for an input line). Each blend lists its
+// "combinations", each a list of threads with their "strands"; a line of
+// three-strand mixes has no "index" in the blend list (null).
 nlohmann::ordered_json ReportJson(const Report &report);
 void PrintJson(std::ostream &out, const Report &report, bool oneLine);
 void PrintText(std::ostream &out, const Report &report);

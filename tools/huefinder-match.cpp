@@ -14,7 +14,8 @@
 //
 // Loads the floss range the program would load (or --range N) from the program
 // directory and prints the nearest thread and the best blends, as a table, as
-// JSON or as CSV; --metric chooses how "nearest" is measured, --owned FILE
+// JSON or as CSV; --metric chooses how "nearest" is measured, --strands and
+// --max-spread which blends are ranked (as Edit > Blends does), --owned FILE
 // keeps to the threads a list names, as the window's Only Threads I Own does
 // (for a chart, to those of the range converted to), --colours FILE gives
 // threads of the range the user's colours, as Thread Colours does. Exit codes:
@@ -58,6 +59,7 @@
 #include "entry/Entry.h"
 #include "match/ConversionChart.h"
 #include "match/Search.h"
+#include "owned/BlendSearch.h"
 #include "owned/OwnedNumbers.h"
 #include "owned/OwnedSearch.h"
 
@@ -74,8 +76,9 @@ constexpr int ExitUsage = 2;
 
 constexpr const char *Usage =
     "usage: huefinder-match [--dir DIR] [--range RANGE] [--limit N] [--metric rgb|de2000] "
-    "[--owned FILE] [--colours FILE] [--every-range] [--json | --csv] (R G B | R,G,B | #RRGGBB | "
-    "--thread NUMBER | --input FILE|- | --chart RANGE | --export-palette gpl|csv)\n"
+    "[--strands 2|3] [--max-spread DE] [--owned FILE] [--colours FILE] [--every-range] "
+    "[--json | --csv] (R G B | R,G,B | #RRGGBB | --thread NUMBER | --input FILE|- | "
+    "--chart RANGE | --export-palette gpl|csv)\n"
     "       huefinder-match --add-range FILE [--title TITLE] | --remove-range STEM";
 
 int UsageError(const std::string &message) {
@@ -189,6 +192,7 @@ struct Options {
   bool Json = false;
   bool Csv = false;
   std::string Metric = "rgb";
+  BlendSettings Blends;  // --strands, --max-spread
   std::optional<std::string> ThreadNumber;
   std::optional<std::string> Input;
   std::optional<std::string> ChartRange;
@@ -224,6 +228,17 @@ void DeclareOptions(CLI::App &app, Options &o) {
                  "de2000 (perceived difference, CIEDE2000)")
       ->check(CLI::IsMember({"rgb", "de2000"}))
       ->type_name("METRIC");
+  app.add_option("--strands", o.Blends.Strands,
+                 "strands in the needle: 2 (the blend list's pairs, the default) or 3 (two "
+                 "strands of one thread and one of another, or three threads)")
+      ->check(CLI::IsMember({TwoStrands, ThreeStrands}))
+      ->type_name("N");
+  app.add_option("--max-spread", o.Blends.MaxSpread,
+                 "blend only threads within DE (CIEDE2000, whatever --metric says) of each "
+                 "other; 0, the default, is no limit. A chart and --every-range match single "
+                 "threads and take no notice")
+      ->check(CLI::Range(0.0, MaxSpreadLimit))
+      ->type_name("DE");
   app.add_flag("--json", o.Json, "print JSON (one object a line for --input)");
   app.add_flag("--csv", o.Csv, "print CSV with a header line");
   app.add_option("--thread", o.ThreadNumber,
@@ -275,7 +290,7 @@ void DeclareOptions(CLI::App &app, Options &o) {
 // The options, or the exit code when the program is done: help was asked for
 // or the command line is wrong.
 std::optional<int> ParseOptions(int argc, char **argv, Options &o) {
-  CLI::App app{"Finds the nearest thread and the best two-thread blends of a floss range."};
+  CLI::App app{"Finds the nearest thread and the best blends of a floss range."};
   DeclareOptions(app, o);
   try {
     app.parse(argc, argv);
@@ -414,35 +429,40 @@ int WriteChart(const Options &o, const NamedFiles &files, const RangeState &stat
   return Written();
 }
 
-// The search of the loaded range; among the owned threads alone with --owned.
+// The search of the loaded range, with the blend settings; among the owned
+// threads alone with --owned.
 class RangeSearch {
  public:
   RangeSearch(const Options &o, const NamedFiles &files, const RangeState &state,
               const std::string &rangeTitle)
-      : threads_(state.Threads),
-        table_(state.Blends),
+      : table_(state.Blends),
         measure_(o.Measure()),
         // Blends beyond those shown are not ranked at all.
         blendCount_(static_cast<std::int32_t>(o.Limit)),
         owned_(o.OwnedFile) {
+    search_.Reset(state.Threads, state.Blends, table_);
+    search_.SetSettings(o.Blends);
     if (!owned_) return;
     selection_.Reset(state.Threads, state.Blends);
     selection_.SetOwned(OwnedIn(files.OwnedNumbers, state.Threads, *o.OwnedFile, rangeTitle));
   }
 
   SearchResult operator()(ColourValue colour, std::int32_t chosen) {
-    return owned_ ? selection_.Find(colour, chosen, measure_, blendCount_)
-                  : FindMatches(threads_, table_, colour, chosen, measure_,
-                                BlendChoice{blendCount_, nullptr});
+    return search_.Find(colour, chosen, measure_, owned_ ? &selection_ : nullptr, blendCount_);
+  }
+
+  // The combinations of a blend of the list that the search counted.
+  DynamicArray<tweedcolour> Allowed(const DynamicArray<tweedcolour> &combinations) const {
+    return search_.Allowed(combinations, owned_ ? &selection_ : nullptr);
   }
 
  private:
-  const DynamicArray<DMCColourData> &threads_;
   const BlendTable table_;
   const MatchMeasure measure_;
   const std::int32_t blendCount_;
   const bool owned_;
   OwnedSelection selection_;
+  BlendSearch search_;
 };
 
 // --input: every colour of the list, in input order, up to the first write
@@ -523,6 +543,9 @@ int WriteSearches(const Options &o, const NamedFiles &files, const RangeState &s
     report.BlendMarks = &files.Marks.Blends;
   }
   RangeSearch search(o, files, state, report.Range.Title);
+  report.Allowed = [&search](const DynamicArray<tweedcolour> &combinations) {
+    return search.Allowed(combinations);
+  };
   if (files.Colours)
     return WriteList(*files.Colours, files.InputName, report, search, o.OutputFormat());
   return WriteOne(o, state, report, search);

@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 
 #include "colours/gui/RangeColours.h"
-#include "owned/OwnedSearch.h"
 #include "owned/gui/OwnedThreads.h"
 #include "qt/Convert.h"
 #include "qt/OwnerDraw.h"
@@ -36,26 +35,35 @@ TResultDisplay::TResultDisplay(const ResultControls &controls, const RangeState 
         controls_.TweedRed, controls_.TweedGreen, controls_.TweedBlue, controls_.TweedHex}) {
     value->installEventFilter(this);
   }
+  // The two swatches as laid out share their room with a third for three strands.
+  swatchLeft_ = controls_.Shape4->x();
+  swatchRoom_ = controls_.Shape5->geometry().right() + 1 - swatchLeft_;
+  swatchGap_ = controls_.Shape5->x() - controls_.Shape4->geometry().right() - 1;
+  controls_.Shape6->hide();
 }
 
 // ---- the search's result ----
 
-void TResultDisplay::Show(SearchResult result, const OwnedSelection *ownedOnly) {
+void TResultDisplay::Show(SearchResult result, CombinationFilter allowed) {
   target_ = result.Target;
   measure_ = result.Measure;
-  ownedOnly_ = ownedOnly;
+  allowed_ = std::move(allowed);
   ShowNearest(result);
 
   ranking_ = std::move(result.Ranking);
-  if (lists_.Blends.empty() || ranking_.empty()) {
+  strands_ = result.Strands;
+  mixes_ = std::move(result.Mixes);
+  mixCombinations_ = std::move(result.MixCombinations);
+  if ((strands_ != ThreeStrands && lists_.Blends.empty()) || ranking_.empty()) {
     ShowNoBlend();
     return;
   }
   {
     const QSignalBlocker quiet(controls_.TweedPallette);
     controls_.TweedPallette->clear();
-    for (const nearestcolour &entry : ranking_) {
-      controls_.TweedPallette->addItem(QStringFromCp1252(lists_.Blends[entry.Index].Number));
+    for (int line = 0; line < static_cast<int>(ranking_.size()); ++line) {
+      const DMCColourData *blend = RankedBlend(line);
+      controls_.TweedPallette->addItem(blend ? QStringFromCp1252(blend->Number) : QString());
     }
     controls_.TweedPallette->setCurrentRow(0);
   }
@@ -104,17 +112,21 @@ void TResultDisplay::ShowNoBlend() {
                         c.TweedComponentsLabel, c.ErrorRMSTweed}) {
     field->setText(Dash);
   }
-  for (TShape *swatch : {c.Shape3, c.Shape4, c.Shape5}) swatch->SetBrushColor(Qt::white);
+  for (TShape *swatch : {c.Shape3, c.Shape4, c.Shape5, c.Shape6}) swatch->SetBrushColor(Qt::white);
 }
 
 void TResultDisplay::DropRanking() {
   ranking_.clear();
+  mixes_.clear();
+  mixCombinations_.clear();
   const QSignalBlocker quiet(controls_.TweedPallette);
   controls_.TweedPallette->clear();
 }
 
 void TResultDisplay::Clear() {
   ranking_.clear();
+  mixes_.clear();
+  mixCombinations_.clear();
   combinations_.clear();
 }
 
@@ -123,8 +135,9 @@ void TResultDisplay::Clear() {
 const DMCColourData *TResultDisplay::RankedBlend(int line) const {
   if (line < 0 || line >= static_cast<int>(ranking_.size())) return nullptr;
   const std::int32_t index = ranking_[line].Index;
-  if (index < 0 || index >= static_cast<std::int32_t>(lists_.Blends.size())) return nullptr;
-  return &lists_.Blends[index];
+  const DynamicArray<DMCColourData> &blends = strands_ == ThreeStrands ? mixes_ : lists_.Blends;
+  if (index < 0 || index >= static_cast<std::int32_t>(blends.size())) return nullptr;
+  return &blends[index];
 }
 
 void TResultDisplay::DrawBlendItem(QPainter &canvas, int index, const QRect &rect) const {
@@ -145,8 +158,14 @@ void TResultDisplay::ShowChosenBlend() {
   c.TweedBlue->setText(QStringFromCp1252(NumberText(blend.Blue)));
   c.TweedHex->setText(QStringFromCp1252(HexText(blend.Colour)));
   c.Shape3->SetBrushColor(ToQColor(blend.Colour));
-  combinations_ = BuildCombinations(blend.Name, lists_.Threads);
-  if (ownedOnly_) combinations_ = ownedOnly_->Restrict(combinations_);
+  if (strands_ == ThreeStrands) {
+    const auto index = static_cast<std::size_t>(ranking_[line].Index);
+    combinations_ =
+        index < mixCombinations_.size() ? mixCombinations_[index] : DynamicArray<tweedcolour>();
+  } else {
+    combinations_ = BuildCombinations(blend.Name, lists_.Threads);
+    if (allowed_) combinations_ = allowed_(combinations_);
+  }
   // The true error, also for a blend that the thread mode ranked last.
   c.ErrorRMSTweed->setText(
       QString::fromStdString(ErrorText(measure_, RmsError(target_, blend), ranking_[line].DeltaE)));
@@ -166,12 +185,32 @@ void TResultDisplay::ShowPairThread(TShape *shape, std::int32_t thread,
   }
 }
 
+void TResultDisplay::ArrangeSwatches(int strands) {
+  const ResultControls &c = controls_;
+  const int count = strands == 3 ? 3 : 2;
+  const int width = (swatchRoom_ - (count - 1) * swatchGap_) / count;
+  TShape *const swatches[] = {c.Shape4, c.Shape5, c.Shape6};
+  for (int k = 0; k < 3; ++k) {
+    TShape *swatch = swatches[k];
+    if (k >= count) {
+      swatch->hide();
+      continue;
+    }
+    // The last one takes what the division leaves, so the row keeps its width.
+    const int left = swatchLeft_ + k * (width + swatchGap_);
+    const int right = k == count - 1 ? swatchLeft_ + swatchRoom_ : left + width;
+    swatch->setGeometry(left, swatch->y(), right - left, swatch->height());
+    swatch->show();
+  }
+}
+
 void TResultDisplay::ShowCombination() {
   const ResultControls &c = controls_;
   if (combinations_.empty()) {
     // A blend name that names no pair: nothing to step through.
     c.TweedComponentsLabel->setText(Dash);
-    for (TShape *swatch : {c.Shape4, c.Shape5}) {
+    ArrangeSwatches(strands_);
+    for (TShape *swatch : {c.Shape4, c.Shape5, c.Shape6}) {
       swatch->SetBrushColor(Qt::white);
       swatch->setToolTip(QString());
     }
@@ -182,8 +221,12 @@ void TResultDisplay::ShowCombination() {
   if (currentCombination_ < 0 || currentCombination_ >= count) currentCombination_ = 0;
   const tweedcolour &shown = combinations_[currentCombination_];
   c.TweedComponentsLabel->setText(QStringFromCp1252(shown.Text));
-  ShowPairThread(c.Shape4, shown.First, shown.FirstText);
-  ShowPairThread(c.Shape5, shown.Second, shown.SecondText);
+  // A swatch a strand: a thread of two strands shows twice.
+  const DynamicArray<CombinationStrand> strands = StrandsOf(shown);
+  ArrangeSwatches(static_cast<int>(strands.size()));
+  TShape *const swatches[] = {c.Shape4, c.Shape5, c.Shape6};
+  for (std::size_t k = 0; k < std::min<std::size_t>(strands.size(), 3); ++k)
+    ShowPairThread(swatches[k], strands[k].Thread, strands[k].Text);
   c.Label19->setText(QStringFromCp1252(NumberText(count)));
 }
 

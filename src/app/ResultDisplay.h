@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QObject>
@@ -21,7 +22,6 @@ class QRect;
 
 namespace huefinder {
 
-class OwnedSelection;
 class TRangeColours;
 class TShape;
 
@@ -52,16 +52,23 @@ struct ResultControls {
   QLabel *Label25 = nullptr;  // the error's caption
   QLabel *ErrorRMSTweed = nullptr;
   TShape *Shape3 = nullptr;
-  // The pairs of threads that make the chosen blend, one at a time.
+  // The threads that make the chosen blend, one combination at a time: a
+  // swatch a strand.
   QLabel *TweedComponentsLabel = nullptr;
   TShape *Shape4 = nullptr;
   TShape *Shape5 = nullptr;
+  TShape *Shape6 = nullptr;        // the third strand of a three-strand mix
   QPushButton *BitBtn1 = nullptr;  // the pair before
   QLabel *Label19 = nullptr;       // how many pairs
   QPushButton *BitBtn2 = nullptr;  // the pair after
   // Opened by a right click on a value, to copy it.
   QMenu *PopupMenu2 = nullptr;
 };
+
+// The combinations of a blend of the list that count (of owned threads,
+// within the spread limit); empty: all of them.
+using CombinationFilter =
+    std::function<DynamicArray<tweedcolour>(const DynamicArray<tweedcolour> &)>;
 
 class TResultDisplay : public QObject {
   Q_OBJECT
@@ -79,9 +86,9 @@ class TResultDisplay : public QObject {
   // them; kept by the window, which outlives this.
   void SetRangeColours(const TRangeColours *colours) { colours_ = colours; }
 
-  // Shows what a search found. ownedOnly: the owned threads when the search
-  // kept to them, and then a blend shows only the pairs made of them; else null.
-  void Show(SearchResult result, const OwnedSelection *ownedOnly);
+  // Shows what a search found. A blend of the list shows the pairs that
+  // `allowed` keeps; a line of three-strand mixes shows its own mixes.
+  void Show(SearchResult result, CombinationFilter allowed);
   // The ranking and its lines go: they index the blends of a range that is
   // being replaced. The blend and pairs on show stay until the next search.
   void DropRanking();
@@ -108,6 +115,8 @@ class TResultDisplay : public QObject {
   void ShowNearest(const SearchResult &result);
   void ShowNoBlend();
   void ShowPairThread(TShape *shape, std::int32_t thread, const std::string &componentText);
+  // Two swatches side by side as designed, or three in the same room.
+  void ArrangeSwatches(int strands);
   // The blend on a line of TweedPallette, or null when the line or its ranking
   // entry lies outside the lists.
   const DMCColourData *RankedBlend(int line) const;
@@ -118,9 +127,15 @@ class TResultDisplay : public QObject {
   // is measured again from them.
   rgbcolour target_;
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
-  const OwnedSelection *ownedOnly_ = nullptr;
+  CombinationFilter allowed_;
   const TRangeColours *colours_ = nullptr;
   DynamicArray<nearestcolour> ranking_;
+  // Three strands: the lines' own records and mixes, which the ranking indexes.
+  std::int32_t strands_ = 2;
+  DynamicArray<DMCColourData> mixes_;
+  DynamicArray<DynamicArray<tweedcolour>> mixCombinations_;
+  // Where the swatches of the combination lie: left edge, width and gap.
+  int swatchLeft_ = 0, swatchRoom_ = 0, swatchGap_ = 0;
   DynamicArray<tweedcolour> combinations_;
   std::int32_t currentCombination_ = 0;
   std::string copyText_;

@@ -33,6 +33,7 @@
 #include "data/Settings.h"
 #include "help/HelpAddress.h"
 #include "help/gui/HelpWindow.h"
+#include "owned/BlendSearch.h"
 #include "owned/gui/OwnedThreads.h"
 #include "picture/gui/PictureClipboard.h"
 #include "picture/gui/PicturePanel.h"
@@ -82,6 +83,7 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   setFont(windowFont);
 
   preferences_ = std::make_unique<TUserPreferences>();
+  blendSearch_ = std::make_unique<BlendSearch>();
   owned_ = std::make_unique<TOwnedThreads>();
   colours_ = std::make_unique<TRangeColours>();
   BuildControls();
@@ -128,6 +130,8 @@ void TThreadPickerForm::FormCreate() {
   measure_ = preferences_->Measure();
   onlyOwned_ = preferences_->OnlyOwnedThreads();
   ShowMeasure();
+  blendSearch_->SetSettings(preferences_->Blends());
+  ShowBlendSettings();
   picture_->SetSampleSize(preferences_->EyedropperSample());
 
   // The range the settings name, else the first; when neither loads the window
@@ -149,6 +153,7 @@ void TThreadPickerForm::FormDestroy() {
   lists_.Threads.clear();
   lists_.Blends.clear();
   blendTable_ = BlendTable();
+  blendSearch_->Reset(lists_.Threads, lists_.Blends, blendTable_);
   result_->Clear();
   lists_.RangeFiles.clear();
   picture_->Clear();
@@ -178,6 +183,7 @@ void TThreadPickerForm::ShowRangeLists() {
 
 void TThreadPickerForm::ShowListsAgain() {
   blendTable_ = BlendTable(lists_.Blends);
+  blendSearch_->Reset(lists_.Threads, lists_.Blends, blendTable_);
   FillThreadCombo();
   // A box only when the choice to keep to owned threads cannot be honoured.
   if (!owned_->RangeLoaded(lists_) && onlyOwned_)
@@ -271,13 +277,11 @@ void TThreadPickerForm::SearchPickedColour(ColourValue colour) {
 
 void TThreadPickerForm::SearchForColour(ColourValue colour) {
   targetColour_ = colour;
-  if (Restricted()) {
-    OwnedSelection &owned = owned_->Matcher();
-    result_->Show(owned.Find(colour, ChosenThread(), measure_), &owned);
-  } else {
-    result_->Show(FindMatches(lists_.Threads, blendTable_, colour, ChosenThread(), measure_),
-                  nullptr);
-  }
+  OwnedSelection *owned = Restricted() ? &owned_->Matcher() : nullptr;
+  result_->Show(blendSearch_->Find(colour, ChosenThread(), measure_, owned),
+                [this, owned](const DynamicArray<tweedcolour> &combinations) {
+                  return blendSearch_->Allowed(combinations, owned);
+                });
   equivalents_->Follow(EquivalentsFor());
 }
 

@@ -28,6 +28,7 @@ class QPainter;
 
 namespace huefinder {
 
+class BlendSearch;
 class TEquivalents;
 class TOwnedThreads;
 class TPictureTools;
@@ -56,6 +57,8 @@ class TThreadPickerForm : public QMainWindow {
   const std::string &ListTitle() const { return lists_.ListTitle; }
   ColourValue TargetColour() const { return targetColour_; }
   MatchMeasure Measure() const { return measure_; }
+  // Edit > Blends: the strands and the spread limit.
+  const BlendSettings &ChosenBlends() const;
   bool Restricted() const;
   const TRangeColours &RangeColours() const { return *colours_; }
   EntryMode ActiveEntryMode() const;
@@ -112,6 +115,11 @@ class TThreadPickerForm : public QMainWindow {
   void OpenFlossRange();
   // Edit > Match By: remembers the measure and searches again with it.
   void MatchByClick();
+  // Edit > Blends > Two Strands and Three Strands: remembers the choice and
+  // searches again with it.
+  void BlendStrandsClick();
+  // Edit > Blends > Limit Spread: the limit asked for in a small dialog.
+  void BlendSpread1Click();
   // Edit > My Threads: the owned threads of this range, in a dialog.
   void MyThreads1Click();
   // Edit > Only Threads I Own: remembers the choice and searches again.
@@ -188,8 +196,10 @@ class TThreadPickerForm : public QMainWindow {
   std::int32_t ChosenThread() const;
   void SearchEnteredColour();  // again, after a change of range
   void ShowMeasure();          // the Match By mark and the error captions
-  void ShowOwnedState();       // the Only Threads I Own item and the headings
-  void ShowListsAgain();       // all that indexes the lists, after they changed
+  void ShowBlendSettings();    // the Blends marks and the limit in its item
+  void ApplyBlendSettings(const BlendSettings &settings);
+  void ShowOwnedState();  // the Only Threads I Own item and the headings
+  void ShowListsAgain();  // all that indexes the lists, after they changed
   EquivalentsQuery EquivalentsFor() const;
   std::string ProgramDirPath() const;
   TransferFolder ImportExportFolder();
@@ -205,6 +215,8 @@ class TThreadPickerForm : public QMainWindow {
   // How the search measures "nearest": the Edit > Match By choice.
   MatchMeasure measure_ = MatchMeasure::RgbDistance;
   std::unique_ptr<TUserPreferences> preferences_;
+  // The search as Edit > Blends sets it, over the lists and the blend table.
+  std::unique_ptr<BlendSearch> blendSearch_;
   std::unique_ptr<TOwnedThreads> owned_;
   bool onlyOwned_ = false;  // the Only Threads I Own choice, kept while no thread is owned
   // The user's colours of the range on show: while it has any, lists_ holds

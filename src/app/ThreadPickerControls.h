@@ -53,6 +53,10 @@ struct ThreadPickerControls {
   QAction *MatchByRGB = nullptr;
   QAction *MatchByPerceived = nullptr;
   QAction *OnlyOwnedThreads = nullptr;
+  // Edit > Blends.
+  QAction *BlendStrands2 = nullptr;
+  QAction *BlendStrands3 = nullptr;
+  QAction *BlendSpread1 = nullptr;
   // The navigator, Pick from Screen and Open Recent.
   PictureToolItems Tools;
 };

@@ -186,6 +186,8 @@ void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
   r.TweedComponentsLabel = MakeLabel(p, "TweedComponentsLabel", QString(), X, 556, 205);
   r.Shape4 = Place(new TShape(p), "Shape4", X, 576, 100, 44);
   r.Shape5 = Place(new TShape(p), "Shape5", X + 105, 576, 100, 44);
+  // Shown for three strands, when the result display shares the row out anew.
+  r.Shape6 = Place(new TShape(p), "Shape6", X + 140, 576, 65, 44);
   r.BitBtn1 = Place(new QPushButton(p), "BitBtn1", X, 630, 33, 25);
   r.BitBtn1->setIcon(GlyphIcon(Glyph::PreviousArrows));
   r.Label19 = MakeLabel(p, "Label19", QString(), X + 35, 634, 135);

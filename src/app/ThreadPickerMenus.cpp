@@ -121,6 +121,18 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   for (QAction *item : {c.MatchByRGB, c.MatchByPerceived})
     connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
 
+  QMenu *blends = AddMenu(edit, "Blends1", "Blends1Item", tr("&Blends"));
+  c.BlendStrands2 = AddItem(blends, "BlendStrands2", tr("&Two Strands (1 + 1)"), -1);
+  c.BlendStrands3 =
+      AddItem(blends, "BlendStrands3", tr("T&hree Strands (2 + 1 and 1 + 1 + 1)"), -1);
+  MakeRadioGroup(this, "BlendStrandsGroup", {c.BlendStrands2, c.BlendStrands3});
+  for (QAction *item : {c.BlendStrands2, c.BlendStrands3})
+    connect(item, &QAction::triggered, this, &TThreadPickerForm::BlendStrandsClick);
+  AddSeparator(blends, "BlendSpreadSeparator");
+  c.BlendSpread1 = AddItem(blends, "BlendSpread1", tr("Limit &Spread\u2026"), -1);
+  c.BlendSpread1->setCheckable(true);
+  connect(c.BlendSpread1, &QAction::triggered, this, &TThreadPickerForm::BlendSpread1Click);
+
   AddSeparator(edit, "N6");
   connect(AddItem(edit, "MyThreads1", QStringLiteral("My &Threads\u2026"), -1), &QAction::triggered,
           this, &TThreadPickerForm::MyThreads1Click);

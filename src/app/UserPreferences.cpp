@@ -13,6 +13,8 @@ namespace {
 
 const QString MeasureKey = QStringLiteral("Matching/MatchBy");
 const QString OnlyOwnedKey = QStringLiteral("Matching/OnlyOwnedThreads");
+const QString StrandsKey = QStringLiteral("Matching/BlendStrands");
+const QString SpreadKey = QStringLiteral("Matching/MaxSpread");  // CIEDE2000; 0 for none
 const QString SampleKey = QStringLiteral("Picture/SampleSize");  // the square's side
 const QString NavigatorGeometryKey = QStringLiteral("Navigator/Geometry");
 const QString NavigatorShownKey = QStringLiteral("Navigator/Shown");
@@ -92,6 +94,21 @@ bool TUserPreferences::OnlyOwnedThreads() const {
 }
 
 void TUserPreferences::SetOnlyOwnedThreads(bool only) { Write(OnlyOwnedKey, only); }
+
+BlendSettings TUserPreferences::Blends() const {
+  BlendSettings settings;
+  bool number = false;
+  if (Read(StrandsKey).toInt(&number) == ThreeStrands && number) settings.Strands = ThreeStrands;
+  const double spread = Read(SpreadKey).toDouble(&number);
+  // A value no dialog could give is no limit.
+  if (number && spread > 0 && spread <= MaxSpreadLimit) settings.MaxSpread = spread;
+  return settings;
+}
+
+void TUserPreferences::SetBlends(const BlendSettings &settings) {
+  Write(StrandsKey, settings.Strands);
+  Write(SpreadKey, settings.MaxSpread);
+}
 
 SampleSize TUserPreferences::EyedropperSample() const {
   bool number = false;

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include "match/Search.h"
+#include "match/StrandMixes.h"
 #include "picture/Eyedropper.h"
 
 namespace huefinder {
@@ -38,6 +39,10 @@ class TUserPreferences {
   // Whether the search keeps to the threads the user owns; off until chosen.
   bool OnlyOwnedThreads() const;
   void SetOnlyOwnedThreads(bool only);
+
+  // Edit > Blends: two strands and no spread limit until the user chooses.
+  BlendSettings Blends() const;
+  void SetBlends(const BlendSettings &settings);
 
   // The square the eyedropper averages; one pixel until the user chooses.
   SampleSize EyedropperSample() const;

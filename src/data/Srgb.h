@@ -15,4 +15,14 @@ double SrgbToLinear(std::int32_t component);
 // whole number and clamped to 0..255.
 std::int32_t LinearToSrgb(double linear);
 
+// LinearToSrgb's value without its power: the edges of the 256 steps are
+// found once, and a value lying a hair from an edge is rounded by
+// LinearToSrgb itself. For the strand mixes, of which a search rounds many.
+std::int32_t EncodeLinear(double linear);
+
+// The least linear value that EncodeLinear takes to `component` or above, for
+// 1..255 (0 gives -infinity, 256 +infinity): the step edges, from which a
+// range of components maps back to a range of linear light.
+double LinearStepEdge(std::int32_t component);
+
 }  // namespace huefinder

@@ -1,8 +1,12 @@
 #include "match/ColourDifference.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "data/Srgb.h"
 
@@ -19,9 +23,31 @@ constexpr double ToXyz[3][3] = {
 
 // The cube root with the CIE's linear piece near black: (6/29)^3 and
 // t / (3 (6/29)^2) + 4/29.
-double LabCurve(double t) {
-  constexpr double Epsilon = 216.0 / 24389.0;
-  return t > Epsilon ? std::cbrt(t) : t * (841.0 / 108.0) + 4.0 / 29.0;
+constexpr double Epsilon = 216.0 / 24389.0;
+double LabCurve(double t) { return t > Epsilon ? std::cbrt(t) : t * (841.0 / 108.0) + 4.0 / 29.0; }
+
+// The same for the bounds of boxes, which allow for far more than its error:
+// the cube root by Halley's steps from a first guess within some 4% that the
+// bits of t give. Each step cubes the relative error (and adds rounding):
+// below 1e-4 after one, 1e-12 after two. For t in (Epsilon, 2].
+double LabCurveClose(double t) {
+  if (t <= Epsilon) return t * (841.0 / 108.0) + 4.0 / 29.0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &t, sizeof bits);
+  bits = bits / 3 + 0x2A9F7893782DA1CEull;
+  double y = 0;
+  std::memcpy(&y, &bits, sizeof y);
+  for (int step = 0; step < 2; ++step) {
+    const double y3 = y * y * y;
+    y *= (y3 + 2.0 * t) / (2.0 * y3 + t);
+  }
+  return y;
+}
+
+// Its slope at t, given its value there: it meets the linear piece's at
+// Epsilon and falls above it.
+double LabSlope(double t, double curve) {
+  return t <= Epsilon ? 841.0 / 108.0 : 1.0 / (3.0 * curve * curve);
 }
 
 constexpr double Pi = std::numbers::pi;
@@ -52,6 +78,69 @@ LabColour XyzToLab(const XyzColour &xyz) {
 }
 
 LabColour SrgbToLab(const rgbcolour &colour) { return XyzToLab(SrgbToXyz(colour)); }
+
+LabRange SrgbBoxLab(const rgbcolour &low, const rgbcolour &high) {
+  const double linearLo[3] = {SrgbToLinear(low.Red), SrgbToLinear(low.Green),
+                              SrgbToLinear(low.Blue)};
+  const double linearHi[3] = {SrgbToLinear(high.Red), SrgbToLinear(high.Green),
+                              SrgbToLinear(high.Blue)};
+  constexpr double White[3] = {D65White.X, D65White.Y, D65White.Z};
+  // Every matrix entry is positive and every step rises with its input, so
+  // the low corner gives the least X, Y and Z and the high corner the
+  // largest: L* follows Y alone, and a* and b* are differences of two.
+  double fLo[3], fHi[3], slope[3][2], centre[3], half[3], fCentre[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    centre[i] = (linearLo[i] + linearHi[i]) / 2.0;
+    half[i] = (linearHi[i] - linearLo[i]) / 2.0;
+  }
+  for (std::size_t row = 0; row < 3; ++row) {
+    const auto of = [row](const double *v) {
+      return ToXyz[row][0] * v[0] + ToXyz[row][1] * v[1] + ToXyz[row][2] * v[2];
+    };
+    const double tLo = of(linearLo) / White[row], tHi = of(linearHi) / White[row];
+    fLo[row] = LabCurveClose(tLo);
+    fHi[row] = LabCurveClose(tHi);
+    // The curve's slope falls as its input grows (and is flat on the linear
+    // piece near black): least at the largest input, largest at the least.
+    slope[row][0] = LabSlope(tHi, fHi[row]) / White[row];
+    slope[row][1] = LabSlope(tLo, fLo[row]) / White[row];
+    fCentre[row] = LabCurveClose(of(centre) / White[row]);
+  }
+  LabRange range{{116.0 * fLo[1] - 16.0, 500.0 * (fLo[0] - fHi[1]), 200.0 * (fLo[1] - fHi[2])},
+                 {116.0 * fHi[1] - 16.0, 500.0 * (fHi[0] - fLo[1]), 200.0 * (fHi[1] - fLo[2])}};
+
+  // X and Y rise and fall together, so a* (and b*) vary far less than those
+  // bounds allow. By the mean value theorem a* lies within its value at the
+  // box's centre (in linear light) plus, for each component, the most its
+  // slope can be over the box times half the box's width; the slopes at the
+  // least and largest X, Y and Z bound the curve's slope between.
+  const auto reach = [&](std::size_t up, std::size_t down, double scale) {
+    double most = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const double least = slope[up][0] * ToXyz[up][i] - slope[down][1] * ToXyz[down][i];
+      const double largest = slope[up][1] * ToXyz[up][i] - slope[down][0] * ToXyz[down][i];
+      most += std::max(std::fabs(least), std::fabs(largest)) * half[i];
+    }
+    return scale * most;
+  };
+  const double a = 500.0 * (fCentre[0] - fCentre[1]), aReach = reach(0, 1, 500.0);
+  const double b = 200.0 * (fCentre[1] - fCentre[2]), bReach = reach(1, 2, 200.0);
+  range.Min.a = std::max(range.Min.a, a - aReach);
+  range.Max.a = std::min(range.Max.a, a + aReach);
+  range.Min.b = std::max(range.Min.b, b - bReach);
+  range.Max.b = std::min(range.Max.b, b + bReach);
+
+  // A margin far above rounding and the close curve's error covers the two
+  // pieces of the curve meeting and a compiler fusing steps.
+  constexpr double Margin = 1e-9;
+  for (auto [min, max] :
+       {std::pair{&range.Min.L, &range.Max.L}, std::pair{&range.Min.a, &range.Max.a},
+        std::pair{&range.Min.b, &range.Max.b}}) {
+    *min -= Margin * (1.0 + std::fabs(*min));
+    *max += Margin * (1.0 + std::fabs(*max));
+  }
+  return range;
+}
 
 double DeltaE2000(const LabColour &first, const LabColour &second) {
   // Sharma, Wu and Dalal's reading of the formula, in radians.

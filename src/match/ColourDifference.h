@@ -34,6 +34,16 @@ XyzColour SrgbToXyz(const rgbcolour &colour);
 LabColour XyzToLab(const XyzColour &xyz);
 LabColour SrgbToLab(const rgbcolour &colour);
 
+// The L*, a* and b* that the 8-bit colours of a box of components (`low` to
+// `high` in each, inclusive, within 0..255) can have: every SrgbToLab of the
+// box lies between Min and Max. Wider than the colours' own extremes, as
+// X, Y and Z are bounded one by one, and a little more for rounding.
+struct LabRange {
+  LabColour Min;
+  LabColour Max;
+};
+LabRange SrgbBoxLab(const rgbcolour &low, const rgbcolour &high);
+
 // CIEDE2000 with kL = kC = kH = 1. Symmetric, 0 for equal colours.
 double DeltaE2000(const LabColour &first, const LabColour &second);
 

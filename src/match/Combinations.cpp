@@ -216,4 +216,15 @@ DynamicArray<tweedcolour> BuildCombinations(std::string_view name,
   return combinations;
 }
 
+DynamicArray<CombinationStrand> StrandsOf(const tweedcolour &combination) {
+  DynamicArray<CombinationStrand> strands;
+  for (std::int32_t k = 0; k < combination.FirstStrands; ++k)
+    strands.push_back({combination.First, combination.FirstText});
+  for (std::int32_t k = 0; k < combination.SecondStrands; ++k)
+    strands.push_back({combination.Second, combination.SecondText});
+  if (combination.Third >= 0 || !combination.ThirdText.empty())
+    strands.push_back({combination.Third, combination.ThirdText});
+  return strands;
+}
+
 }  // namespace huefinder

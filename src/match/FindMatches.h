@@ -8,6 +8,7 @@
 #include "data/Stitchstructures.h"
 #include "match/BlendRanking.h"
 #include "match/BlendTable.h"
+#include "match/Combinations.h"
 #include "match/Distance.h"
 
 namespace huefinder {
@@ -22,6 +23,12 @@ struct SearchResult {
   std::int64_t NearestRms = 0;          // RmsError of the nearest thread; 0 without one
   double NearestDeltaE = 0;             // its CIEDE2000 difference; 0 without one
   DynamicArray<nearestcolour> Ranking;  // at most MaxRankedBlends, nearest first
+  // How many strands the ranked blends have. With three, Ranking's Index
+  // indexes Mixes, the lines' own records (their number, name and colour),
+  // and MixCombinations, each line's mixes; with two, the blend list.
+  std::int32_t Strands = 2;
+  DynamicArray<DMCColourData> Mixes;
+  DynamicArray<DynamicArray<tweedcolour>> MixCombinations;
 };
 
 // chosenThread: in thread mode the index of the chosen thread, whose blends are

@@ -1,7 +1,8 @@
 // The lower bounds of CIEDE2000 that let the perceived search skip blends
 // without computing their difference: for a box of blends, and for one blend.
-// Only PerceivedIndex.cpp and PerceivedBounds.cpp include this. The bounds the
-// search computes once a blend are inline so that its loop keeps them inlined.
+// Only PerceivedIndex.cpp, PerceivedBounds.cpp, StrandSearch.cpp (for boxes
+// of 8-bit colours) and their tests include this. The bounds the search
+// computes once a blend are inline so that its loop keeps them inlined.
 #pragma once
 
 #include <algorithm>
@@ -111,6 +112,13 @@ double HueTermBound(const PerceivedIndex::HueArc &x, const PerceivedIndex::HueAr
 // The hue arc of the points of an a*-b* box, from its corners; Any when the
 // box holds the origin, where every hue is near.
 PerceivedIndex::HueArc BoxHues(double aMin, double aMax, double bMin, double bMax);
+
+// atan2 by a polynomial, within Atan2CloseError of it, and BoxHues with it:
+// the arc widened by that much either side. For the many small boxes of the
+// three-strand search.
+inline constexpr double Atan2CloseError = 1e-5;
+double Atan2Close(double y, double x);
+PerceivedIndex::HueArc BoxHuesClose(double aMin, double aMax, double bMin, double bMax);
 
 struct Target {
   explicit Target(const LabColour &lab)
@@ -281,6 +289,94 @@ inline double BoundOfBlend(const Target &t, const LabColour &lab, double chroma,
   const double y =
       std::clamp(k * x, dH / (1.0 + 0.015 * tMax * meanC), dH / (1.0 + 0.015 * tMin * meanC));
   return std::sqrt(lTerm * lTerm + x * x + y * y - 2.0 * k * x * y) * Shave;
+}
+
+// What the mean hue h-bar' of the target and a colour of a box can be, item
+// (6) taken further: while the two primed hues lie less than a half turn
+// apart, h-bar' lies halfway between them, in an arc half as wide as the
+// box's (widened by the stretch); when the target has no chroma it is the
+// box's own hue. Over that arc: the least and largest T, from its values at
+// whole degrees and its slope of item (2), and a bound of S. Without such an
+// arc, T's range of (2) and S's bound for any hue.
+struct MeanHueTerms {
+  double TLow, THigh, HueTerm;
+};
+MeanHueTerms MeanHueBounds(const Target &t, const PerceivedIndex::Box &box, double gMax);
+
+// A small box, its chroma and hue parts bounded apart. The box bound above
+// takes the worst case of the cross term, |x| = |y|, which near blue (k up to
+// 0.87) keeps only a seventh of x^2 + y^2. A small box knows each part:
+//  - C2' = sqrt(((1 + G) a2)^2 + b2^2) lies between its values at the
+//    least |a2|, |b2| and G and at the largest, so dC' = C2' - C1' lies in
+//    an interval, and |dC'| in [dCmin, dCmax];
+//  - |dP'|^2 = (1 + G)^2 (a2 - a1)^2 + (b2 - b1)^2 lies in [Pmin^2, Pmax^2],
+//    and by (3) dH'^2 = |dP'|^2 - dC'^2, so |dH'| lies in
+//    [sqrt(Pmin^2 - dCmax^2), sqrt(Pmax^2 - dCmin^2)] (0 below);
+//  - C-bar' = (C1' + C2') / 2 lies in an interval, and with T's range over
+//    the mean hues (MeanHueBounds) so do SC and SH;
+//  - so |x| = |dC'| / SC and |y| = |dH'| / SH lie in intervals, and by (1) Q
+//    >= |x|^2 + |y|^2 - 2k|x||y|, with k as in (4) and (6), or 0 by (7). That
+//    is convex; its least value over the rectangle of (|x|, |y|) is at a
+//    corner or where an edge meets the line of least values along it
+//    (|y| = k|x| on an edge of fixed |x|, |x| = k|y| on one of fixed |y|).
+// Each part is bounded on its own, as if C2' and |dP'| could take any pair of
+// their values: looser than the truth, never tighter.
+inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box,
+                                const BoxTerms &terms) {
+  const double lTerm = LightnessTerm(t.Lab.L, std::clamp(t.Lab.L, box.LMin, box.LMax));
+  const double gLow = 1.0 + terms.GMin, gHigh = 1.0 + terms.GMax;
+  const double aNear = Distance(0.0, box.AMin, box.AMax);
+  const double bNear = Distance(0.0, box.BMin, box.BMax);
+  const double aFar = std::max(std::fabs(box.AMin), std::fabs(box.AMax));
+  const double bFar = std::max(std::fabs(box.BMin), std::fabs(box.BMax));
+  const double cp2Low = std::sqrt(gLow * gLow * aNear * aNear + bNear * bNear);
+  const double cp2High = std::sqrt(gHigh * gHigh * aFar * aFar + bFar * bFar);
+  const double dcLow = cp2Low - terms.Cp1High, dcHigh = cp2High - terms.Cp1Low;
+  const double dcMin = dcLow > 0 ? dcLow : (dcHigh < 0 ? -dcHigh : 0.0);
+  const double dcMax = std::max(std::fabs(dcLow), std::fabs(dcHigh));
+  const double daNear = Distance(t.Lab.a, box.AMin, box.AMax);
+  const double dbNear = Distance(t.Lab.b, box.BMin, box.BMax);
+  const double daFar = std::max(std::fabs(box.AMin - t.Lab.a), std::fabs(box.AMax - t.Lab.a));
+  const double dbFar = std::max(std::fabs(box.BMin - t.Lab.b), std::fabs(box.BMax - t.Lab.b));
+  const double p2Min = gLow * gLow * daNear * daNear + dbNear * dbNear;
+  const double p2Max = gHigh * gHigh * daFar * daFar + dbFar * dbFar;
+  const double dhMin = std::sqrt(std::max(0.0, p2Min - dcMax * dcMax));
+  const double dhMax = std::sqrt(std::max(0.0, p2Max - dcMin * dcMin));
+  const double meanLow = (terms.Cp1Low + cp2Low) / 2.0, meanHigh = (terms.Cp1High + cp2High) / 2.0;
+  const double scLow = 1.0 + 0.045 * meanLow, scHigh = 1.0 + 0.045 * meanHigh;
+  const MeanHueTerms hue = MeanHueBounds(t, box, terms.GMax);
+  const double shLow = 1.0 + 0.015 * hue.TLow * meanLow;
+  const double shHigh = 1.0 + 0.015 * hue.THigh * meanHigh;
+  const double xLow = dcMin / scHigh, xHigh = dcMax / scLow;
+  const double yLow = dhMin / shHigh, yHigh = dhMax / shLow;
+
+  // Item (7) over the whole box, as in BoundOfBox.
+  const double turns[] = {
+      t.Lab.a * box.BMin - t.Lab.b * box.AMin, t.Lab.a * box.BMin - t.Lab.b * box.AMax,
+      t.Lab.a * box.BMax - t.Lab.b * box.AMin, t.Lab.a * box.BMax - t.Lab.b * box.AMax};
+  const double margin =
+      1e-9 * (std::fabs(t.Lab.a) + std::fabs(t.Lab.b)) *
+      (std::fabs(box.AMin) + std::fabs(box.AMax) + std::fabs(box.BMin) + std::fabs(box.BMax));
+  const double turnLow = *std::min_element(std::begin(turns), std::end(turns));
+  const double turnHigh = *std::max_element(std::begin(turns), std::end(turns));
+  const double apart = 1e-9 * (terms.Cp1High + cp2High);
+  const bool unlike =
+      (dcLow > apart && turnHigh < -margin) || (dcHigh < -apart && turnLow > margin);
+  const double k =
+      unlike ? 0.0
+             : std::sqrt(de2000::ChromaWeight(meanHigh)) * std::min(terms.HueTerm, hue.HueTerm);
+
+  const auto q = [k](double x, double y) { return x * x + y * y - 2.0 * k * x * y; };
+  double least = std::min({q(xLow, yLow), q(xLow, yHigh), q(xHigh, yLow), q(xHigh, yHigh)});
+  least = std::min(least, q(xLow, std::clamp(k * xLow, yLow, yHigh)));
+  least = std::min(least, q(xHigh, std::clamp(k * xHigh, yLow, yHigh)));
+  least = std::min(least, q(std::clamp(k * yLow, xLow, xHigh), yLow));
+  least = std::min(least, q(std::clamp(k * yHigh, xLow, xHigh), yHigh));
+  return std::sqrt(lTerm * lTerm + std::max(0.0, least)) * Shave;
+}
+
+inline double BoundOfBoxBySides(const Target &t, const PerceivedIndex::Box &box) {
+  return BoundOfBoxBySides(t, box, TermsOf(t, box));
 }
 
 inline void Grow(PerceivedIndex::Box &box, const LabColour &lab, double chroma) {

@@ -69,6 +69,8 @@ class PerceivedIndex {
   // The lower bounds the search skips by: no colour of the box, nor the one
   // colour of it, differs from the target by less.
   static double BoxBound(const LabColour &target, const Box &box);
+  // The bound of a small box with its chroma and hue parts taken apart.
+  static double BoxBoundBySides(const LabColour &target, const Box &box);
   static double BlendBound(const LabColour &target, const LabColour &colour, const Box &box);
 
  private:

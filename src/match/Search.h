@@ -1,6 +1,6 @@
 // Everything of the search in one include: the measures and distances, the
-// blend table, the ranking's order, the search itself, the texts of a result
-// and the combinations a blend's name gives.
+// blend table, the ranking's order, the search itself, the texts of a result,
+// the combinations a blend's name gives, and the mixes of three strands.
 #pragma once
 
 #include "match/BlendRanking.h"
@@ -9,3 +9,5 @@
 #include "match/Distance.h"
 #include "match/FindMatches.h"
 #include "match/ResultText.h"
+#include "match/StrandMixes.h"
+#include "match/StrandSearch.h"

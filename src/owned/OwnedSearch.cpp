@@ -85,7 +85,12 @@ bool BlendPairs::Qualifies(std::int32_t j, const std::vector<std::uint8_t> &owne
 
 OwnedTables::OwnedTables(const DynamicArray<DMCColourData> &threads,
                          const DynamicArray<DMCColourData> &blends, const BlendPairs &pairs,
-                         const std::vector<std::uint8_t> &owned) {
+                         const std::vector<std::uint8_t> &owned, const ThreadSpreads *spreads,
+                         double maxSpread) {
+  const auto counts = [&](const BlendPairs::Pair &pair) {
+    return OwnedThread(pair.First, owned) && OwnedThread(pair.Second, owned) &&
+           (spreads == nullptr || spreads->Within(pair.First, pair.Second, maxSpread));
+  };
   for (std::size_t i = 0; i < threads.size(); ++i) {
     if (!OwnedThread(static_cast<std::int32_t>(i), owned)) continue;
     threads_.push_back(SearchedPart(threads[i]));
@@ -98,8 +103,7 @@ OwnedTables::OwnedTables(const DynamicArray<DMCColourData> &threads,
   const std::int32_t count = std::min(pairs.BlendCount(), static_cast<std::int32_t>(blends.size()));
   for (std::int32_t j = 0; j < count; ++j) {
     pairs.ForEachPair(j, [&](const BlendPairs::Pair &pair) {
-      if (OwnedThread(pair.First, owned) && OwnedThread(pair.Second, owned))
-        ownedPairs_.push_back(pair);
+      if (counts(pair)) ownedPairs_.push_back(pair);
     });
     if (ownedPairs_.size() == static_cast<std::size_t>(pairStart_.back())) continue;
     pairStart_.push_back(static_cast<std::int32_t>(ownedPairs_.size()));
@@ -185,6 +189,9 @@ void OwnedSelection::Reset(const DynamicArray<DMCColourData> &threads,
   numbers_.clear();
   flags_.assign(threads.size(), 0);
   anyOwned_ = false;
+  spreads_ = nullptr;
+  spreadsId_ = 0;
+  maxSpread_ = 0;
   pairs_.reset();
   search_.reset();
 }
@@ -198,6 +205,27 @@ void OwnedSelection::SetOwned(std::set<std::string> numbers) {
   search_.reset();
 }
 
+void OwnedSelection::SetSpread(const ThreadSpreads *spreads, double maxSpread) {
+  if (spreads == nullptr || maxSpread <= 0) {
+    spreads = nullptr;
+    maxSpread = 0;
+  }
+  const std::uint64_t id = spreads ? spreads->Id() : 0;
+  if (id == spreadsId_ && maxSpread == maxSpread_) return;
+  spreads_ = spreads;
+  spreadsId_ = id;
+  maxSpread_ = maxSpread;
+  search_.reset();
+}
+
+DynamicArray<tweedcolour> OwnedSelection::Restrict(
+    const DynamicArray<tweedcolour> &combinations) const {
+  DynamicArray<tweedcolour> kept = OwnedCombinations(combinations, flags_);
+  if (spreads_)
+    std::erase_if(kept, [this](const tweedcolour &c) { return !spreads_->Within(c, maxSpread_); });
+  return kept;
+}
+
 SearchResult OwnedSelection::Find(ColourValue colour, std::int32_t chosenThread,
                                   MatchMeasure measure, std::int32_t blendCount) {
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoRecords;
@@ -207,7 +235,7 @@ SearchResult OwnedSelection::Find(ColourValue colour, std::int32_t chosenThread,
     } else {
       const DynamicArray<DMCColourData> &blends = blends_ ? *blends_ : NoRecords;
       if (!pairs_) pairs_.emplace(threads, blends);
-      search_.emplace(threads, blends, *pairs_, flags_);
+      search_.emplace(threads, blends, *pairs_, flags_, spreads_, maxSpread_);
     }
   }
   return search_->Find(threads, colour, chosenThread, measure, blendCount);

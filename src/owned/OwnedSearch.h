@@ -21,6 +21,7 @@
 #include "data/Stitchstructures.h"
 #include "match/ConversionChart.h"
 #include "match/Search.h"
+#include "match/StrandMixes.h"
 
 namespace huefinder {
 
@@ -67,8 +68,11 @@ class BlendPairs {
 class OwnedTables {
  public:
   OwnedTables() = default;
+  // With a spread limit (spreads not null, maxSpread > 0) a combination
+  // counts only when its two threads also lie within it.
   OwnedTables(const DynamicArray<DMCColourData> &threads, const DynamicArray<DMCColourData> &blends,
-              const BlendPairs &pairs, const std::vector<std::uint8_t> &owned);
+              const BlendPairs &pairs, const std::vector<std::uint8_t> &owned,
+              const ThreadSpreads *spreads = nullptr, double maxSpread = 0);
 
   bool HasOwnedThread() const { return !threadIndex_.empty(); }
   std::int32_t BlendCount() const { return blends_.Count(); }
@@ -115,6 +119,9 @@ class OwnedSelection {
   // Owned numbers of this range; numbers it does not hold are kept but own
   // nothing.
   void SetOwned(std::set<std::string> numbers);
+  // Blends of two strands only of owned threads within maxSpread of each
+  // other (spreads: those of the range's threads; null or 0: no limit).
+  void SetSpread(const ThreadSpreads *spreads, double maxSpread);
 
   const std::set<std::string> &OwnedNumbers() const { return numbers_; }
   const std::vector<std::uint8_t> &Flags() const { return flags_; }
@@ -124,9 +131,8 @@ class OwnedSelection {
   // OwnedTables::Find on the range's lists.
   SearchResult Find(ColourValue colour, std::int32_t chosenThread, MatchMeasure measure,
                     std::int32_t blendCount = MaxRankedBlends);
-  DynamicArray<tweedcolour> Restrict(const DynamicArray<tweedcolour> &combinations) const {
-    return OwnedCombinations(combinations, flags_);
-  }
+  // The combinations that count: of owned threads, within the spread limit.
+  DynamicArray<tweedcolour> Restrict(const DynamicArray<tweedcolour> &combinations) const;
 
  private:
   const DynamicArray<DMCColourData> *threads_ = nullptr;
@@ -134,6 +140,9 @@ class OwnedSelection {
   std::set<std::string> numbers_;
   std::vector<std::uint8_t> flags_;
   bool anyOwned_ = false;
+  const ThreadSpreads *spreads_ = nullptr;
+  std::uint64_t spreadsId_ = 0;
+  double maxSpread_ = 0;
   std::optional<BlendPairs> pairs_;    // per range
   std::optional<OwnedTables> search_;  // per range and owned threads
 };

@@ -88,6 +88,8 @@ TEST(MatchCli, ComponentModeJson) {
   ExpectDeltaEsOf(out);
   json first = out["blends"][0];
   first.erase("de2000");
+  const json pair = {{{"index", 0}, {"number", "310"}, {"strands", 1}},
+                     {{"index", 2}, {"number", "500"}, {"strands", 1}}};
   EXPECT_EQ(first, json({{"index", 1},
                          {"number", "310+500"},
                          {"name", "Blend of 310 + 500"},
@@ -97,7 +99,8 @@ TEST(MatchCli, ComponentModeJson) {
                          {"hex", "#4000"},
                          {"rgb_hex", "#004000"},
                          {"error", 1296},
-                         {"rms", 36}}));
+                         {"rms", 36},
+                         {"combinations", json::array({pair})}}));
   EXPECT_EQ(out["blends"][1]["rms"], 106);  // 11061: the ceiling of the root
 }
 
@@ -316,7 +319,8 @@ TEST(MatchCli, HelpNamesWhatEachOptionTakes) {
   for (const char *option :
        {"--dir DIR", "--range RANGE", "--limit N", "--metric METRIC:{rgb,de2000}",
         "--thread NUMBER", "--input FILE", "--chart RANGE", "--owned FILE", "--add-range FILE",
-        "--title TITLE", "--remove-range STEM", "--export-palette FORMAT:{gpl,csv}"})
+        "--title TITLE", "--remove-range STEM", "--export-palette FORMAT:{gpl,csv}", "--strands N",
+        "--max-spread DE"})
     EXPECT_NE(run.Out.find(option), std::string::npos) << option << "\n" << run.Out;
 }
 

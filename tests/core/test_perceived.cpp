@@ -199,6 +199,7 @@ TEST(PerceivedBounds, NeverAboveTheDifference) {
     for (const LabColour &c : colours) {
       const double deltaE = DeltaE2000(target, c);
       ASSERT_LE(boxBound, deltaE) << "round " << round;
+      ASSERT_LE(PerceivedIndex::BoxBoundBySides(target, box), deltaE) << "round " << round;
       ASSERT_LE(PerceivedIndex::BlendBound(target, c, box), deltaE) << "round " << round;
     }
   }

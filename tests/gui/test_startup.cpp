@@ -251,6 +251,7 @@ class StartupTest : public QObject {
                                           "Range1Item:Choose Floss Range",
                                           "FlossRanges1:Floss Ranges\u2026",
                                           "MatchBy1Item:Match By",
+                                          "Blends1Item:Blends",
                                           "N6:",
                                           "MyThreads1:My Threads\u2026",
                                           "OnlyOwnedThreads:Only Threads I Own",
@@ -266,6 +267,12 @@ class StartupTest : public QObject {
                               << "Match By"
                               << QStringList{"MatchByRGB:RGB Distance",
                                              "MatchByPerceived:Perceived Difference (CIEDE2000)"};
+    QTest::newRow("Blends1") << "Blends1"
+                             << "Blends"
+                             << QStringList{
+                                    "BlendStrands2:Two Strands (1 + 1)",
+                                    "BlendStrands3:Three Strands (2 + 1 and 1 + 1 + 1)",
+                                    "BlendSpreadSeparator:", "BlendSpread1:Limit Spread\u2026"};
     QTest::newRow("Help1") << "Help1"
                            << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
     QTest::newRow("PopupMenu1") << "PopupMenu1"
