@@ -109,7 +109,7 @@ TEST_F(ColourStoreFiles, ASaveGivesWhatTheFileHoldsAndNeverWhatTheReaderRefuses)
   WriteBytes(dir_ / "DMCCottonFloss.csv", Old);
   UserColours saved;
   QString reason;
-  ASSERT_TRUE(store.SaveChanges("/usr/share/huefinder/DMCCottonFloss", Threads(),
+  ASSERT_TRUE(store.SaveChanges("DMCCottonFloss", Threads(),
                                 Red(MakeColour(9, 9, 9)), false, &saved, &reason))
       << reason.toStdString();
   EXPECT_EQ(saved.Of(0), MakeColour(1, 2, 3));
