@@ -12,6 +12,7 @@
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
 #include "app/ThreadPicker.h"
+#include "picture/gui/PictureFile.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ int main(int argc, char *argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(HUEFINDER_VERSION));
   QApplication::setDesktopFileName(QString::fromLatin1(huefinder::DesktopId));
   QApplication::setWindowIcon(huefinder::ProgramIcon());
+  huefinder::HoldReadersToPictureLimit();
 
   try {
     huefinder::TThreadPickerForm form;
