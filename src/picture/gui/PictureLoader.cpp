@@ -203,6 +203,7 @@ void TPictureLoader::ShowProgress() {
   progress->setAutoReset(false);
   progress->setAutoClose(false);
   connect(progress, &QProgressDialog::canceled, this, &TPictureLoader::Cancel);
+  connect(progress, &QDialog::rejected, this, &TPictureLoader::Cancel);  // Esc
   box_ = progress;
   hold_->SetBox(progress);
   progress->show();
