@@ -241,8 +241,6 @@ std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColo
   return out;
 }
 
-std::vector<std::string> StoredNumbers(std::string_view bytes) {
-  return ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(bytes)));
-}
+std::vector<std::string> StoredNumbers(std::string_view bytes) { return NumbersInListBytes(bytes); }
 
 }  // namespace huefinder

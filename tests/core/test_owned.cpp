@@ -339,6 +339,33 @@ TEST(EditStoredList, TheFileReadsBackAsSaved) {
             (std::vector<std::string>{"Ecru", "321"}));
 }
 
+// A character that Windows-1252 lacks and iconv spells as a blank, a comma, a
+// semicolon or "#" splits no entry: a read and an edit of the same bytes find
+// the same entries, so a thread unchecked is gone once saved.
+TEST(EditStoredList, ReadAndEditFindTheSameEntries) {
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "321"});
+  // UTF-8 of a hair space, a full-width comma, a Greek question mark (read as
+  // ";"), a full-width number sign, and UTF-16 of a hair space.
+  const std::string cases[] = {"321\xE2\x80\x8A",
+                               "321\xEF\xBC\x8C"
+                               "310",
+                               "310\xCD\xBE"
+                               "321",
+                               "\xEF\xBC\x83"
+                               "321\n310",
+                               std::string("\xFE\xFF\0"
+                                           "3\0"
+                                           "2\0"
+                                           "1\x20\x0A",
+                                           10)};
+  for (const std::string &before : cases) {
+    SCOPED_TRACE(before);
+    const std::vector<std::string> read = MatchThreadNumbers(StoredNumbers(before), threads).Known;
+    const std::string after = ApplyOwnedChanges(before, threads, {{}, read});
+    EXPECT_TRUE(MatchThreadNumbers(StoredNumbers(after), threads).Known.empty()) << after;
+  }
+}
+
 // A Windows-1252 list stays so: written as UTF-8, 3.5 MB of accented entries
 // would outgrow what a list may be.
 TEST(EditStoredList, ALargeWindows1252ListGrowsByItsNewLineOnly) {
