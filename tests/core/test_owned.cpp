@@ -266,6 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AnEntryOutOfALine", "310, 321;Ecru\n", {}, {"321"}, "310, Ecru\n"},
         EditCase{"TheFirstEntryOutOfALine", "  310, 321 # x\n", {}, {"310"}, "  321 # x\n"},
         EditCase{"TheLastEntryOutOfALine", "310, 321;\n", {}, {"321"}, "310;\n"},
+        // What is left of a line would read as a comment, or as a line of a
+        // thread list (its first column alone): each entry left takes a line.
+        EditCase{"LeftStartingWithHash", " 310 #1 321\n", {}, {"310"}, "#1\n321\n"},
+        EditCase{"LeftLikeAThreadListLine",
+                 "310,321,Name,1,2,3,4\r\n",
+                 {},
+                 {"310"},
+                 "321\r\nName\r\n1\r\n2\r\n3\r\n4\r\n"},
         EditCase{"ThreadListLineGoesWhole",
                  "#Title=Mine\n310,Black,0,0,0,0\n321,Red,199,43,59,3877831\n",
                  {},
