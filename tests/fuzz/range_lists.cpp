@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const RangeLoad load = LoadRangeLists(state, 0);
   FUZZ_CHECK(load.Loaded == load.Messages.empty());
   if (!load.Loaded) return 0;
-  FUZZ_CHECK(NotAThreadList(threadBytes).has_value() || !state.Threads.empty());
+  // Text that is a thread list gives threads. The check reads the text as the
+  // load does: a byte-order mark's encoding converted.
+  const ListFileText text = ReadListFileText(ThreadListPath(state.RangeFiles[0]));
+  FUZZ_CHECK(NotAThreadList(text.Text).has_value() || !state.Threads.empty());
 
   const BlendTable blends(state.Blends);
   for (const MatchMeasure measure :
