@@ -3,10 +3,14 @@
 # the build with warnings as errors, the core, window and end-to-end tests, the
 # installed program from a temporary prefix, one short run of each benchmark,
 # the core and window tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the picture loader's thread under
-# ThreadSanitizer, and clang-tidy. Prints how long each step took at the end.
+# UndefinedBehaviorSanitizer (a build whose layers are shared libraries that
+# must link all they use), the picture loader's thread under ThreadSanitizer
+# with a canary race that must be reported, every fuzz target under libFuzzer
+# for a bounded time, and clang-tidy. Prints how long each step took at the
+# end.
 #
-# The builds are the CMake presets dev, asan and tsan (CMakePresets.json).
+# The builds are the CMake presets dev, asan, tsan and fuzz
+# (CMakePresets.json).
 # Switches, in the environment:
 #   HUEFINDER_SKIP_FORMAT=1   skip the format check (scripts/check-format.sh)
 #   HUEFINDER_SKIP_TIDY=1     skip clang-tidy (scripts/run-clang-tidy.sh)
@@ -90,6 +94,8 @@ asan_build() { build asan; }
 asan_tests() { ctest --preset asan -j "$jobs"; }
 tsan_build() { build tsan; }
 tsan_tests() { ctest --preset tsan; }
+fuzz_build() { build fuzz; }
+fuzz_run() { ctest --preset fuzz -j "$jobs"; }
 
 step "install missing packages" scripts/install-deps.sh
 if [[ ${HUEFINDER_SKIP_FORMAT:-} == 1 ]]; then
@@ -104,7 +110,9 @@ step "benchmarks, one short run" benchmarks
 step "ASan+UBSan build (build-asan/)" asan_build
 step "core and window tests under ASan+UBSan" asan_tests
 step "TSan build (build-tsan/)" tsan_build
-step "picture loader under TSan" tsan_tests
+step "picture loader under TSan, and its canary" tsan_tests
+step "fuzz build, clang (build-fuzz/)" fuzz_build
+step "fuzz targets under libFuzzer+ASan+UBSan" fuzz_run
 if [[ ${HUEFINDER_SKIP_TIDY:-} == 1 ]]; then
   skipped "clang-tidy" HUEFINDER_SKIP_TIDY=1
 else

@@ -113,6 +113,8 @@ void BM_WindowHoldsOneCopy(benchmark::State &state) {
     const double before = StatusBytes("VmRSS");
     ResetPeak();
     window.OpenPicture(path);
+    // Decoded on a thread of its own: the window takes it once it is done.
+    while (window.PictureLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double after = StatusBytes("VmRSS");
     const double peak = StatusBytes("VmHWM");
     if (window.PictureBitmap().width() != PhotoWidth) state.SkipWithError("no open");
@@ -128,6 +130,7 @@ BENCHMARK(BM_WindowHoldsOneCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  huefinder::HoldReadersToPictureLimit();  // as the program does at start-up
   // The window remembers choices; here in a directory of the run's own.
   QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

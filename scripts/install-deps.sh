@@ -38,6 +38,8 @@ PACKAGES=(
   desktop-file-utils appstream
   # the code's format and lint checks (scripts/check-format.sh, run-clang-tidy.sh)
   clang-format-14 clang-tidy-14
+  # the fuzz build: clang with libFuzzer and the sanitizers' runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 if (($# > 0)); then PACKAGES=("$@"); fi

@@ -146,7 +146,9 @@ class TThreadPickerForm : public QMainWindow {
   void PasteImage1Click() { picture_->Paste(); }
   void Copy1Click() { picture_->Copy(); }
   // Opens a picture file as Open does: from the dialog, or dropped on the view.
+  // The picture comes once decoded, while PictureLoading() holds.
   void OpenPicture(const QString &path) { picture_->OpenPicture(path); }
+  bool PictureLoading() const { return picture_->Loading(); }
   void PickEyeDropperClick() { picture_->ChoosePickTool(); }
   void PanButtonClick() { picture_->ChoosePanTool(); }
   void ZoomInButtonClick() { picture_->ZoomIn(); }

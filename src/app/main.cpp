@@ -15,6 +15,7 @@
 #include "app/ThreadPicker.h"
 #include "data/TextEncoding.h"
 #include "qt/FileNames.h"
+#include "picture/gui/PictureFile.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ int main(int argc, char *argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(HUEFINDER_VERSION));
   QApplication::setDesktopFileName(QString::fromLatin1(huefinder::DesktopId));
   QApplication::setWindowIcon(huefinder::ProgramIcon());
+  huefinder::HoldReadersToPictureLimit();
 
   try {
     huefinder::TThreadPickerForm form;

@@ -59,20 +59,49 @@ std::vector<Line> LinesOf(const StoredText &text, const ThreadNumberLookup &look
 }
 
 // A line some of whose entries go: the entries that stay, each with the
-// separators that followed it.
-template <typename Goes>
-void AppendKeptEntries(const StoredText &text, const Line &line, const Goes &goes,
-                       std::string &out) {
+// separators that followed it. `piece` gives the text of units [begin, end).
+template <typename Goes, typename Piece>
+std::string KeptEntries(const Line &line, const Goes &goes, const Piece &piece) {
   const std::vector<Entry> &entries = line.Entries;
-  out.append(text.Bytes(line.Begin, entries.front().Begin));
+  std::string kept(piece(line.Begin, entries.front().Begin));
   std::size_t last = entries.size();
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (goes(entries[k])) continue;
-    if (last != entries.size()) out.append(text.Bytes(entries[last].End, entries[last + 1].Begin));
-    out.append(text.Bytes(entries[k].Begin, entries[k].End));
+    if (last != entries.size()) kept.append(piece(entries[last].End, entries[last + 1].Begin));
+    kept.append(piece(entries[k].Begin, entries[k].End));
     last = k;
   }
-  out.append(text.Bytes(entries.back().End, line.Next));
+  kept.append(piece(entries.back().End, line.Next));
+  return kept;
+}
+
+// Appends what stays of such a line. Its entries left side by side may read
+// as something else: a comment, when the first of them begins with "#", or a
+// line of a thread list, of which only the first column counts. Then each
+// entry left goes on a line of its own, so that every number that stays
+// still reads as one.
+template <typename Goes>
+void AppendKeptEntries(const StoredText &text, const Line &line, const Goes &goes,
+                       std::string_view ending, std::string &out) {
+  const std::string_view units = text.Text();
+  const std::string narrow = KeptEntries(line, goes, [&](std::size_t begin, std::size_t end) {
+    return units.substr(begin, end - begin);
+  });
+  const std::string_view kept =
+      std::string_view(narrow).substr(0, narrow.size() - (line.Next - line.End));
+  if (TrimText(kept).front() != '#' && !IsThreadListLine(kept)) {
+    out.append(KeptEntries(
+        line, goes, [&](std::size_t begin, std::size_t end) { return text.Bytes(begin, end); }));
+    return;
+  }
+  bool first = true;
+  for (const Entry &entry : line.Entries) {
+    if (goes(entry)) continue;
+    if (!first) out.append(ending);
+    out.append(text.Bytes(entry.Begin, entry.End));
+    first = false;
+  }
+  out.append(text.Bytes(line.End, line.Next));
 }
 
 }  // namespace
@@ -130,7 +159,7 @@ std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColo
     if (std::none_of(entries.begin(), entries.end(), goes)) {
       out.append(text.Bytes(line.Begin, line.Next));
     } else if (!line.Record && !std::all_of(entries.begin(), entries.end(), goes)) {
-      AppendKeptEntries(text, line, goes, out);
+      AppendKeptEntries(text, line, goes, ending, out);
     }
     // A last line without an ending gets one before the lines added after it.
     if (i + 1 == insertAt && line.Next == line.End && !added.empty()) out.append(ending);
@@ -140,8 +169,6 @@ std::string ApplyOwnedChanges(std::string_view bytes, const DynamicArray<DMCColo
   return out;
 }
 
-std::vector<std::string> StoredNumbers(std::string_view bytes) {
-  return ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(bytes)));
-}
+std::vector<std::string> StoredNumbers(std::string_view bytes) { return NumbersInListBytes(bytes); }
 
 }  // namespace huefinder

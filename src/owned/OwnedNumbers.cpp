@@ -1,5 +1,6 @@
 #include "owned/OwnedNumbers.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -53,6 +54,16 @@ std::vector<std::string> ReadThreadNumbers(std::string_view text) {
   return numbers;
 }
 
+std::vector<std::string> NumbersInListBytes(std::string_view bytes) {
+  std::vector<std::string> numbers = ReadThreadNumbers(DecodeToUtf8(bytes));
+  for (std::string &number : numbers) {
+    const bool ascii = std::all_of(number.begin(), number.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) number = Utf8ToCp1252(number);
+  }
+  return numbers;
+}
+
 std::string ThreadNumbersText(const std::vector<std::string> &numbers) {
   std::string text;
   for (const std::string &number : numbers) text.append(number).push_back('\n');
@@ -68,7 +79,7 @@ NumbersFile ReadNumbersFile(const std::string &path) {
   file.Reason = std::move(stored.Reason);
   if (stored.Status != StoredFile::State::Read) return file;
   file.Status = NumbersFile::State::Read;
-  file.Numbers = ReadThreadNumbers(Utf8ToCp1252(DecodeToUtf8(stored.Bytes)));
+  file.Numbers = NumbersInListBytes(stored.Bytes);
   file.Bytes = std::move(stored.Bytes);
   return file;
 }

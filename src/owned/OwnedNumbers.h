@@ -21,6 +21,13 @@ namespace huefinder {
 // blanks.
 std::vector<std::string> ReadThreadNumbers(std::string_view text);
 
+// The numbers a list file's bytes name, in any encoding ReadNumbersFile reads.
+// Entries are found where the file's own marks are and only then turned into
+// Windows-1252, which spells some characters it lacks as a blank, a comma or a
+// semicolon: so no such character splits a number, and an edit of the bytes
+// (ApplyOwnedChanges) finds the entries that a read finds.
+std::vector<std::string> NumbersInListBytes(std::string_view bytes);
+
 // The numbers one line names, as ReadThreadNumbers reads it, as parts of the
 // line. Only ASCII marks them (#, commas, semicolons, blanks), so the line may
 // as well be UTF-8 as Windows-1252.

@@ -266,6 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AnEntryOutOfALine", "310, 321;Ecru\n", {}, {"321"}, "310, Ecru\n"},
         EditCase{"TheFirstEntryOutOfALine", "  310, 321 # x\n", {}, {"310"}, "  321 # x\n"},
         EditCase{"TheLastEntryOutOfALine", "310, 321;\n", {}, {"321"}, "310;\n"},
+        // What is left of a line would read as a comment, or as a line of a
+        // thread list (its first column alone): each entry left takes a line.
+        EditCase{"LeftStartingWithHash", " 310 #1 321\n", {}, {"310"}, "#1\n321\n"},
+        EditCase{"LeftLikeAThreadListLine",
+                 "310,321,Name,1,2,3,4\r\n",
+                 {},
+                 {"310"},
+                 "321\r\nName\r\n1\r\n2\r\n3\r\n4\r\n"},
         EditCase{"ThreadListLineGoesWhole",
                  "#Title=Mine\n310,Black,0,0,0,0\n321,Red,199,43,59,3877831\n",
                  {},
@@ -337,6 +345,33 @@ TEST(EditStoredList, TheFileReadsBackAsSaved) {
   EXPECT_EQ(after, Yolka + "\necru\n321\n");
   EXPECT_EQ(MatchThreadNumbers(StoredNumbers(after), threads).Known,
             (std::vector<std::string>{"Ecru", "321"}));
+}
+
+// A character that Windows-1252 lacks and iconv spells as a blank, a comma, a
+// semicolon or "#" splits no entry: a read and an edit of the same bytes find
+// the same entries, so a thread unchecked is gone once saved.
+TEST(EditStoredList, ReadAndEditFindTheSameEntries) {
+  const DynamicArray<DMCColourData> threads = ThreadsNumbered({"310", "321"});
+  // UTF-8 of a hair space, a full-width comma, a Greek question mark (read as
+  // ";"), a full-width number sign, and UTF-16 of a hair space.
+  const std::string cases[] = {"321\xE2\x80\x8A",
+                               "321\xEF\xBC\x8C"
+                               "310",
+                               "310\xCD\xBE"
+                               "321",
+                               "\xEF\xBC\x83"
+                               "321\n310",
+                               std::string("\xFE\xFF\0"
+                                           "3\0"
+                                           "2\0"
+                                           "1\x20\x0A",
+                                           10)};
+  for (const std::string &before : cases) {
+    SCOPED_TRACE(before);
+    const std::vector<std::string> read = MatchThreadNumbers(StoredNumbers(before), threads).Known;
+    const std::string after = ApplyOwnedChanges(before, threads, {{}, read});
+    EXPECT_TRUE(MatchThreadNumbers(StoredNumbers(after), threads).Known.empty()) << after;
+  }
 }
 
 // A Windows-1252 list stays so: written as UTF-8, 3.5 MB of accented entries

@@ -27,6 +27,16 @@
 
 namespace guitest {
 
+// A picture is decoded on a thread of its own and comes later: these wait
+// until it has come, or been refused.
+inline void WaitForPicture(const huefinder::TThreadPickerForm &w) {
+  QTRY_VERIFY_WITH_TIMEOUT(!w.PictureLoading(), 60000);
+}
+inline void OpenPictureAndWait(huefinder::TThreadPickerForm &w, const QString &path) {
+  w.OpenPicture(path);
+  WaitForPicture(w);
+}
+
 // The window remembers the user's choices in QSettings and keeps the user's
 // data (the threads owned) in the data directory. For the whole run of a test
 // program both go to a directory of its own, so the tests neither see nor

@@ -396,7 +396,7 @@ class PictureFilesTest : public QObject {
     const QString path = WriteFile(dir, name, fixture.Bytes);
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
 
     QVERIFY2(boxes.Boxes.empty(), boxes.Boxes.empty() ? "" : qPrintable(boxes.Boxes[0].Text));
     const QImage &picture = w.PictureBitmap();
@@ -448,7 +448,7 @@ class PictureFilesTest : public QObject {
     const QImage picture = w.PictureBitmap();
     const QImage view = View(w);
 
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
 
     QCOMPARE(boxes.Boxes.size(), size_t(1));
     QVERIFY2(boxes.Boxes[0].Text.contains(name), qPrintable(boxes.Boxes[0].Text));
@@ -491,7 +491,7 @@ class PictureFilesTest : public QObject {
     PasteStartPicture(w);
     const QImage picture = w.PictureBitmap();
 
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
 
     QCOMPARE(boxes.Boxes.size(), size_t(1));
     QVERIFY2(boxes.Boxes[0].Text.contains(name), qPrintable(boxes.Boxes[0].Text));
@@ -516,14 +516,14 @@ class PictureFilesTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
 
     DirtyTheHeap(QSize(64, 32));
-    w.OpenPicture(cutGif);
+    OpenPictureAndWait(w, cutGif);
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QCOMPARE(w.PictureBitmap().pixel(8, 8), Red);
     const QRgb unread = w.PictureBitmap().pixel(60, 31);
     QVERIFY2(unread == White || unread == qRgb(0, 0, 0), qPrintable(QColor(unread).name()));
 
     DirtyTheHeap(QSize(16, 8));
-    w.OpenPicture(rle);
+    OpenPictureAndWait(w, rle);
     QCOMPARE(w.PictureBitmap().size(), QSize(16, 8));
     QCOMPARE(w.PictureBitmap().pixel(3, 7), Red);
     for (int y = 0; y < 7; ++y) {
@@ -540,8 +540,9 @@ class PictureFilesTest : public QObject {
     PasteStartPicture(w);
     const QImage picture = w.PictureBitmap();
     for (const char *name : {"picture.tif", "picture", "picture.png.txt", "missing.svg"}) {
-      w.OpenPicture(name == QByteArray("missing.svg") ? dir.filePath(QLatin1String(name))
-                                                      : WriteFile(dir, QLatin1String(name), png));
+      OpenPictureAndWait(w, name == QByteArray("missing.svg")
+                                ? dir.filePath(QLatin1String(name))
+                                : WriteFile(dir, QLatin1String(name), png));
       QCOMPARE(w.PictureBitmap(), picture);
     }
     QVERIFY(boxes.Boxes.empty());
@@ -560,13 +561,13 @@ class PictureFilesTest : public QObject {
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
 
-    w.OpenPicture(png);
+    OpenPictureAndWait(w, png);
     QCOMPARE(w.PictureBitmap().pixel(0, 0), White);
     QVERIFY(Distance(w.PictureBitmap().pixel(1, 0), qRgb(255, 127, 127)) <= 3);
     QCOMPARE(w.PictureBitmap().pixel(2, 0), Blue);
     QCOMPARE(w.PictureBitmap().pixel(3, 0), White);
 
-    w.OpenPicture(gif);
+    OpenPictureAndWait(w, gif);
     QCOMPARE(w.PictureBitmap().pixel(0, 0), White);
     QCOMPARE(w.PictureBitmap().pixel(1, 0), Blue);
     QVERIFY(boxes.Boxes.empty());
@@ -580,7 +581,7 @@ class PictureFilesTest : public QObject {
     const QString path = WriteFile(dir, QStringLiteral("phone.jpg"), jpeg);
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QVERIFY(boxes.Boxes.empty());
     const QImage &picture = w.PictureBitmap();
     QCOMPARE(picture.size(), QSize(32, 64));
@@ -616,7 +617,7 @@ class PictureFilesTest : public QObject {
 
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QVERIFY(boxes.Boxes.empty());
     QVERIFY2(Distance(w.PictureBitmap().pixel(3, 3), seen) <= 3,
              qPrintable(QColor(w.PictureBitmap().pixel(3, 3)).name()));
@@ -655,7 +656,7 @@ class PictureFilesTest : public QObject {
 
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QVERIFY(boxes.Boxes.empty());
     const QRgb shown = w.PictureBitmap().pixel(3, 3);
     if (asStored) {
@@ -693,7 +694,7 @@ class PictureFilesTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
     PasteStartPicture(w);
     const QImage picture = w.PictureBitmap();
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QCOMPARE(boxes.Boxes.size(), size_t(1));
     const QString text = boxes.Boxes[0].Text;
     QVERIFY2(text.contains(name) && text.contains(size + QStringLiteral(" pixels")),
@@ -718,11 +719,11 @@ class PictureFilesTest : public QObject {
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
     huefinder::SetPictureMemoryLimit(1 << 20);
-    w.OpenPicture(largePng);
-    w.OpenPicture(smallJpeg);
+    OpenPictureAndWait(w, largePng);
+    OpenPictureAndWait(w, smallJpeg);
     const QSize afterSmall = w.PictureBitmap().size();
     huefinder::SetPictureMemoryLimit(100 << 10);
-    w.OpenPicture(metafile);
+    OpenPictureAndWait(w, metafile);
     huefinder::SetPictureMemoryLimit(0);
     QCOMPARE(afterSmall, QSize(500, 500));
     QCOMPARE(boxes.Boxes.size(), size_t(2));
@@ -774,7 +775,7 @@ class PictureFilesTest : public QObject {
       }
     });
     watch.start();
-    w.OpenPicture(QStringLiteral("/nowhere/slow.png"));
+    OpenPictureAndWait(w, QStringLiteral("/nowhere/slow.png"));
     watch.stop();
     huefinder::SetPictureDecoder({});
     huefinder::SetPictureProgressDelay(-1);
@@ -835,7 +836,7 @@ class PictureFilesTest : public QObject {
       }
     });
     watch.start();
-    w.OpenPicture(QStringLiteral("/nowhere/big.png"));
+    OpenPictureAndWait(w, QStringLiteral("/nowhere/big.png"));
     QTRY_VERIFY_WITH_TIMEOUT(ticksAfter >= 30, 5000);
     watch.stop();
     huefinder::SetPictureDecoder({});
@@ -879,7 +880,7 @@ class PictureFilesTest : public QObject {
       if (boxShown || !boxExpected) slow.Release = true;
     });
     watch.start();
-    w.OpenPicture(QStringLiteral("/nowhere/ends.png"));
+    OpenPictureAndWait(w, QStringLiteral("/nowhere/ends.png"));
     watch.stop();
     huefinder::SetPictureDecoder({});
     huefinder::SetPictureProgressDelay(-1);
@@ -911,7 +912,7 @@ class PictureFilesTest : public QObject {
                                    QByteArray(bytes.data(), qsizetype(bytes.size())));
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QVERIFY(boxes.Boxes.empty());
     QCOMPARE(w.PictureBitmap().size(), QSize(105, 105));
     QCOMPARE(w.PictureBitmap().pixel(104, 104), White);
@@ -929,7 +930,7 @@ class PictureFilesTest : public QObject {
     QFETCH(QString, name);
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name);
+    OpenPictureAndWait(w, QStringLiteral(HUEFINDER_SOURCE_DIR "/tests/fixtures/emf/") + name);
     QVERIFY2(boxes.Boxes.empty(), boxes.Boxes.empty() ? "" : qPrintable(boxes.Boxes[0].Text));
     const QImage &picture = w.PictureBitmap();
     int red = 0, blue = 0, green = 0;
@@ -961,7 +962,7 @@ class PictureFilesTest : public QObject {
     TThreadPickerForm w(FixtureDir("search"));
     PasteStartPicture(w);
     const QImage picture = w.PictureBitmap();
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QCOMPARE(boxes.Boxes.size(), size_t(1));
     QCOMPARE(boxes.Boxes[0].Text, QStringLiteral("Cannot open the picture \"outside.emf\": the "
                                                  "metafile draws nothing inside its frame."));
@@ -1011,6 +1012,7 @@ class PictureFilesTest : public QObject {
     QApplication::sendEvent(view, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &drop);
+    WaitForPicture(w);
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QCOMPARE(w.PictureBitmap().pixel(56, 24), Yellow);
     QVERIFY(boxes.Boxes.empty());
@@ -1048,6 +1050,7 @@ class PictureFilesTest : public QObject {
       if (dialog->isVisible()) dialog->reject();  // fail, not hang
     });
     w.Open1Click();
+    WaitForPicture(w);
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QVERIFY(boxes.Boxes.empty());
   }
@@ -1100,6 +1103,7 @@ class PictureFilesTest : public QObject {
       }
     });
     w.Open1Click();
+    WaitForPicture(w);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     QCOMPARE(entered, QDir(sub).absolutePath());
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
@@ -1199,7 +1203,7 @@ class PictureFilesTest : public QObject {
     QCOMPARE(w.PanX(), 20);
     QCOMPARE(w.PanY(), 10);
 
-    w.OpenPicture(path);
+    OpenPictureAndWait(w, path);
     QCOMPARE(w.PictureBitmap().size(), QSize(64, 32));
     QCOMPARE(w.ZoomFactor(), 3);
     QCOMPARE(w.PanX(), 20);
@@ -1287,7 +1291,7 @@ class PictureFilesTest : public QObject {
               dir, QStringLiteral("f%1%2").arg(n++).arg(QLatin1String(named.Extension)), bytes);
           const QImage before = w.PictureBitmap();
           const size_t boxesBefore = boxes.Boxes.size();
-          w.OpenPicture(path);
+          OpenPictureAndWait(w, path);
           const QImage &after = w.PictureBitmap();
           if (boxes.Boxes.size() > boxesBefore) {
             QCOMPARE(boxes.Boxes.size(), boxesBefore + 1);

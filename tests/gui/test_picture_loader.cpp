@@ -1,15 +1,18 @@
-// The picture loader's worker thread with the real decoders: a large photo
-// opened to the end, and one cancelled from the progress box while the worker
-// still reads it. ./test.sh runs this under ThreadSanitizer as well, where the
-// hand-over of the result and of the cancel between the threads is checked.
+// The picture loader's thread with the real decoders: a large photo opened to
+// the end, one cancelled from the progress box while the thread still reads
+// it, and one whose loader goes while it reads. ./test.sh runs this under
+// ThreadSanitizer as well, where the hand-over of the result and of the
+// cancel between the threads is checked.
+#include <memory>
+
 #include <QApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +41,11 @@ QString WriteLargePhoto(const QTemporaryDir &dir) {
   return path;
 }
 
+QProgressDialog *Box(const QWidget &owner) {
+  auto *box = owner.findChild<QProgressDialog *>(QStringLiteral("PictureProgress"));
+  return box && box->isVisible() ? box : nullptr;
+}
+
 }  // namespace
 
 class PictureLoaderTest : public QObject {
@@ -47,7 +55,8 @@ class PictureLoaderTest : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     photo_ = WriteLargePhoto(dir_);
-    // The box at once, so that Cancel comes while the worker reads.
+    huefinder::HoldReadersToPictureLimit();
+    // The box at once, so that Cancel comes while the thread reads.
     huefinder::SetPictureProgressDelay(0);
   }
   void cleanupTestCase() { huefinder::SetPictureProgressDelay(-1); }
@@ -62,34 +71,45 @@ class PictureLoaderTest : public QObject {
     QWidget owner;
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    huefinder::TPictureLoader loader(&owner);
+    QSignalSpy loaded(&loader, &huefinder::TPictureLoader::Loaded);
 
-    bool boxShown = false;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      auto *progress = owner.findChild<QProgressDialog *>(QStringLiteral("PictureProgress"));
-      if (!progress || !progress->isVisible()) return;
-      boxShown = true;
-      if (cancel) {
-        watch.stop();
-        progress->findChild<QPushButton *>()->click();
-      }
-    });
-    watch.start();
-    const huefinder::OpenedPicture opened = huefinder::LoadPicture(&owner, photo_, 96);
-    watch.stop();
+    QVERIFY(loader.Start(photo_, 96));
+    // One picture at a time.
+    QVERIFY(!loader.Start(photo_, 96));
+    QTRY_VERIFY(Box(owner));
+    if (cancel) Box(owner)->findChild<QPushButton *>()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!loader.Loading(), 120000);
 
-    QVERIFY(boxShown);
-    QVERIFY(!owner.findChild<QProgressDialog *>());
+    QTRY_VERIFY(!owner.findChild<QProgressDialog *>());
     if (cancel) {
-      QCOMPARE(opened.Result, huefinder::OpenedPicture::Cancelled);
-      QVERIFY(opened.Picture.isNull());
+      QCOMPARE(loaded.count(), 0);
     } else {
+      QCOMPARE(loaded.count(), 1);
+      const auto opened = loaded.at(0).at(1).value<huefinder::OpenedPicture>();
       QCOMPARE(opened.Result, huefinder::OpenedPicture::Opened);
       QCOMPARE(opened.Picture.size(), QSize(PhotoWidth, PhotoHeight));
     }
-    // The worker is done before the next row starts and before the photo goes.
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    // The loader takes the next picture.
+    QVERIFY(loader.Start(photo_, 96));
+    loader.Cancel();
+    QVERIFY(!loader.Loading());
+  }
+
+  // The loader goes, with the owner, while its thread reads: the thread is
+  // stopped and joined, and nothing of theirs is touched after.
+  void goesWhileDecoding() {
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+    auto *loader = new huefinder::TPictureLoader(owner.get());
+    loader->setParent(owner.get());
+    QSignalSpy loaded(loader, &huefinder::TPictureLoader::Loaded);
+    QVERIFY(loader->Start(photo_, 96));
+    QTRY_VERIFY(Box(*owner));
+    owner.reset();
+    QCOMPARE(loaded.count(), 0);
+    QTest::qWait(50);
   }
 
  private:

@@ -56,13 +56,13 @@ class RecentPicturesTest : public QObject {
       TThreadPickerForm w(FixtureDir("search"));
       QVERIFY(Listed(w).isEmpty());
       QVERIFY(!Find<QMenu>(w, "OpenRecent1")->menuAction()->isEnabled());
-      w.OpenPicture(a);
-      w.OpenPicture(b);
+      OpenPictureAndWait(w, a);
+      OpenPictureAndWait(w, b);
       // Spelt another way, it is the same file.
       QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-      w.OpenPicture(dir.path() + QStringLiteral("/./sub/../c.png"));
+      OpenPictureAndWait(w, dir.path() + QStringLiteral("/./sub/../c.png"));
       QCOMPARE(Listed(w), (QStringList{c, b, a}));
-      w.OpenPicture(a);
+      OpenPictureAndWait(w, a);
       QCOMPARE(Listed(w), (QStringList{a, c, b}));
       // A paste is not listed.
       QImage pasted(5, 5, QImage::Format_RGB32);
@@ -73,6 +73,7 @@ class RecentPicturesTest : public QObject {
       QCOMPARE(Listed(w), (QStringList{a, c, b}));
       // Choosing one opens it and puts it on top.
       Item(w, b)->trigger();
+      WaitForPicture(w);
       QCOMPARE(Corner(w), QColor(Qt::green));
       QCOMPARE(Listed(w), (QStringList{b, a, c}));
       QVERIFY(Find<QMenu>(w, "OpenRecent1")->menuAction()->isEnabled());
@@ -90,8 +91,8 @@ class RecentPicturesTest : public QObject {
     const QString gone = WritePicture(dir, "gone & lost.png", Qt::green);
     {
       TThreadPickerForm w(FixtureDir("search"));
-      w.OpenPicture(gone);
-      w.OpenPicture(a);
+      OpenPictureAndWait(w, gone);
+      OpenPictureAndWait(w, a);
       QVERIFY(QFile::remove(gone));
       // The ampersand is shown, not taken for a mnemonic.
       QVERIFY(Item(w, gone)->text().contains(QStringLiteral("gone && lost.png")));
@@ -116,7 +117,7 @@ class RecentPicturesTest : public QObject {
     {
       TThreadPickerForm w(FixtureDir("search"));
       QVERIFY(!Find<QAction>(w, "ClearRecent1")->isEnabled());
-      w.OpenPicture(a);
+      OpenPictureAndWait(w, a);
       QVERIFY(Find<QAction>(w, "ClearRecent1")->isEnabled());
       Find<QAction>(w, "ClearRecent1")->trigger();
       QVERIFY(Listed(w).isEmpty());

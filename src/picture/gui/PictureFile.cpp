@@ -139,7 +139,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind,
   // Phone photos are stored sideways with an EXIF note of which way is up.
   reader.setAutoTransform(true);
   // The size in the header decides before any pixel is read. A decoder
-  // without one is held to the limit by the reader itself, in whole MiB.
+  // without one is held to the limit by the reader itself (HoldReadersToPictureLimit).
   const QSize declared = reader.size();
   if (declared.isValid()) {
     const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
@@ -148,8 +148,6 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind,
                                         static_cast<std::uint32_t>(std::max(4, bits / 8)));
     if (!refusal.isEmpty()) return Failed(path, refusal);
   }
-  QImageReader::setAllocationLimit(
-      static_cast<int>(std::min<std::uint64_t>(PictureMemoryLimitInUse() >> 20, INT_MAX)));
   QImage decoded;
   if (kind == PictureKind::Bitmap && declared.isValid() && !declared.isEmpty()) {
     // Run-length bitmaps may skip pixels, and the reader leaves those as the
@@ -182,7 +180,16 @@ std::uint64_t PictureMemoryLimitInUse() {
   return set ? set : PictureMemoryLimit(PhysicalMemoryBytes());
 }
 
-void SetPictureMemoryLimit(std::uint64_t bytes) { LimitOverride() = bytes; }
+void SetPictureMemoryLimit(std::uint64_t bytes) {
+  LimitOverride() = bytes;
+  HoldReadersToPictureLimit();
+}
+
+void HoldReadersToPictureLimit() {
+  // Qt counts in whole MiB.
+  QImageReader::setAllocationLimit(
+      static_cast<int>(std::min<std::uint64_t>(PictureMemoryLimitInUse() >> 20, INT_MAX)));
+}
 
 OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
                               const std::atomic<bool> *cancelled) {

@@ -34,6 +34,14 @@ OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
 // The most memory a picture's decoded form may take: PictureMemoryLimit of
 // this machine (picture/PictureMemory.h), unless one is set, as tests do.
 std::uint64_t PictureMemoryLimitInUse();
-void SetPictureMemoryLimit(std::uint64_t bytes);  // 0: this machine's again
+// 0: this machine's again. Also holds Qt's readers to it: set it while no
+// picture is being read.
+void SetPictureMemoryLimit(std::uint64_t bytes);
+
+// Holds Qt's image readers to the limit in use, for the pictures whose size
+// they learn only as they decode. Qt keeps one such limit for the whole
+// process, read by every decoding thread, so the program sets it once at
+// start-up, before any picture is read.
+void HoldReadersToPictureLimit();
 
 }  // namespace huefinder

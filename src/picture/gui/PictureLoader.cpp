@@ -1,18 +1,16 @@
 #include "picture/gui/PictureLoader.h"
 
-#include <memory>
 #include <new>
+#include <stop_token>
+#include <utility>
 
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPointer>
 #include <QProgressDialog>
-#include <QThreadPool>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,17 +26,6 @@ PictureDecoder &DecoderOverride() {
   static PictureDecoder decoder;
   return decoder;
 }
-
-// How often the window looks whether the worker is done, in milliseconds.
-constexpr int DonePollMs = 10;
-
-// Shared by the window and the worker; whoever is last frees it. The worker
-// writes Result before it sets Done, the window reads it only after.
-struct DecodeJob {
-  std::atomic<bool> Cancelled{false};
-  std::atomic<bool> Done{false};
-  OpenedPicture Result;
-};
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -83,37 +70,42 @@ bool IsQuitKey(QEvent *event) {
          QKeySequence::keyBindings(QKeySequence::Quit).contains(key);
 }
 
-// While a picture decodes, the program takes input only in the progress box,
-// as if the box were modal. It is not made modal, since Qt drops the
-// desktop's close request to a window that a modal box blocks. A request to
-// close the owner (its close box, its own close(), the quit key) ends the
-// waiting instead; the owner is asked again once nothing waits.
+}  // namespace
+
+// While a picture loads, the program takes input only in the progress box, as
+// if the box were modal. It is not made modal, since Qt drops the desktop's
+// close request to a window that a modal box blocks. A request to close the
+// owner (its close box, its own close(), the quit key) is passed on.
 class TInputHold : public QObject {
  public:
   TInputHold(QWidget *owner, std::function<void()> onCloseRequest)
-      : owner_(owner), onCloseRequest_(std::move(onCloseRequest)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~TInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+      : owner_(owner), onCloseRequest_(std::move(onCloseRequest)) {}
+  ~TInputHold() override { Release(); }
   TInputHold(const TInputHold &) = delete;
   TInputHold &operator=(const TInputHold &) = delete;
 
+  // Qt allows a filter to be taken away while it runs, so Release may come
+  // from inside eventFilter; this object itself lives on.
+  void Hold() { QCoreApplication::instance()->installEventFilter(this); }
+  void Release() {
+    if (QCoreApplication *app = QCoreApplication::instance()) app->removeEventFilter(this);
+    box_ = nullptr;
+  }
   void SetBox(QWidget *box) { box_ = box; }
-  bool CloseRequested() const { return closeRequested_; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() == QEvent::Close && watched == owner_) {
-      event->ignore();
-      RequestClose();
-      return true;
+      onCloseRequest_();
+      return false;  // the owner closes as it would have
     }
     if (IsQuitKey(event)) {
-      RequestClose();
+      onCloseRequest_();
+      if (owner_) owner_->close();
       event->accept();  // an override taken: no shortcut of the window runs
       return true;
     }
-    // No shortcut runs while the box shows, neither the window's nor the program's.
+    // No shortcut runs while a picture loads, neither the window's nor the program's.
     if (event->type() == QEvent::Shortcut) return true;
     if (!IsUserInput(event->type()) || InBox(watched)) return false;
     if (event->type() == QEvent::ShortcutOverride) event->accept();
@@ -121,11 +113,6 @@ class TInputHold : public QObject {
   }
 
  private:
-  void RequestClose() {
-    if (closeRequested_) return;
-    closeRequested_ = true;
-    onCloseRequest_();
-  }
   bool InBox(QObject *target) const {
     if (!box_) return false;
     if (auto *window = qobject_cast<QWindow *>(target)) return window == box_->windowHandle();
@@ -136,122 +123,107 @@ class TInputHold : public QObject {
   QPointer<QWidget> owner_;
   QPointer<QWidget> box_;
   std::function<void()> onCloseRequest_;
-  bool closeRequested_ = false;
 };
 
-enum class WaitEnd { Decoded, Cancelled, CloseRequested };
+void SetPictureProgressDelay(int ms) { DelayOverride() = ms; }
+void SetPictureDecoder(PictureDecoder decoder) { DecoderOverride() = std::move(decoder); }
 
-// The busy cursor for as long as it lives.
-struct BusyCursor {
-  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
+TPictureLoader::TPictureLoader(QWidget *owner)
+    : owner_(owner), hold_(std::make_unique<TInputHold>(owner, [this] { Cancel(); })) {
+  setObjectName(QStringLiteral("PictureLoader"));
+  delay_.setSingleShot(true);
+  connect(&delay_, &QTimer::timeout, this, &TPictureLoader::ShowProgress);
+}
 
-void StartDecoding(const std::shared_ptr<DecodeJob> &job, const QString &path, double dotsPerInch) {
+TPictureLoader::~TPictureLoader() { Cancel(); }
+
+bool TPictureLoader::Start(const QString &path, double dotsPerInch) {
+  if (Loading()) return false;
   PictureDecoder decode = DecoderOverride();
   if (!decode) {
     decode = [](const QString &file, double dpi, const std::atomic<bool> &cancelled) {
       return OpenPictureFile(file, dpi, &cancelled);
     };
   }
-  // The worker touches the job alone, never an object of the window's thread:
-  // the window looks at Done itself.
-  QThreadPool::globalInstance()->start([job, decode, path, dotsPerInch] {
+  path_ = path;
+  result_ = OpenedPicture();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  busyCursor_ = true;
+  hold_->Hold();
+  delay_.start(DelayOverride() >= 0 ? DelayOverride() : PictureProgressDelayMs);
+  // The thread touches result_ and nothing else of this object but the call
+  // that wakes it; the window reads result_ after the join.
+  worker_ = std::jthread([this, decode = std::move(decode), path,
+                          dotsPerInch](const std::stop_token &stop) {
+    std::atomic<bool> cancelled{false};
+    const std::stop_callback onStop(stop, [&cancelled] { cancelled.store(true); });
     try {
-      job->Result = decode(path, dotsPerInch, job->Cancelled);
+      result_ = decode(path, dotsPerInch, cancelled);
     } catch (const std::bad_alloc &) {
-      job->Result.Result = OpenedPicture::Failed;
-      job->Result.Error = QStringLiteral(
-                              "Cannot open the picture \"%1\": there is not enough "
-                              "memory to hold it.")
-                              .arg(QFileInfo(path).fileName());
+      result_ = OpenedPicture();
+      result_.Result = OpenedPicture::Failed;
+      result_.Error =
+          QStringLiteral("Cannot open the picture \"%1\": there is not enough memory to hold it.")
+              .arg(QFileInfo(path).fileName());
     }
-    job->Done.store(true);
+    // By name: the call is then made of Qt's data alone, and nothing this
+    // thread wrote is read before the window joins it.
+    QMetaObject::invokeMethod(this, "ThreadEnded", Qt::QueuedConnection);
   });
+  return true;
 }
 
-}  // namespace
-
-void SetPictureProgressDelay(int ms) { DelayOverride() = ms; }
-void SetPictureDecoder(PictureDecoder decoder) { DecoderOverride() = std::move(decoder); }
-
-namespace {
-
-// Waits for the worker: a moment with the input held back, then with the
-// progress box, until the picture is decoded, Cancel is pressed or the owner
-// is asked to close.
-WaitEnd WaitForDecoding(QWidget *owner, const std::shared_ptr<DecodeJob> &job, const QString &path,
-                        double dotsPerInch) {
-  QEventLoop waiting;
-  TInputHold hold(owner, [&job, &waiting] {
-    job->Cancelled.store(true);
-    waiting.quit();
-  });
-  StartDecoding(job, path, dotsPerInch);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &waiting, [&job, &waiting] {
-    if (job->Done.load()) waiting.quit();
-  });
-  poll.start(DonePollMs);
-
-  // A moment of waiting with the window's input held back; it gets the keys
-  // and clicks afterwards.
-  QTimer moment;
-  moment.setSingleShot(true);
-  QObject::connect(&moment, &QTimer::timeout, &waiting, &QEventLoop::quit);
-  moment.start(DelayOverride() >= 0 ? DelayOverride() : PictureProgressDelayMs);
-  if (!job->Done.load()) waiting.exec(QEventLoop::ExcludeUserInputEvents);
-
-  if (!job->Done.load() && !hold.CloseRequested()) {
-    QProgressDialog progress(QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Cancel"), 0, 0, owner);
-    progress.setObjectName(QStringLiteral("PictureProgress"));
-    progress.setWindowTitle(QCoreApplication::applicationName());
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    hold.SetBox(&progress);
-    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, &QEventLoop::quit);
-    progress.show();
-    progress.activateWindow();
-    while (!job->Done.load() && !progress.wasCanceled() && !hold.CloseRequested()) {
-      waiting.exec();
-    }
-  }
-  if (hold.CloseRequested()) return WaitEnd::CloseRequested;
-  if (!job->Done.load()) {
-    // The worker stops soon and its picture, if any, is dropped.
-    job->Cancelled.store(true);
-    return WaitEnd::Cancelled;
-  }
-  return WaitEnd::Decoded;
+void TPictureLoader::Cancel() {
+  if (!Loading()) return;
+  worker_.request_stop();
+  worker_.join();
+  // The thread's call may be on its way; it must not end a later load.
+  QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+  result_ = OpenedPicture();
+  EndWaiting();
 }
 
-}  // namespace
+void TPictureLoader::ThreadEnded() {
+  if (!Loading()) return;
+  worker_.join();
+  EndWaiting();
+  const OpenedPicture opened = std::exchange(result_, OpenedPicture());
+  if (opened.Result == OpenedPicture::Cancelled) return;
+  emit Loaded(path_, opened);
+}
 
-OpenedPicture LoadPicture(QWidget *owner, const QString &path, double dotsPerInch) {
-  static bool loading = false;
-  OpenedPicture nothing;
-  nothing.Result = OpenedPicture::Cancelled;
-  if (loading) return nothing;
-  loading = true;
-  auto job = std::make_shared<DecodeJob>();
-  const QPointer<QWidget> window(owner);
-  WaitEnd end;
-  {
-    const BusyCursor busy;
-    end = WaitForDecoding(owner, job, path, dotsPerInch);
+void TPictureLoader::ShowProgress() {
+  if (!Loading()) return;
+  auto *progress =
+      new QProgressDialog(QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path_).fileName()),
+                          QStringLiteral("Cancel"), 0, 0, owner_);
+  progress->setObjectName(QStringLiteral("PictureProgress"));
+  progress->setWindowTitle(QCoreApplication::applicationName());
+  progress->setMinimumDuration(0);
+  progress->setAutoReset(false);
+  progress->setAutoClose(false);
+  connect(progress, &QProgressDialog::canceled, this, &TPictureLoader::Cancel);
+  connect(progress, &QDialog::rejected, this, &TPictureLoader::Cancel);  // Esc
+  box_ = progress;
+  hold_->SetBox(progress);
+  progress->show();
+  progress->activateWindow();
+}
+
+void TPictureLoader::EndWaiting() {
+  delay_.stop();
+  hold_->Release();
+  if (box_) {
+    // Cancel may come from the box's own button: it goes once that is done.
+    box_->disconnect(this);
+    box_->hide();
+    box_->deleteLater();
+    box_ = nullptr;
   }
-  loading = false;
-  if (end == WaitEnd::CloseRequested) {
-    // The decoding is dropped; the owner decides again, as it would have.
-    if (window) window->close();
-    return nothing;
+  if (busyCursor_) {
+    QGuiApplication::restoreOverrideCursor();
+    busyCursor_ = false;
   }
-  if (end == WaitEnd::Cancelled || job->Result.Result == OpenedPicture::Cancelled) return nothing;
-  return std::move(job->Result);
 }
 
 }  // namespace huefinder

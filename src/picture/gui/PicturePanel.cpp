@@ -19,8 +19,10 @@
 namespace huefinder {
 
 TPicturePanel::TPicturePanel(const PictureControls &controls, QWidget *window)
-    : QObject(window), controls_(controls), window_(window) {
+    : QObject(window), controls_(controls), window_(window), loader_(new TPictureLoader(window)) {
   setObjectName(QStringLiteral("PicturePanel"));
+  loader_->setParent(this);
+  connect(loader_, &TPictureLoader::Loaded, this, &TPicturePanel::TakeOpened);
 }
 
 void TPicturePanel::SetPicture(const QImage &picture) {
@@ -72,8 +74,12 @@ void TPicturePanel::Open() {
 void TPicturePanel::OpenPicture(const QString &path) {
   // A metafile is drawn at its own size in this screen's pixels.
   const double dotsPerInch = window_->screen() ? window_->screen()->logicalDotsPerInch() : 96.0;
-  const OpenedPicture opened = LoadPicture(window_, path, dotsPerInch);
-  if (opened.Result == OpenedPicture::Cancelled) return;
+  loader_->Start(path, dotsPerInch);
+}
+
+bool TPicturePanel::Loading() const { return loader_->Loading(); }
+
+void TPicturePanel::TakeOpened(const QString &path, const OpenedPicture &opened) {
   if (opened.Result == OpenedPicture::Failed) {
     ShowMessageBox(window_, MessageSeverity::Error, opened.Error);
     return;

@@ -23,7 +23,9 @@ class QWidget;
 
 namespace huefinder {
 
+class TPictureLoader;
 class TViewImage;
+struct OpenedPicture;
 
 // The controls the picture side works with, made by the window's layout.
 struct PictureControls {
@@ -74,10 +76,13 @@ class TPicturePanel : public QObject {
   void SetViewReady(bool ready) { viewReady_ = ready; }
   // Drops the picture; the view is not drawn again.
   void Clear();
+  // A picture file is being opened (OpenPicture): it comes later, or not at all.
+  bool Loading() const;
 
  public slots:
   void Open();
-  // Opens a picture file: from the dialog, or dropped on the view.
+  // Starts opening a picture file: from the dialog, or dropped on the view.
+  // The picture comes once decoded; nothing starts while one is opened.
   void OpenPicture(const QString &path);
   void Paste();
   void Copy() const;
@@ -105,10 +110,12 @@ class TPicturePanel : public QObject {
 
  private:
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
+  void TakeOpened(const QString &path, const huefinder::OpenedPicture &opened);
   void ShowZoomText() const;
 
   PictureControls controls_;
   QWidget *window_;
+  TPictureLoader *loader_;
   QImage picture_;
   int toolMode_ = 0;
   int zoomFactor_ = 0;
