@@ -24,11 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (read.Status == LimitedRead::State::Read) FUZZ_CHECK(read.Bytes == bytes);
 
   const ColourList list = ReadColourList(bytes);
-  if (list.Error) {
-    FUZZ_CHECK(list.Colours.empty());
-    const std::string message = ColourListErrorText(*list.Error);
-    FUZZ_CHECK(IsValidUtf8(message));
-  }
+  // A bad line spoils none of the others; each says why as valid text.
+  for (const ColourListError &error : list.Errors)
+    FUZZ_CHECK(IsValidUtf8(ColourListErrorText(error)));
   for (const ListedColour &colour : list.Colours) {
     FUZZ_CHECK(colour.Colour.Red >= 0 && colour.Colour.Red <= 255);
     FUZZ_CHECK(colour.Colour.Green >= 0 && colour.Colour.Green <= 255);

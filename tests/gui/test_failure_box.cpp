@@ -200,7 +200,7 @@ class FailureBoxTest : public QObject {
     const QString picture = folder + QStringLiteral("/here <b>now<i>.png");
     QVERIFY(WriteBytes(picture, "not a picture at all"));
     huefinder::TThreadPickerForm w(FixtureDir("search"));
-    const ShownBox box = WhileUp([&] { w.OpenPicture(picture); });
+    const ShownBox box = WhileUp([&] { OpenPictureAndWait(w, picture); });
     QVERIFY(box.Shown);
     QCOMPARE(box.Format, Qt::PlainText);
     QVERIFY2(box.Text.contains(QStringLiteral("here <b>now<i>.png")), qPrintable(box.Text));

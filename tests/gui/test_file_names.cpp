@@ -49,7 +49,7 @@ class FileNamesTest : public QObject {
     std::ofstream(path.toStdString(), std::ios::binary) << png.toStdString();
     BoxRecorder boxes;
     huefinder::TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(FileNameFromBytes(path));
+    OpenPictureAndWait(w, FileNameFromBytes(path));
     QVERIFY2(boxes.Boxes.empty(), boxes.Boxes.empty() ? "" : qPrintable(boxes.Boxes[0].Text));
     QCOMPARE(w.PictureBitmap().size(), QSize(6, 4));
     QCOMPARE(QColor(w.PictureBitmap().pixel(2, 2)), QColor(200, 40, 60));
