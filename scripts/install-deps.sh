@@ -20,6 +20,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # the window
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
+  # WebP and TIFF photos, read through Qt's image plugins
+  qt6-image-formats-plugins
   # help files, EMF pictures
   libchm-dev libemf2svg-dev librsvg2-dev
   # the help file's compiler (chmcmd)

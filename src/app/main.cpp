@@ -33,7 +33,7 @@ const char *const Usage =
     "       huefinder --help | --version\n"
     "\n"
     "Finds the embroidery thread, and the two-thread blends, nearest to a colour.\n"
-    "FILE is a picture (BMP, JPEG, GIF, PNG or EMF) to open at start.\n"
+    "FILE is a picture (BMP, JPEG, GIF, PNG, EMF, WebP or TIFF) to open at start.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"

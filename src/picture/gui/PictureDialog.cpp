@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,13 +88,18 @@ void SizeForColumns(QFileDialog *dialog) {
 }  // namespace
 
 QStringList PictureFileFilters() {
+  // Today's photo formats come after the classic ones, in the first entry too.
   return {
-      QStringLiteral("All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png)"),
+      QCoreApplication::translate("PictureDialog",
+                                  "All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png "
+                                  "*.webp *.tif *.tiff)"),
       QStringLiteral("Bitmaps (*.bmp)"),
       QStringLiteral("JPEG's (*.jpg *.jpeg)"),
       QStringLiteral("Metafiles (*.emf)"),
       QStringLiteral("GIF's (*.gif)"),
       QStringLiteral("PNG's (*.png)"),
+      QCoreApplication::translate("PictureDialog", "WebP pictures (*.webp)"),
+      QCoreApplication::translate("PictureDialog", "TIFF pictures (*.tif *.tiff)"),
   };
 }
 

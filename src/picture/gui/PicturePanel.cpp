@@ -73,14 +73,20 @@ void TPicturePanel::OpenPicture(const QString &path) {
   // A metafile is drawn at its own size in this screen's pixels.
   const double dotsPerInch = window_->screen() ? window_->screen()->logicalDotsPerInch() : 96.0;
   const OpenedPicture opened = LoadPicture(window_, path, dotsPerInch);
-  if (opened.Result == OpenedPicture::Cancelled) return;
-  if (opened.Result == OpenedPicture::Failed) {
-    ShowErrorBox(opened.Error, QApplication::applicationName());
-    return;
+  switch (opened.Result) {
+    case OpenedPicture::Cancelled:
+      return;
+    case OpenedPicture::NotAPicture:
+    case OpenedPicture::Failed:
+      // From the dialog, a drop, Open Recent or the command line: one box.
+      ShowErrorBox(opened.Error, QApplication::applicationName());
+      return;
+    case OpenedPicture::Opened:
+      SetPicture(opened.Picture);
+      Redraw();
+      emit PictureOpened(path);
+      return;
   }
-  if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
-  Redraw();
-  if (opened.Result == OpenedPicture::Opened) emit PictureOpened(path);
 }
 
 void TPicturePanel::Paste() {
