@@ -32,6 +32,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev liblcms2-dev
   # the end-to-end check in a real X window
   xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
+  # a window manager for the checks of placement and dialogs
+  openbox
   # a bus of its own for the desktop portal's test
   dbus-daemon
   # checks of the desktop entry and the AppStream data
