@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -39,6 +38,7 @@
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
 #include "qt/OwnerDraw.h"
+#include "qt/ScreenFit.h"
 
 namespace huefinder {
 namespace {
@@ -95,10 +95,11 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   tools_ = new TPictureTools(ui_->Tools, picture_, *preferences_, this);
   connect(tools_, &TPictureTools::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
-  resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen *screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  // The client area at its size below the menu bar, centred, where the
+  // screen holds it; else the screen's free area. Its dialogs and tool
+  // windows keep to that area too.
+  KeepWindowsOnScreen();
+  FitMainWindow(this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
   // A failure here is reported; the window is still made and shown.
   try {
     FormCreate();

@@ -233,6 +233,9 @@ void TThreadPickerForm::BuildControls() {
 
   ThreadPickerControls &c = *ui_;
   c.ScrollBox1 = Place(new QScrollArea(client), "ScrollBox1", 0, 0, ScrollBoxWidth, ClientHeight);
+  // No frame of its own: the column's bevel is the frame, and all of its
+  // height shows in a window of the size laid out, with no scroll bar.
+  c.ScrollBox1->setFrameShape(QFrame::NoFrame);
   auto *column = new QFrame;
   column->setObjectName(QStringLiteral("Panel1"));
   column->setFrameShape(QFrame::Panel);
