@@ -36,6 +36,7 @@
 #include "picture/gui/PictureClipboard.h"
 #include "picture/gui/PicturePanel.h"
 #include "qt/Convert.h"
+#include "qt/FocusRing.h"
 #include "qt/MessageBox.h"
 #include "qt/OwnerDraw.h"
 #include "qt/ScreenFit.h"
@@ -99,6 +100,8 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   // screen holds it; else the screen's free area. Its dialogs and tool
   // windows keep to that area too.
   KeepWindowsOnScreen();
+  // Every control the keyboard reaches shows that it has the focus.
+  MarkKeyboardFocus();
   FitMainWindow(this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
   // A failure here is reported; the window is still made and shown.
   try {

@@ -99,7 +99,8 @@ QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, cons
   button->setIcon(GlyphIcon(glyph));
   button->setIconSize(QSize(16, 16));
   button->setToolTip(hint);
-  button->setFocusPolicy(Qt::NoFocus);
+  // In the Tab order, but a click leaves the focus where it was.
+  button->setFocusPolicy(Qt::TabFocus);
   return Place(button, name, x, 8, 25, 25);
 }
 
@@ -205,11 +206,13 @@ void BuildPictureArea(QWidget *client, QWidget *window, ThreadPickerControls &c)
   c.Panel2 = strip;
   v.PasteButton =
       MakeToolButton(strip, "PasteButton", Glyph::Paste, QStringLiteral("Paste Image"), 6);
-  v.PanButton = MakeToolButton(strip, "PanButton", Glyph::Pan, QStringLiteral("Pan Image"), 40);
-  v.PickEyeDropper =
-      MakeToolButton(strip, "PickEyeDropper", Glyph::Dropper, QStringLiteral("Pick Colour"), 66);
+  v.PanButton = MakeToolButton(strip, "PanButton", Glyph::Pan,
+                               HintWithKey(QStringLiteral("Pan Image"), PanToolKey()), 40);
+  v.PickEyeDropper = MakeToolButton(strip, "PickEyeDropper", Glyph::Dropper,
+                                    HintWithKey(QStringLiteral("Pick Colour"), PickToolKey()), 66);
   v.ZoomInButton =
-      MakeToolButton(strip, "ZoomInButton", Glyph::ZoomIn, QStringLiteral("Zoom In"), 100);
+      MakeToolButton(strip, "ZoomInButton", Glyph::ZoomIn,
+                     HintWithKey(QStringLiteral("Zoom In"), ZoomInKeys().first()), 100);
   v.ZoomOutButton = MakeToolButton(strip, "ZoomOutButton", Glyph::ZoomOut, QString(), 126);
   v.PanButton->setCheckable(true);
   v.PickEyeDropper->setCheckable(true);
@@ -236,6 +239,8 @@ void TThreadPickerForm::BuildControls() {
   // No frame of its own: the column's bevel is the frame, and all of its
   // height shows in a window of the size laid out, with no scroll bar.
   c.ScrollBox1->setFrameShape(QFrame::NoFrame);
+  // Its controls take the focus, and it scrolls to show the one that has it.
+  c.ScrollBox1->setFocusPolicy(Qt::NoFocus);
   auto *column = new QFrame;
   column->setObjectName(QStringLiteral("Panel1"));
   column->setFrameShape(QFrame::Panel);

@@ -314,9 +314,9 @@ class StartupTest : public QObject {
     QCOMPARE(Hint(w, "Edit2"), QStringLiteral("Type in number of  thread to search for."));
     QCOMPARE(Hint(w, "Label19"), QStringLiteral("Number of combinations making this colour."));
     QCOMPARE(Hint(w, "PasteButton"), QStringLiteral("Paste Image"));
-    QCOMPARE(Hint(w, "PanButton"), QStringLiteral("Pan Image"));
-    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour"));
-    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In"));
+    QCOMPARE(Hint(w, "PanButton"), QStringLiteral("Pan Image (Ctrl+Shift+H)"));
+    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour (Ctrl+Shift+I)"));
+    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In (Ctrl++)"));
     QCOMPARE(Hint(w, "ZoomOutButton"), QString());
     QCOMPARE(Hint(w, "Shape1"), QString());
     QCOMPARE(Hint(w, "Shape3"), QString());

@@ -53,6 +53,7 @@ TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::To
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->setObjectName(QStringLiteral("EquivalentsButtons"));
+  buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("EquivalentsClose"));
   QPushButton *copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("EquivalentsCopy"));
   copy->setToolTip(QStringLiteral("Put the table on the clipboard, as tab-separated text"));

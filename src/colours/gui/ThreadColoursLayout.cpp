@@ -177,6 +177,8 @@ void TThreadColoursDialog::BuildButtons(QVBoxLayout *layout) {
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("ColoursButtons"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ColoursOk"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("ColoursCancel"));
   for (const auto &[name, caption, handler] :
        {std::tuple{"ImportButton", QStringLiteral("Import\u2026"),
                    &TThreadColoursDialog::ImportClick},

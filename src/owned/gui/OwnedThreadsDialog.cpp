@@ -124,6 +124,8 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("OwnedButtons"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OwnedOk"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OwnedCancel"));
   const auto addButton = [&](const char *name, const QString &caption, auto handler) {
     QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromLatin1(name));

@@ -47,6 +47,7 @@ void TPicturePanel::PrepareCursors() {
   RegisterCursor(GrabCursorId, MakeGrabCursor(window_->devicePixelRatioF()));
   controls_.Image1->setCursor(CursorById(DropperCursorId));
   controls_.PickEyeDropper->setChecked(true);
+  if (controls_.PickColour1) controls_.PickColour1->setChecked(true);
 }
 
 void TPicturePanel::Start() {
@@ -117,6 +118,7 @@ void TPicturePanel::ChoosePickTool() {
   controls_.Image1->setCursor(CursorById(DropperCursorId));
   EndHint(controls_.PickEyeDropper);
   controls_.PickEyeDropper->setChecked(true);
+  if (controls_.PickColour1) controls_.PickColour1->setChecked(true);
 }
 
 void TPicturePanel::ChoosePanTool() {
@@ -124,6 +126,7 @@ void TPicturePanel::ChoosePanTool() {
   controls_.Image1->setCursor(CursorById(GrabCursorId));
   EndHint(controls_.PanButton);
   controls_.PanButton->setChecked(true);
+  if (controls_.PanImage1) controls_.PanImage1->setChecked(true);
 }
 
 void TPicturePanel::ZoomIn() {
