@@ -34,6 +34,8 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
   # a window manager for the checks of placement and dialogs
   openbox
+  # the program as a screen reader finds it, over AT-SPI
+  at-spi2-core python3-pyatspi
   # a bus of its own for the desktop portal's test
   dbus-daemon
   # checks of the desktop entry and the AppStream data

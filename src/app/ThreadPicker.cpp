@@ -35,6 +35,7 @@
 #include "owned/gui/OwnedThreads.h"
 #include "picture/gui/PictureClipboard.h"
 #include "picture/gui/PicturePanel.h"
+#include "qt/Accessible.h"
 #include "qt/Convert.h"
 #include "qt/FocusRing.h"
 #include "qt/MessageBox.h"
@@ -79,6 +80,8 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   windowFont.setPixelSize(11);
   setFont(windowFont);
 
+  // Before any control is made: a screen reader may ask about each at once.
+  InstallAccessibleNames();
   preferences_ = std::make_unique<TUserPreferences>();
   owned_ = std::make_unique<TOwnedThreads>();
   colours_ = std::make_unique<TRangeColours>();
@@ -197,6 +200,9 @@ void TThreadPickerForm::FillThreadCombo() {
   combo->clear();
   for (const DMCColourData &thread : lists_.Threads) {
     combo->addItem(QStringFromCp1252(ChooserItemText(lists_.ListTitle, thread)));
+    // A screen reader hears the swatch the line is drawn as.
+    combo->setItemData(combo->count() - 1, SpokenThread(lists_.ListTitle, thread),
+                       Qt::AccessibleTextRole);
   }
   combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }

@@ -246,6 +246,11 @@ class StartupTest : public QObject {
                                           "PasteImage1:Paste Image",
                                           "PickScreen1:Pick from Screen",
                                           "Navigator1:Navigator",
+                                          "N11:",
+                                          "PickColour1:Pick Colour",
+                                          "PanImage1:Pan Image",
+                                          "ZoomIn1:Zoom In",
+                                          "ZoomOut1:Zoom Out",
                                           "N2:",
                                           "Range1Item:Choose Floss Range",
                                           "MatchBy1Item:Match By",
@@ -267,13 +272,19 @@ class StartupTest : public QObject {
     QTest::newRow("Help1") << "Help1"
                            << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
     QTest::newRow("PopupMenu1") << "PopupMenu1"
-                                << "" << QStringList{"Copy2:Copy",
-                                                     "PasteImage2:Paste Image",
-                                                     "N4:",
-                                                     "Open2:Open",
-                                                     "Navigator1:Navigator",
-                                                     "N5:",
-                                                     "SampleSize1Item:Sample Size"};
+                                << ""
+                                << QStringList{"Copy2:Copy",
+                                               "PasteImage2:Paste Image",
+                                               "N4:",
+                                               "Open2:Open",
+                                               "Navigator1:Navigator",
+                                               "N12:",
+                                               "PickColour1:Pick Colour",
+                                               "PanImage1:Pan Image",
+                                               "ZoomIn1:Zoom In",
+                                               "ZoomOut1:Zoom Out",
+                                               "N5:",
+                                               "SampleSize1Item:Sample Size"};
     QTest::newRow("SampleSize1") << "SampleSize1"
                                  << "Sample Size"
                                  << QStringList{"SamplePoint:Point", "Sample3x3:3 by 3 Average",

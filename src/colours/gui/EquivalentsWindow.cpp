@@ -37,6 +37,7 @@ TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::To
 
   EquivalentsList = new QTreeWidget(this);
   EquivalentsList->setObjectName(QStringLiteral("EquivalentsList"));
+  EquivalentsList->setAccessibleName(tr("Nearest thread of every range"));
   EquivalentsList->setRootIsDecorated(false);
   EquivalentsList->setUniformRowHeights(true);
   EquivalentsList->setAllColumnsShowFocus(true);

@@ -80,6 +80,7 @@ void TThreadColoursDialog::BuildSources(QVBoxLayout *layout,
                                         const QString &notice) {
   auto *sources = new QTextBrowser(this);
   sources->setObjectName(QStringLiteral("RangeSources"));
+  sources->setAccessibleName(tr("Where the colours come from"));
   sources->setHtml(SourcesHtml(listTitle_, source));
   sources->setMaximumHeight(sources->fontMetrics().lineSpacing() * 6);
   sources->setFocusPolicy(Qt::ClickFocus);
@@ -108,12 +109,14 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
   ColoursFilter = new QLineEdit(this);
   ColoursFilter->setObjectName(QStringLiteral("ColoursFilter"));
   ColoursFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  ColoursFilter->setAccessibleName(tr("Show only the threads"));
   ColoursFilter->setClearButtonEnabled(true);
   ColoursFilter->installEventFilter(this);
   layout->addWidget(ColoursFilter);
 
   ColoursList = new QTreeWidget(this);
   ColoursList->setObjectName(QStringLiteral("ColoursList"));
+  ColoursList->setAccessibleName(tr("Threads of %1 and their colours").arg(listTitle_));
   ColoursList->setRootIsDecorated(false);
   ColoursList->setUniformRowHeights(true);
   ColoursList->setAllColumnsShowFocus(true);
@@ -138,6 +141,7 @@ void TThreadColoursDialog::BuildColourWays(QVBoxLayout *layout) {
   ColourEdit = new QLineEdit(this);
   ColourEdit->setObjectName(QStringLiteral("ColourEdit"));
   ColourEdit->setPlaceholderText(QStringLiteral("R,G,B or #RRGGBB"));
+  ColourEdit->setAccessibleName(tr("Colour of the chosen thread"));
   ColourEdit->setToolTip(
       QStringLiteral("Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 "
                      "(red first), then press Enter"));

@@ -83,12 +83,14 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   OwnedFilter = new QLineEdit(this);
   OwnedFilter->setObjectName(QStringLiteral("OwnedFilter"));
   OwnedFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  OwnedFilter->setAccessibleName(tr("Show only the threads"));
   OwnedFilter->setClearButtonEnabled(true);
   OwnedFilter->installEventFilter(this);
   layout->addWidget(OwnedFilter);
 
   OwnedList = new QTreeWidget(this);
   OwnedList->setObjectName(QStringLiteral("OwnedList"));
+  OwnedList->setAccessibleName(tr("Threads of %1").arg(listTitle));
   OwnedList->setRootIsDecorated(false);
   OwnedList->setUniformRowHeights(true);
   OwnedList->setAllColumnsShowFocus(true);
@@ -107,6 +109,10 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
     item->setCheckState(OwnColumn, i < owned.size() && owned[i] ? Qt::Checked : Qt::Unchecked);
     item->setToolTip(OwnColumn, QStringLiteral("I own this"));
+    // The tick box's cell has no text: a screen reader hears whose it is.
+    item->setData(
+        OwnColumn, Qt::AccessibleTextRole,
+        tr("I own %1 %2").arg(QStringFromCp1252(thread.Number), QStringFromCp1252(thread.Name)));
     item->setIcon(NumberColumn, FramedSwatch(ToQColor(thread.Colour), ratio));
     item->setText(NumberColumn, QStringFromCp1252(thread.Number));
     item->setText(NameColumn, QStringFromCp1252(thread.Name));

@@ -50,6 +50,9 @@ TNavigatorWindow::TNavigatorWindow(TPicturePanel *panel, QWidget *window)
     : QWidget(window, Qt::Tool), panel_(panel), window_(window), placeTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("NavigatorWindow"));
   setWindowTitle(QStringLiteral("Navigator"));
+  setAccessibleDescription(
+      tr("The whole picture; a red rectangle marks the part shown. Click or drag there, or press "
+         "the arrow keys, to move it."));
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(80, 60);
   resize(240, 200);

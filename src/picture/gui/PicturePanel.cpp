@@ -56,6 +56,7 @@ void TPicturePanel::Start() {
   drag_ = PanDrag();
   zoomFactor_ = 1;
   viewReady_ = true;
+  SpeakView();
 }
 
 void TPicturePanel::Clear() {
@@ -119,6 +120,7 @@ void TPicturePanel::ChoosePickTool() {
   EndHint(controls_.PickEyeDropper);
   controls_.PickEyeDropper->setChecked(true);
   if (controls_.PickColour1) controls_.PickColour1->setChecked(true);
+  SpeakView();
 }
 
 void TPicturePanel::ChoosePanTool() {
@@ -127,6 +129,7 @@ void TPicturePanel::ChoosePanTool() {
   EndHint(controls_.PanButton);
   controls_.PanButton->setChecked(true);
   if (controls_.PanImage1) controls_.PanImage1->setChecked(true);
+  SpeakView();
 }
 
 void TPicturePanel::ZoomIn() {
@@ -153,6 +156,16 @@ void TPicturePanel::WheelNotchUp() {
 
 void TPicturePanel::ShowZoomText() const {
   controls_.Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+  SpeakView();
+}
+
+// A screen reader hears the view's zoom in its name, and what a click there
+// does in its description.
+void TPicturePanel::SpeakView() const {
+  controls_.Image1->setAccessibleName(tr("Picture, zoom %1%").arg(zoomFactor_ * 100));
+  controls_.Image1->setAccessibleDescription(
+      toolMode_ == PanTool ? tr("Drag to move the picture")
+                           : tr("Click to take the colour under the pointer"));
 }
 
 // ---- the view and the mouse ----

@@ -112,6 +112,7 @@ class TPicturePanel : public QObject {
  private:
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void ShowZoomText() const;
+  void SpeakView() const;
 
   PictureControls controls_;
   QWidget *window_;
