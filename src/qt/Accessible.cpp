@@ -49,8 +49,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object) {
   auto *widget = qobject_cast<QWidget *>(object);
   if (!widget) return nullptr;
   if (auto *label = qobject_cast<QLabel *>(widget);
-      label && (label->property(CaptionProperty).isValid() ||
-                label->property(CaptionLabelProperty).isValid())) {
+      label != nullptr && (label->property(CaptionProperty).isValid() ||
+                           label->property(CaptionLabelProperty).isValid())) {
     return new TCaptionedValue(label);
   }
   const QVariant role = widget->property(RoleProperty);

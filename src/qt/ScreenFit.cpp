@@ -111,7 +111,7 @@ class TFrameWait : public QObject {
     const QMargins frame = KnownFrame(window_);
     if (frame.isNull()) return;
     poll_.stop();
-    if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!window_->windowState().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen))
       Framed(window_, frame);
   }
 
@@ -186,9 +186,12 @@ class TScreenFitGuard : public QObject {
     // The main window places itself.
     if (window->findChild<QObject *>(MainWindowFitName, Qt::FindDirectChildrenOnly)) return;
     // Frameless windows (the screen pick's) cover a screen on purpose.
-    if (window->windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)) return;
-    if (window->windowState() &
-        (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+    if (window->windowFlags().testAnyFlags(Qt::FramelessWindowHint |
+                                           Qt::X11BypassWindowManagerHint)) {
+      return;
+    }
+    if (window->windowState().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen |
+                                           Qt::WindowMinimized)) {
       return;
     }
     if (KnownFrame(window).isNull()) new TFramedCheck(window);
