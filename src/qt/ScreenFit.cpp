@@ -90,18 +90,35 @@ std::vector<ScreenRect> ToolWindowsOf(const QWidget *owner, const QWidget *excep
 // window manager that frames nothing leaves the place as it is.
 class TFrameWait : public QObject {
  public:
-  explicit TFrameWait(QWidget *window) : QObject(window), window_(window) {
+  // Made as the window shows, or before: then the wait starts with the showing.
+  TFrameWait(QWidget *window, bool showing) : QObject(window), window_(window) {
     poll_.setInterval(FramePollMs);
     connect(&poll_, &QTimer::timeout, this, &TFrameWait::Look);
-    poll_.start();
-    waited_.start();
+    if (showing) {
+      Start();
+    } else {
+      window->installEventFilter(this);
+    }
   }
 
  protected:
   // Once framed: the window and its frame.
   virtual void Framed(QWidget *window, const QMargins &frame) = 0;
 
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      window_->removeEventFilter(this);
+      Start();
+    }
+    return false;
+  }
+
  private:
+  void Start() {
+    waited_.start();
+    poll_.start();
+  }
+
   void Look() {
     if (!window_ || waited_.hasExpired(FrameWaitMs)) {
       poll_.stop();
@@ -125,7 +142,8 @@ class TFrameWait : public QObject {
 // unless the user has moved it meanwhile.
 class TMainWindowFit : public TFrameWait {
  public:
-  TMainWindowFit(QWidget *window, const ScreenRect &placed) : TFrameWait(window), placed_(placed) {
+  TMainWindowFit(QWidget *window, const ScreenRect &placed)
+      : TFrameWait(window, false), placed_(placed) {
     setObjectName(MainWindowFitName);
   }
 
@@ -153,7 +171,7 @@ class TMainWindowFit : public TFrameWait {
 // fitted again.
 class TFramedCheck : public TFrameWait {
  public:
-  using TFrameWait::TFrameWait;
+  explicit TFramedCheck(QWidget *window) : TFrameWait(window, true) {}
 
  protected:
   void Framed(QWidget *window, const QMargins &frame) override {
