@@ -90,8 +90,9 @@ std::vector<ScreenRect> ToolWindowsOf(const QWidget *owner, const QWidget *excep
 // window manager that frames nothing leaves the place as it is.
 class TFrameWait : public QObject {
  public:
-  // Made as the window shows, or before: then the wait starts with the showing.
-  TFrameWait(QWidget *window, bool showing) : QObject(window), window_(window) {
+  // Made as the window shows, for this showing alone, or before: then the
+  // wait starts with the showing, and the object stays.
+  TFrameWait(QWidget *window, bool showing) : QObject(window), window_(window), once_(showing) {
     poll_.setInterval(FramePollMs);
     connect(&poll_, &QTimer::timeout, this, &TFrameWait::Look);
     if (showing) {
@@ -121,18 +122,24 @@ class TFrameWait : public QObject {
 
   void Look() {
     if (!window_ || waited_.hasExpired(FrameWaitMs)) {
-      poll_.stop();
+      Stop();
       return;
     }
     if (!window_->isVisible()) return;
     const QMargins frame = KnownFrame(window_);
     if (frame.isNull()) return;
-    poll_.stop();
     if (!window_->windowState().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen))
       Framed(window_, frame);
+    Stop();
+  }
+
+  void Stop() {
+    poll_.stop();
+    if (once_) deleteLater();
   }
 
   QPointer<QWidget> window_;
+  bool once_;
   QTimer poll_;
   QElapsedTimer waited_;
 };
@@ -181,7 +188,6 @@ class TFramedCheck : public TFrameWait {
         FitSize(available, {outer.Width, outer.Height}, SmallestOuter(window, frame));
     const ScreenRect fitted = MoveInto(available, {outer.X, outer.Y, size.Width, size.Height});
     if (!(fitted == outer)) SetOuter(window, fitted, frame);
-    deleteLater();
   }
 };
 
