@@ -62,9 +62,8 @@ void TResultDisplay::Show(SearchResult result, const OwnedSelection *ownedOnly) 
       const QString error =
           QString::fromStdString(ErrorText(measure_, RmsError(target_, blend), entry.DeltaE));
       item->setData(Qt::AccessibleTextRole, SpokenBlend(blend.Number, error));
-      item->setData(
-          Qt::AccessibleDescriptionRole,
-          QStringFromCp1252(blend.Name) + QStringLiteral(", ") + SpokenColour(blend.Colour));
+      item->setData(Qt::AccessibleDescriptionRole,
+                    tr("%1, %2").arg(QStringFromCp1252(blend.Name), SpokenColour(blend.Colour)));
       controls_.TweedPallette->addItem(item);
     }
     controls_.TweedPallette->setCurrentRow(0);

@@ -28,7 +28,8 @@ void Print(std::FILE *to, const QString &text) {
   std::fflush(to);
 }
 
-const char *const Usage =
+const char *const Usage = QT_TRANSLATE_NOOP(
+    "main",
     "Usage: huefinder [FILE]\n"
     "       huefinder --help | --version\n"
     "\n"
@@ -37,7 +38,7 @@ const char *const Usage =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "  --version      show the program's name and version and exit\n";
+    "  --version      show the program's name and version and exit\n");
 
 // What the command line asks for: an answer and an exit code, or the window
 // with the picture to open (if any).
@@ -84,7 +85,7 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
     return Answered(UsageError);
   }
   if (parser.isSet(help)) {
-    Print(stdout, QString::fromLatin1(Usage));
+    Print(stdout, QCoreApplication::translate("main", Usage));
     return Answered(0);
   }
   if (parser.isSet(version)) {
