@@ -20,6 +20,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # the window
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
+  # WebP and TIFF photos, read through Qt's image plugins
+  qt6-image-formats-plugins
   # help files, EMF pictures
   libchm-dev libemf2svg-dev librsvg2-dev
   # the help file's compiler (chmcmd)
@@ -32,6 +34,10 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev liblcms2-dev
   # the end-to-end check in a real X window
   xvfb xauth x11-utils imagemagick python3-xlib xclip xdotool
+  # a window manager for the checks of placement and dialogs
+  openbox
+  # the program as a screen reader finds it, over AT-SPI
+  at-spi2-core python3-pyatspi
   # a bus of its own for the desktop portal's test
   dbus-daemon
   # checks of the desktop entry and the AppStream data

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "qt/Accessible.h"
+
 namespace huefinder {
 namespace {
 
@@ -69,9 +71,12 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner) {
 
   Image1 = new TSvgPicture(QStringLiteral(":/about/sheep.svg"), this);
   Image1->setObjectName(QStringLiteral("Image1"));
+  SetAccessibleRole(Image1, QAccessible::Graphic);
+  Image1->setAccessibleName(tr("A Jacob sheep, spotted brown and white"));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAccessibleName(tr("About Huefinder"));
   Memo1->setReadOnly(true);
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

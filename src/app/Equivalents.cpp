@@ -5,14 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "colours/EveryRange.h"
 #include "data/Settings.h"
 #include "owned/OwnedNumbers.h"
 #include "qt/Convert.h"
+#include "qt/ScreenFit.h"
 
 namespace huefinder {
 namespace {
@@ -54,17 +53,8 @@ void TEquivalents::Open(const EquivalentsQuery &query) {
     connect(window_, &TEquivalentsWindow::RangeChosen, this, &TEquivalents::RangeChosen);
   }
   window_->ShowLines(query.Colour, query.Measure, Lines(query));
-  if (first) {
-    // Beside the main window where the screen has room, else over its right edge.
-    const QRect main = mainWindow_->frameGeometry();
-    QPoint at(main.right() + 8, main.top());
-    if (const QScreen *screen = mainWindow_->screen()) {
-      const QRect room = screen->availableGeometry();
-      at.setX(std::min(at.x(), room.right() - window_->width()));
-      at.setX(std::max(at.x(), room.left()));
-    }
-    window_->move(at);
-  }
+  // Beside the main window, clear of the navigator, where the screen has room.
+  if (first) PlaceBesideOwner(window_, mainWindow_);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -14,6 +14,7 @@
 
 #include "colours/gui/RangeColours.h"
 #include "owned/gui/OwnedThreads.h"
+#include "qt/Accessible.h"
 #include "qt/Convert.h"
 #include "qt/OwnerDraw.h"
 
@@ -63,7 +64,18 @@ void TResultDisplay::Show(SearchResult result, CombinationFilter allowed) {
     controls_.TweedPallette->clear();
     for (int line = 0; line < static_cast<int>(ranking_.size()); ++line) {
       const DMCColourData *blend = RankedBlend(line);
-      controls_.TweedPallette->addItem(blend ? QStringFromCp1252(blend->Number) : QString());
+      if (!blend) {
+        controls_.TweedPallette->addItem(QString());
+        continue;
+      }
+      auto *item = new QListWidgetItem(QStringFromCp1252(blend->Number));
+      // Each line is a swatch: a screen reader hears the blend and its error.
+      const QString error = QString::fromStdString(
+          ErrorText(measure_, RmsError(target_, *blend), ranking_[line].DeltaE));
+      item->setData(Qt::AccessibleTextRole, SpokenBlend(blend->Number, error));
+      item->setData(Qt::AccessibleDescriptionRole,
+                    tr("%1, %2").arg(QStringFromCp1252(blend->Name), SpokenColour(blend->Colour)));
+      controls_.TweedPallette->addItem(item);
     }
     controls_.TweedPallette->setCurrentRow(0);
   }
@@ -75,6 +87,7 @@ void TResultDisplay::ShowNearest(const SearchResult &result) {
   const QString components = QStringFromCp1252(ComponentText(result.Target));
   c.Shape2->SetBrushColor(ToQColor(result.Colour));
   c.Shape2->setToolTip(components);
+  c.Shape2->setAccessibleName(tr("Entered colour, %1").arg(SpokenColour(result.Colour)));
   c.Original->setText(components);
 
   // A thread shown with a colour of the user's says so.
@@ -83,6 +96,7 @@ void TResultDisplay::ShowNearest(const SearchResult &result) {
                            : QString());
   if (result.Nearest == NoThread) {
     c.Shape1->SetBrushColor(Qt::white);
+    c.Shape1->setAccessibleName(tr("No thread"));
     for (QLabel *field :
          {c.DMCNumber, c.DMCName, c.DMCRed, c.DMCGreen, c.DMCBlue, c.DMCHex, c.ErrorRMSSolid}) {
       field->setText(Dash);
@@ -91,6 +105,7 @@ void TResultDisplay::ShowNearest(const SearchResult &result) {
   }
   const DMCColourData &nearest = lists_.Threads[result.Nearest];
   c.Shape1->SetBrushColor(ToQColor(nearest.Colour));
+  c.Shape1->setAccessibleName(SpokenThread(lists_.ListTitle, nearest));
   c.DMCNumber->setText(QStringFromCp1252(nearest.Number));
   c.DMCName->setText(QStringFromCp1252(nearest.Name));
   c.DMCRed->setText(QStringFromCp1252(NumberText(nearest.Red)));
@@ -112,7 +127,10 @@ void TResultDisplay::ShowNoBlend() {
                         c.TweedComponentsLabel, c.ErrorRMSTweed}) {
     field->setText(Dash);
   }
-  for (TShape *swatch : {c.Shape3, c.Shape4, c.Shape5, c.Shape6}) swatch->SetBrushColor(Qt::white);
+  for (TShape *swatch : {c.Shape3, c.Shape4, c.Shape5, c.Shape6}) {
+    swatch->SetBrushColor(Qt::white);
+    swatch->setAccessibleName(tr("No blend"));
+  }
 }
 
 void TResultDisplay::DropRanking() {
@@ -158,6 +176,7 @@ void TResultDisplay::ShowChosenBlend() {
   c.TweedBlue->setText(QStringFromCp1252(NumberText(blend.Blue)));
   c.TweedHex->setText(QStringFromCp1252(HexText(blend.Colour)));
   c.Shape3->SetBrushColor(ToQColor(blend.Colour));
+  c.Shape3->setAccessibleName(SpokenBlendColour(blend.Number, blend.Colour));
   if (strands_ == ThreeStrands) {
     const auto index = static_cast<std::size_t>(ranking_[line].Index);
     combinations_ =
@@ -177,11 +196,13 @@ void TResultDisplay::ShowPairThread(TShape *shape, std::int32_t thread,
                                     const std::string &componentText) {
   if (thread >= 0 && thread < static_cast<std::int32_t>(lists_.Threads.size())) {
     shape->SetBrushColor(ToQColor(lists_.Threads[thread].Colour));
+    shape->setAccessibleName(SpokenThread(lists_.ListTitle, lists_.Threads[thread]));
     shape->setToolTip(colours_ ? colours_->SwatchHint(thread)
                                : QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
   } else {
     shape->SetBrushColor(Qt::white);
     shape->setToolTip(QStringFromCp1252(MissingThreadHint(componentText)));
+    shape->setAccessibleName(shape->toolTip());
   }
 }
 
@@ -213,6 +234,7 @@ void TResultDisplay::ShowCombination() {
     for (TShape *swatch : {c.Shape4, c.Shape5, c.Shape6}) {
       swatch->SetBrushColor(Qt::white);
       swatch->setToolTip(QString());
+      swatch->setAccessibleName(tr("No thread"));
     }
     c.Label19->setText(QStringLiteral("0"));
     return;
@@ -259,6 +281,7 @@ void TResultDisplay::ShowHeadings(std::string_view listTitle, bool restricted) {
   controls_.Label1->setText(heading);
   controls_.Label1->setToolTip(hint);
   controls_.Label7->setText(BlendsHeading(restricted));
+  controls_.TweedPallette->setAccessibleName(controls_.Label7->text().trimmed());
   controls_.Label7->resize(controls_.Label7->sizeHint().width(), controls_.Label7->height());
 }
 

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -37,9 +36,12 @@
 #include "owned/gui/OwnedThreads.h"
 #include "picture/gui/PictureClipboard.h"
 #include "picture/gui/PicturePanel.h"
+#include "qt/Accessible.h"
 #include "qt/Convert.h"
+#include "qt/FocusRing.h"
 #include "qt/MessageBox.h"
 #include "qt/OwnerDraw.h"
+#include "qt/ScreenFit.h"
 
 namespace huefinder {
 namespace {
@@ -82,6 +84,8 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   windowFont.setPixelSize(11);
   setFont(windowFont);
 
+  // Before any control is made: a screen reader may ask about each at once.
+  InstallAccessibleNames();
   preferences_ = std::make_unique<TUserPreferences>();
   blendSearch_ = std::make_unique<BlendSearch>();
   owned_ = std::make_unique<TOwnedThreads>();
@@ -100,10 +104,13 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   connect(picture_, &TPicturePanel::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
   tools_ = new TPictureTools(ui_->Tools, picture_, *preferences_, this);
   connect(tools_, &TPictureTools::ColourPicked, this, &TThreadPickerForm::SearchPickedColour);
-  resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen *screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  // The client area at its size below the menu bar, centred, where the
+  // screen holds it; else the screen's free area. Its dialogs and tool
+  // windows keep to that area too.
+  KeepWindowsOnScreen();
+  // Every control the keyboard reaches shows that it has the focus.
+  MarkKeyboardFocus();
+  FitMainWindow(this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
   // A failure here is reported; the window is still made and shown.
   try {
     FormCreate();
@@ -204,6 +211,9 @@ void TThreadPickerForm::FillThreadCombo() {
   combo->clear();
   for (const DMCColourData &thread : lists_.Threads) {
     combo->addItem(QStringFromCp1252(ChooserItemText(lists_.ListTitle, thread)));
+    // A screen reader hears the swatch the line is drawn as.
+    combo->setItemData(combo->count() - 1, SpokenThread(lists_.ListTitle, thread),
+                       Qt::AccessibleTextRole);
   }
   combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }

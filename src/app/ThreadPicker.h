@@ -184,6 +184,7 @@ class TThreadPickerForm : public QMainWindow {
   void ConnectControls();
   void BuildMenus();
   void BuildEditMenu(QMenuBar *bar);
+  void BuildPictureToolItems(QMenu *edit);
   void BuildPopupMenus();
   void BuildShortcuts(QMenu *firstMenu);
   void PlacePictureArea();

@@ -3,6 +3,10 @@
 // not kept. The result and picture sides get their own parts.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
 #include "app/PictureTools.h"
 #include "app/ResultDisplay.h"
 #include "picture/gui/PicturePanel.h"
@@ -19,6 +23,16 @@ class QWidget;
 namespace huefinder {
 
 class TOwnerDrawComboBox;
+
+// The keys of the picture's tools and zoom, shown in their hints and menu
+// items: the hand and the eyedropper as image editors name them, and the
+// zoom keys of every viewer.
+QKeySequence PanToolKey();
+QKeySequence PickToolKey();
+QList<QKeySequence> ZoomInKeys();
+QList<QKeySequence> ZoomOutKeys();
+// A control's hint with its key: "Pan Image (Ctrl+Shift+H)".
+QString HintWithKey(const QString &hint, const QKeySequence &key);
 
 struct ThreadPickerControls {
   // The left column, docked to the window's left edge.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "owned/gui/OwnedThreads.h"
 #include "picture/gui/PictureDialog.h"
 #include "picture/gui/PictureView.h"
+#include "qt/Accessible.h"
 #include "qt/Glyphs.h"
 #include "qt/OwnerDraw.h"
 
@@ -82,6 +84,8 @@ Field AddField(QWidget *parent, const FieldColumns &columns, int y, const char *
       MakeLabel(parent, captionName, QString::fromLatin1(caption), columns.CaptionX, y);
   QLabel *value =
       MakeLabel(parent, valueName, QString(), columns.ValueX, y, columns.ValueWidth, valueHeight);
+  // Read with its caption, before it has any text.
+  SetValueCaption(value, captionLabel);
   return {captionLabel, value};
 }
 
@@ -89,17 +93,20 @@ QFrame *MakeBevel(QWidget *parent, const char *name, int y) {
   auto *bevel = new QFrame(parent);
   bevel->setFrameShape(QFrame::HLine);
   bevel->setFrameShadow(QFrame::Sunken);
+  SetAccessibleRole(bevel, QAccessible::Separator);
   return Place(bevel, name, 4, y, 353, 2);
 }
 
-QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, const QString &hint,
-                            int x) {
+QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, const QString &spoken,
+                            const QString &hint, int x) {
   auto *button = new QToolButton(parent);
+  button->setAccessibleName(spoken);
   button->setAutoRaise(true);
   button->setIcon(GlyphIcon(glyph));
   button->setIconSize(QSize(16, 16));
   button->setToolTip(hint);
-  button->setFocusPolicy(Qt::NoFocus);
+  // In the Tab order, but a click leaves the focus where it was.
+  button->setFocusPolicy(Qt::TabFocus);
   return Place(button, name, x, 8, 25, 25);
 }
 
@@ -109,9 +116,14 @@ void BuildEntryArea(QWidget *p, ThreadPickerControls &c, DrawItemFunction drawTh
   c.Image2 = Place(new TGlyphImage(Glyph::Magnifier, p), "Image2", 200, 8, 16, 16);
   c.Edit2 = Place(new QLineEdit(p), "Edit2", 220, 5, 133, 21);
   c.Edit2->setToolTip(QStringLiteral("Type in number of  thread to search for."));
+  c.Edit2->setAccessibleName(
+      QCoreApplication::translate("TThreadPickerForm", "Search for a thread"));
+  SetAccessibleRole(c.Image2, QAccessible::Graphic);
+  c.Image2->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Search"));
   c.ComboBox1 = Place(new TOwnerDrawComboBox(ItemHeight, std::move(drawThread), p), "ComboBox1", 8,
                       31, 345, 22);
   c.ComboBox1->setMaxVisibleItems(24);
+  c.ComboBox1->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Thread"));
 
   c.Label14 = MakeHeading(p, "Label14", QStringLiteral("Enter Components"), 8, 8);
   c.Label16 = MakeLabel(p, "Label16", QStringLiteral("R"), 8, 33, 12);
@@ -120,6 +132,9 @@ void BuildEntryArea(QWidget *p, ThreadPickerControls &c, DrawItemFunction drawTh
   c.GreenEdit = Place(new QLineEdit(p), "GreenEdit", 106, 31, 57, 21);
   c.Label18 = MakeLabel(p, "Label18", QStringLiteral("B"), 176, 33, 12);
   c.BlueEdit = Place(new QLineEdit(p), "BlueEdit", 190, 31, 57, 21);
+  c.RedEdit->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Red"));
+  c.GreenEdit->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Green"));
+  c.BlueEdit->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Blue"));
   // The edits search again at every change, so this button is never shown.
   c.Button1 = Place(new QPushButton(QStringLiteral("Calculate"), p), "Button1", 274, 60, 79, 25);
   for (QWidget *w :
@@ -139,6 +154,7 @@ void BuildNearestArea(QWidget *p, ThreadPickerControls &c) {
   c.Label10->resize(160, c.Label10->height());
   r.Shape2 = Place(new TShape(p), "Shape2", 8, 118, 97, 33);
   r.Original = MakeLabel(p, "Original", QString(), 116, 127, 237);
+  SetValueCaption(r.Original, c.Label10);
   MakeBevel(p, "Bevel1", 158);
 
   r.Label1 = MakeHeading(p, "Label1", QStringLiteral("Closest DMC Colour:"), 8, 166);
@@ -171,6 +187,7 @@ void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
 
   constexpr int X = 148;
   r.TweedName = MakeLabel(p, "TweedName", QString(), X, 348, 205, 44);
+  SetValueCaption(r.TweedName, QCoreApplication::translate("TThreadPickerForm", "Chosen blend"));
   WrapText(r.TweedName);
   const FieldColumns columns{X, 208, 145};
   r.TweedRed = AddField(p, columns, 396, "Label9", "Red", "TweedRed").Value;
@@ -182,19 +199,24 @@ void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
   r.ErrorRMSTweed = error.Value;
   r.Shape3 = Place(new TShape(p), "Shape3", X, 482, 205, 44);
 
-  MakeHeading(p, "Label11", QStringLiteral("Components of Blend"), X, 538);
+  QLabel *pairsHeading = MakeHeading(p, "Label11", QStringLiteral("Components of Blend"), X, 538);
   r.TweedComponentsLabel = MakeLabel(p, "TweedComponentsLabel", QString(), X, 556, 205);
+  SetValueCaption(r.TweedComponentsLabel, pairsHeading);
   r.Shape4 = Place(new TShape(p), "Shape4", X, 576, 100, 44);
   r.Shape5 = Place(new TShape(p), "Shape5", X + 105, 576, 100, 44);
   // Shown for three strands, when the result display shares the row out anew.
   r.Shape6 = Place(new TShape(p), "Shape6", X + 140, 576, 65, 44);
   r.BitBtn1 = Place(new QPushButton(p), "BitBtn1", X, 630, 33, 25);
   r.BitBtn1->setIcon(GlyphIcon(Glyph::PreviousArrows));
+  r.BitBtn1->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Previous pair"));
   r.Label19 = MakeLabel(p, "Label19", QString(), X + 35, 634, 135);
+  SetValueCaption(r.Label19,
+                  QCoreApplication::translate("TThreadPickerForm", "Pairs making this colour"));
   r.Label19->setAlignment(Qt::AlignCenter);
   r.Label19->setToolTip(QStringLiteral("Number of combinations making this colour."));
   r.BitBtn2 = Place(new QPushButton(p), "BitBtn2", X + 172, 630, 33, 25);
   r.BitBtn2->setIcon(GlyphIcon(Glyph::NextArrows));
+  r.BitBtn2->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Next pair"));
 }
 
 // The tool strip and the view; FormCreate puts them beside the column. The
@@ -202,17 +224,24 @@ void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
 void BuildPictureArea(QWidget *client, QWidget *window, ThreadPickerControls &c) {
   PictureControls &v = c.Picture;
   auto *strip = Place(new QFrame(client), "Panel2", 400, 0, 549, 41);
+  SetAccessibleRole(strip, QAccessible::ToolBar);
+  strip->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Picture tools"));
   strip->setFrameShape(QFrame::Panel);
   strip->setFrameShadow(QFrame::Sunken);
   c.Panel2 = strip;
-  v.PasteButton =
-      MakeToolButton(strip, "PasteButton", Glyph::Paste, QStringLiteral("Paste Image"), 6);
-  v.PanButton = MakeToolButton(strip, "PanButton", Glyph::Pan, QStringLiteral("Pan Image"), 40);
-  v.PickEyeDropper =
-      MakeToolButton(strip, "PickEyeDropper", Glyph::Dropper, QStringLiteral("Pick Colour"), 66);
-  v.ZoomInButton =
-      MakeToolButton(strip, "ZoomInButton", Glyph::ZoomIn, QStringLiteral("Zoom In"), 100);
-  v.ZoomOutButton = MakeToolButton(strip, "ZoomOutButton", Glyph::ZoomOut, QString(), 126);
+  const QString paste = QStringLiteral("Paste Image"), pan = QStringLiteral("Pan Image"),
+                pick = QStringLiteral("Pick Colour"), zoomIn = QStringLiteral("Zoom In");
+  v.PasteButton = MakeToolButton(strip, "PasteButton", Glyph::Paste, paste, paste, 6);
+  v.PanButton =
+      MakeToolButton(strip, "PanButton", Glyph::Pan, pan, HintWithKey(pan, PanToolKey()), 40);
+  v.PickEyeDropper = MakeToolButton(strip, "PickEyeDropper", Glyph::Dropper, pick,
+                                    HintWithKey(pick, PickToolKey()), 66);
+  v.ZoomInButton = MakeToolButton(strip, "ZoomInButton", Glyph::ZoomIn, zoomIn,
+                                  HintWithKey(zoomIn, ZoomInKeys().first()), 100);
+  // Its hint is not shown; a screen reader still names it.
+  v.ZoomOutButton =
+      MakeToolButton(strip, "ZoomOutButton", Glyph::ZoomOut,
+                     QCoreApplication::translate("TThreadPickerForm", "Zoom Out"), QString(), 126);
   v.PanButton->setCheckable(true);
   v.PickEyeDropper->setCheckable(true);
   auto *tools = new QButtonGroup(window);
@@ -222,6 +251,7 @@ void BuildPictureArea(QWidget *client, QWidget *window, ThreadPickerControls &c)
   tools->addButton(v.PickEyeDropper);
   v.Label26 = MakeLabel(strip, "Label26", QStringLiteral("Zoom = 100%"), 164, 13, 120);
   v.Image1 = Place(new TViewImage(client), "Image1", 400, 50, 549, 617);
+  SetAccessibleRole(v.Image1, QAccessible::Graphic);
   v.OpenPictureDialog1 = MakeOpenPictureDialog(window);
 }
 
@@ -235,6 +265,11 @@ void TThreadPickerForm::BuildControls() {
 
   ThreadPickerControls &c = *ui_;
   c.ScrollBox1 = Place(new QScrollArea(client), "ScrollBox1", 0, 0, ScrollBoxWidth, ClientHeight);
+  // No frame of its own: the column's bevel is the frame, and all of its
+  // height shows in a window of the size laid out, with no scroll bar.
+  c.ScrollBox1->setFrameShape(QFrame::NoFrame);
+  // Its controls take the focus, and it scrolls to show the one that has it.
+  c.ScrollBox1->setFocusPolicy(Qt::NoFocus);
   auto *column = new QFrame;
   column->setObjectName(QStringLiteral("Panel1"));
   column->setFrameShape(QFrame::Panel);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,21 @@ QActionGroup *MakeRadioGroup(QObject *window, const char *name, const QList<QAct
 
 }  // namespace
 
+QKeySequence PanToolKey() { return {Qt::CTRL | Qt::SHIFT | Qt::Key_H}; }
+QKeySequence PickToolKey() { return {Qt::CTRL | Qt::SHIFT | Qt::Key_I}; }
+// Ctrl+= too: on most keyboards "+" needs Shift, "=" does not; and the "+"
+// with the Shift that made it, where the desktop does not drop it.
+QList<QKeySequence> ZoomInKeys() {
+  return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)};
+}
+QList<QKeySequence> ZoomOutKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_Minus)}; }
+
+QString HintWithKey(const QString &hint, const QKeySequence &key) {
+  return QCoreApplication::translate("TThreadPickerForm", "%1 (%2)")
+      .arg(hint, key.toString(QKeySequence::NativeText));
+}
+
 void TThreadPickerForm::BuildMenus() {
   QMenuBar *bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -91,6 +107,7 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
           this, &TThreadPickerForm::PasteImage1Click);
   c.Tools.PickScreen1 = AddItem(edit, "PickScreen1", QStringLiteral("Pick from &Screen"), -1);
   c.Tools.Navigator1 = AddItem(edit, "Navigator1", QStringLiteral("&Navigator"), -1);
+  BuildPictureToolItems(edit);
   AddSeparator(edit, "N2");
 
   c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose &Floss Range"));
@@ -148,6 +165,26 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   edit->setToolTipsVisible(true);
 }
 
+// The picture's tools and zoom as menu items with their keys, so that the
+// keyboard reaches them; the tool buttons stay as they are.
+void TThreadPickerForm::BuildPictureToolItems(QMenu *edit) {
+  PictureControls &v = ui_->Picture;
+  AddSeparator(edit, "N11");
+  v.PickColour1 = AddItem(edit, "PickColour1", tr("P&ick Colour"), -1);
+  v.PickColour1->setShortcut(PickToolKey());
+  v.PanImage1 = AddItem(edit, "PanImage1", tr("P&an Image"), -1);
+  v.PanImage1->setShortcut(PanToolKey());
+  MakeRadioGroup(this, "ToolItemGroup", {v.PickColour1, v.PanImage1});
+  v.ZoomIn1 = AddItem(edit, "ZoomIn1", tr("&Zoom In"), -1);
+  v.ZoomIn1->setShortcuts(ZoomInKeys());
+  v.ZoomOut1 = AddItem(edit, "ZoomOut1", tr("Zoom O&ut"), -1);
+  v.ZoomOut1->setShortcuts(ZoomOutKeys());
+  connect(v.PickColour1, &QAction::triggered, this, &TThreadPickerForm::PickEyeDropperClick);
+  connect(v.PanImage1, &QAction::triggered, this, &TThreadPickerForm::PanButtonClick);
+  connect(v.ZoomIn1, &QAction::triggered, this, &TThreadPickerForm::ZoomInButtonClick);
+  connect(v.ZoomOut1, &QAction::triggered, this, &TThreadPickerForm::ZoomOutButtonClick);
+}
+
 void TThreadPickerForm::BuildPopupMenus() {
   ThreadPickerControls &c = *ui_;
   auto *view = new QMenu(this);
@@ -160,6 +197,10 @@ void TThreadPickerForm::BuildPopupMenus() {
   connect(AddItem(view, "Open2", QStringLiteral("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
   view->addAction(c.Tools.Navigator1);
+  AddSeparator(view, "N12");
+  for (QAction *item :
+       {c.Picture.PickColour1, c.Picture.PanImage1, c.Picture.ZoomIn1, c.Picture.ZoomOut1})
+    view->addAction(item);
   AddSeparator(view, "N5");
   QMenu *sampleSize =
       AddMenu(view, "SampleSize1", "SampleSize1Item", QStringLiteral("&Sample Size"));

@@ -32,16 +32,17 @@ void Print(std::FILE *to, const QString &text) {
   std::fflush(to);
 }
 
-const char *const Usage =
+const char *const Usage = QT_TRANSLATE_NOOP(
+    "main",
     "Usage: huefinder [FILE]\n"
     "       huefinder --help | --version\n"
     "\n"
     "Finds the embroidery thread, and the two-thread blends, nearest to a colour.\n"
-    "FILE is a picture (BMP, JPEG, GIF, PNG or EMF) to open at start.\n"
+    "FILE is a picture (BMP, JPEG, GIF, PNG, EMF, WebP or TIFF) to open at start.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "  --version      show the program's name and version and exit\n";
+    "  --version      show the program's name and version and exit\n");
 
 // What the command line asks for: an answer and an exit code, or the window
 // with the picture to open (if any).
@@ -89,7 +90,7 @@ CommandLine ReadCommandLine(int argc, char *argv[]) {
     return Answered(UsageError);
   }
   if (parser.isSet(help)) {
-    Print(stdout, QString::fromLatin1(Usage));
+    Print(stdout, QCoreApplication::translate("main", Usage));
     return Answered(0);
   }
   if (parser.isSet(version)) {

@@ -19,6 +19,8 @@ PictureKind PictureKindOf(std::string_view path) {
   if (extension == ".emf") return PictureKind::Metafile;
   if (extension == ".gif") return PictureKind::Gif;
   if (extension == ".png") return PictureKind::Png;
+  if (extension == ".webp") return PictureKind::Webp;
+  if (extension == ".tif" || extension == ".tiff") return PictureKind::Tiff;
   return PictureKind::None;
 }
 

@@ -6,7 +6,7 @@
 
 namespace huefinder {
 
-enum class PictureKind { None, Bitmap, Jpeg, Metafile, Gif, Png };
+enum class PictureKind { None, Bitmap, Jpeg, Metafile, Gif, Png, Webp, Tiff };
 
 // The name's last dot and what follows it, in lower case; empty when the part
 // after the last '/' has no dot. Only ASCII letters are lowered: every accepted

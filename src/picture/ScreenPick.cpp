@@ -76,6 +76,41 @@ PicturePoint CapturePixel(const ScreenArea &screen, const PixelRect &desktop, do
   return point;
 }
 
+PicturePoint StepCapturePixel(const ScreenArea &screen, const PixelRect &desktop, PicturePoint from,
+                              std::int32_t dx, std::int32_t dy) {
+  // This screen's part of the desktop's picture.
+  const std::int64_t left = static_cast<std::int64_t>(screen.X) - desktop.X;
+  const std::int64_t top = static_cast<std::int64_t>(screen.Y) - desktop.Y;
+  const std::int64_t right = left + std::max(screen.DeviceWidth, 1) - 1;
+  const std::int64_t bottom = top + std::max(screen.DeviceHeight, 1) - 1;
+  std::int64_t x = from.X, y = from.Y;
+  if (from.Outside) {
+    x = (left + right) / 2;
+    y = (top + bottom) / 2;
+  }
+  x = std::clamp<std::int64_t>(x + dx, left, right);
+  y = std::clamp<std::int64_t>(y + dy, top, bottom);
+  PicturePoint to;
+  to.X = static_cast<std::int32_t>(x);
+  to.Y = static_cast<std::int32_t>(y);
+  to.Outside = !(x >= 0 && x < desktop.Width && y >= 0 && y < desktop.Height);
+  return to;
+}
+
+LogicalPoint PointerAtCapturePixel(const ScreenArea &screen, const PixelRect &desktop,
+                                   PicturePoint pixel) {
+  if (screen.DeviceWidth <= 0 || screen.DeviceHeight <= 0) return {};
+  // The device pixel within the screen, back to the logical pixel it lies in.
+  const auto logical = [](std::int64_t device, std::int32_t logicalSize, std::int32_t pixels) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(device * logicalSize / pixels, 0, std::max(logicalSize - 1, 0)));
+  };
+  return {logical(static_cast<std::int64_t>(pixel.X) + desktop.X - screen.X, screen.Width,
+                  screen.DeviceWidth),
+          logical(static_cast<std::int64_t>(pixel.Y) + desktop.Y - screen.Y, screen.Height,
+                  screen.DeviceHeight)};
+}
+
 PixelRect LoupeSquare(PicturePoint centre, std::int32_t side) {
   side = std::max(side, 1);
   return {centre.X - side / 2, centre.Y - side / 2, side, side};

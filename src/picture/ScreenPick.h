@@ -62,6 +62,29 @@ PixelRect DesktopRect(const std::vector<ScreenArea> &screens);
 // lies in the one it is part of. Outside when (x, y) is off the screen.
 PicturePoint CapturePixel(const ScreenArea &screen, const PixelRect &desktop, double x, double y);
 
+// ---- the keys ----
+
+// The arrow keys move the pick by a capture pixel, with Shift by this many.
+inline constexpr std::int32_t PickKeyLongStep = 10;
+
+// The capture pixel (dx, dy) pixels from `from` on one screen, stopping at
+// that screen's edges; `from` is a pixel of that screen, as CapturePixel
+// gives it, or Outside, when the step starts from the screen's middle.
+PicturePoint StepCapturePixel(const ScreenArea &screen, const PixelRect &desktop, PicturePoint from,
+                              std::int32_t dx, std::int32_t dy);
+
+// Where on the screen (its own logical coordinates) the pointer goes to stand
+// on a capture pixel: the logical pixel holding it. At a ratio above 1 one
+// logical pixel holds several capture pixels, so the pixel a key chose is
+// kept apart from the pointer.
+struct LogicalPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend bool operator==(const LogicalPoint &, const LogicalPoint &) = default;
+};
+LogicalPoint PointerAtCapturePixel(const ScreenArea &screen, const PixelRect &desktop,
+                                   PicturePoint pixel);
+
 // ---- the loupe ----
 
 // The pixels the loupe shows: `side` by `side` around the pixel under the

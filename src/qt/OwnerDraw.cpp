@@ -4,11 +4,13 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "qt/Accessible.h"
 #include "qt/Convert.h"
 
 namespace huefinder {
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {}
+// A picture to a screen reader, named by whoever fills it.
+TShape::TShape(QWidget *parent) : QWidget(parent) { SetAccessibleRole(this, QAccessible::Graphic); }
 
 void TShape::SetBrushColor(const QColor &colour) {
   if (colour == brush_) return;

@@ -97,6 +97,60 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"ScreenLeftOfTheOrigin", {LeftOfOrigin, Left}, 0, 3.0, 2.0, {3, 202, false}}),
     [](const testing::TestParamInfo<PointerCase> &info) { return info.param.Name; });
 
+// The arrow keys: a capture pixel a press, ten with Shift, never off the
+// screen the pick is on, even where another screen's pixels lie beyond.
+struct StepCase {
+  const char *Name;
+  std::vector<ScreenArea> Screens;
+  std::size_t On;
+  PicturePoint From;
+  std::int32_t Dx, Dy;
+  PicturePoint Expected;
+};
+
+class KeyStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(KeyStep, MovesByCapturePixelsWithinTheScreen) {
+  const StepCase &c = GetParam();
+  const PixelRect desktop = DesktopRect(c.Screens);
+  const ScreenArea &screen = c.Screens[c.On];
+  const PicturePoint to = StepCapturePixel(screen, desktop, c.From, c.Dx, c.Dy);
+  EXPECT_EQ(to, c.Expected);
+  // The pointer goes to the logical pixel holding it, which maps back to it
+  // whole at ratio 1 and to its logical pixel's first device pixel above.
+  const LogicalPoint pointer = PointerAtCapturePixel(screen, desktop, to);
+  const PicturePoint back = CapturePixel(screen, desktop, pointer.X, pointer.Y);
+  const std::int32_t ratio = screen.DeviceWidth / screen.Width;
+  EXPECT_EQ(back.X, to.X - (to.X - (screen.X - desktop.X)) % ratio);
+  EXPECT_EQ(back.Y, to.Y - (to.Y - (screen.Y - desktop.Y)) % ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyStep,
+    testing::Values(
+        StepCase{"Right", {Plain}, 0, {120, 80, false}, 1, 0, {121, 80, false}},
+        StepCase{"ShiftDown", {Plain}, 0, {120, 80, false}, 0, PickKeyLongStep, {120, 90, false}},
+        StepCase{"StopsAtTheLeftEdge", {Plain}, 0, {3, 80, false}, -10, 0, {0, 80, false}},
+        StepCase{"StopsAtTheBottom", {Plain}, 0, {3, 1020, false}, 0, 10, {3, 1023, false}},
+        // At ratio 2 a key reaches the odd device pixels the pointer cannot.
+        StepCase{"Ratio2OddPixel", {Double}, 0, {20, 6, false}, 1, 1, {21, 7, false}},
+        StepCase{"FromNowhereTheMiddle", {Double}, 0, {0, 0, true}, 1, 0, {640, 511, false}},
+        StepCase{"NotIntoTheNextScreen",
+                 {Left, RightDouble},
+                 0,
+                 {1915, 40, false},
+                 10,
+                 0,
+                 {1919, 40, false}},
+        StepCase{"SecondScreenKeepsToItself",
+                 {Left, RightDouble},
+                 1,
+                 {1925, 40, false},
+                 -10,
+                 0,
+                 {1920, 40, false}}),
+    [](const testing::TestParamInfo<StepCase> &info) { return info.param.Name; });
+
 TEST(DesktopPicture, HoldsEveryScreenInDevicePixels) {
   EXPECT_EQ(DesktopRect({Left, RightDouble}), (PixelRect{0, 0, 4480, 1440}));
   EXPECT_EQ(DesktopRect({LeftOfOrigin, Left}), (PixelRect{-1280, 0, 3200, 1224}));

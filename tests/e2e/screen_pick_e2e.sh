@@ -4,8 +4,8 @@
 # Screen (Ctrl+Shift+P) takes a colour from anywhere on the desktop: from the
 # root window, filled with #123456, and from another program's window of
 # another colour, each seen exactly in the entered-colour swatch; Escape and
-# a right click leave the colour as it was. Everything is checked on
-# screenshots.
+# a right click leave the colour as it was, and the arrow keys and Enter
+# pick too. Everything is checked on screenshots.
 #
 # Usage: screen_pick_e2e.sh PATH/TO/huefinder
 # Screenshots go beside the program, or into $E2E_OUTPUT_DIR.
@@ -168,6 +168,16 @@ shoot
 [[ $(column_count "$other_colour") -ge 100 ]] || fail "cancelling changed the colour"
 [[ $(column_count "$root_colour") -eq 0 ]] || fail "cancelling took the root's colour"
 echo "screen pick e2e: Escape and a right click left the colour as it was"
+
+# 6. The keys: over the picture, whose pixels tell where they are, the arrow
+#    keys move the pick (Shift: ten pixels) and Enter takes it.
+start_pick
+xdotool mousemove $((view_x + 30)) $((view_y + 40))
+sleep 0.2
+xdotool key Right Right shift+Down Up Return
+wait_until_gone "$overlay_title" || fail "Enter did not end the pick"
+wait_swatch "32 49 200" "after the arrow keys and Enter over the picture"
+echo "screen pick e2e: the arrow keys moved the pick and Enter took it"
 
 import -window root "$outdir/screen_pick_e2e_screenshot.png"
 echo "screen pick e2e: screenshot in $outdir/screen_pick_e2e_screenshot.png"

@@ -111,6 +111,32 @@ start_x_server() {
   xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 }
 
+# start_window_manager: openbox on $DISPLAY, as a desktop has a window manager
+# (frames, placement, focus, maximising), once it has taken the screen. Ends
+# with the session. Needs the Debian package openbox.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  other_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not take the screen: $(cat "$work/openbox.log")"
+}
+
+# frame_geometry WINDOW_ID: "X Y W H" of the window with its frame (title bar
+# and borders), in root coordinates, as the window manager drew it.
+frame_geometry() {
+  local x y w h extents
+  read -r x y w h < <(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ',')
+  local left=0 right=0 top=0 bottom=0
+  [[ -n $extents ]] && read -r left right top bottom <<<"$extents"
+  echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
 # The program in the background, with the arguments given; what it writes goes
 # to $work/app.out and $work/app.err. Variables set before the call reach it.
 start_program() {

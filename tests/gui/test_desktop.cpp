@@ -194,7 +194,8 @@ class DesktopTest : public QObject {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget() ||
                 !QApplication::activePopupWidget()->isVisible());
-    // The keys of the menus and the window are the ones they were, and F10.
+    // The keys of the menus and the window: the ones they were, F10, and
+    // those of the picture's tools and zoom.
     QStringList keys;
     QList<QAction *> actions = w.actions();
     for (const char *menu : {"File1", "Edit1", "Help1", "PopupMenu1", "PopupMenu2"}) {
@@ -206,8 +207,11 @@ class DesktopTest : public QObject {
       }
     }
     keys.sort();
+    keys.removeDuplicates();  // an item in two menus
     QCOMPARE(keys, QStringList({"Copy1=Ctrl+C", "Exit1=Ctrl+Q", "Help2=F1", "MenuBarKey=F10",
-                                "Open1=Ctrl+O", "PasteImage1=Ctrl+V", "PickScreen1=Ctrl+Shift+P"}));
+                                "Open1=Ctrl+O", "PanImage1=Ctrl+Shift+H", "PasteImage1=Ctrl+V",
+                                "PickColour1=Ctrl+Shift+I", "PickScreen1=Ctrl+Shift+P",
+                                "ZoomIn1=Ctrl++", "ZoomOut1=Ctrl+-"}));
   }
 
   // Every menu and every item has a mnemonic, none twice in one menu, and the

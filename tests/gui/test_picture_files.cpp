@@ -216,6 +216,10 @@ QList<Fixture> Fixtures() {
       {".gif", QuartersGif(), {64, 32}, {8, 8}, {56, 24}, 0},
       {".png", Encode(Quarters(), "png"), {64, 32}, {8, 8}, {56, 24}, 0},
       {".emf", Drawing(), {}, {50, 35}, {}, 0},
+      // Today's photo formats, through Qt's image plugins.
+      {".webp", Encode(Quarters(), "webp"), {64, 32}, {8, 8}, {56, 24}, 12},
+      {".tif", Encode(Quarters(), "tiff"), {64, 32}, {8, 8}, {56, 24}, 0},
+      {".tiff", Encode(Quarters(), "tiff"), {64, 32}, {8, 8}, {56, 24}, 0},
   };
 }
 
@@ -532,20 +536,54 @@ class PictureFilesTest : public QObject {
     QVERIFY(boxes.Boxes.empty());
   }
 
-  void otherExtensionsReadNothingAndSayNothing() {
+  // Whatever is no picture of a kind the program reads gives the box a
+  // damaged picture gives, naming the file and saying why.
+  void whatIsNoPictureGivesTheOpenBox_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("made");  // "file", "folder", "zero" (/dev/zero) or "none"
+    QTest::addColumn<QString>("reason");
+    const QString kind = QStringLiteral("does not read this kind of file");
+    const QString special = QStringLiteral("not a regular file");
+    QTest::newRow("text file") << "notes.txt"
+                               << "file" << kind;
+    QTest::newRow("unknown kind") << "photo.heic"
+                                  << "file" << kind;
+    QTest::newRow("no extension") << "picture"
+                                  << "file" << kind;
+    QTest::newRow("picture name, then .txt") << "picture.png.txt"
+                                             << "file" << kind;
+    QTest::newRow("folder") << "holiday"
+                            << "folder" << special;
+    QTest::newRow("folder named like a picture") << "album.png"
+                                                 << "folder" << special;
+    QTest::newRow("device") << "zero"
+                            << "zero" << special;
+    QTest::newRow("missing, unknown kind") << "missing.svg"
+                                           << "none" << QStringLiteral("No such file");
+  }
+  void whatIsNoPictureGivesTheOpenBox() {
+    QFETCH(QString, name);
+    QFETCH(QString, made);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QByteArray png = Encode(Quarters(), "png");
+    const QString path = dir.filePath(name);
+    if (made == QLatin1String("file")) WriteFile(dir, name, Encode(Quarters(), "png"));
+    if (made == QLatin1String("folder")) QVERIFY(QDir(dir.path()).mkdir(name));
+    if (made == QLatin1String("zero")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     BoxRecorder boxes;
     TThreadPickerForm w(FixtureDir("search"));
     PasteStartPicture(w);
     const QImage picture = w.PictureBitmap();
-    for (const char *name : {"picture.tif", "picture", "picture.png.txt", "missing.svg"}) {
-      OpenPictureAndWait(w, name == QByteArray("missing.svg")
-                                ? dir.filePath(QLatin1String(name))
-                                : WriteFile(dir, QLatin1String(name), png));
-      QCOMPARE(w.PictureBitmap(), picture);
-    }
-    QVERIFY(boxes.Boxes.empty());
+
+    OpenPictureAndWait(w, path);
+
+    QCOMPARE(boxes.Boxes.size(), size_t(1));
+    const QString &text = boxes.Boxes[0].Text;
+    QVERIFY2(text.startsWith(QStringLiteral("Cannot open the picture \"%1\"").arg(name)),
+             qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(boxes.Boxes[0].Caption, QStringLiteral("Huefinder"));
+    QCOMPARE(w.PictureBitmap(), picture);
   }
 
   void transparentPixelsAreWhite() {
@@ -1026,9 +1064,15 @@ class PictureFilesTest : public QObject {
     auto *dialog = Find<QFileDialog>(w, "OpenPictureDialog1");
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Image"));
     QCOMPARE(dialog->nameFilters(), huefinder::PictureFileFilters());
-    QCOMPARE(dialog->nameFilters().first(),
-             QStringLiteral("All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png)"));
-    QCOMPARE(dialog->nameFilters().size(), 6);
+    // The specified kinds, then WebP and TIFF, in the first entry too.
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{
+                 QStringLiteral("All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp "
+                                "*.tif *.tiff)"),
+                 QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("JPEG's (*.jpg *.jpeg)"),
+                 QStringLiteral("Metafiles (*.emf)"), QStringLiteral("GIF's (*.gif)"),
+                 QStringLiteral("PNG's (*.png)"), QStringLiteral("WebP pictures (*.webp)"),
+                 QStringLiteral("TIFF pictures (*.tif *.tiff)")}));
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("bmp"));

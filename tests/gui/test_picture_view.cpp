@@ -318,14 +318,14 @@ class PictureViewTest : public QObject {
   void eachToolHintGoesAfterItsFirstUse() {
     BoxRecorder recorder;
     TThreadPickerForm w(FixtureDir("search"));
-    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour"));
-    QCOMPARE(Hint(w, "PanButton"), QStringLiteral("Pan Image"));
-    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In"));
+    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour (Ctrl+Shift+I)"));
+    QCOMPARE(Hint(w, "PanButton"), QStringLiteral("Pan Image (Ctrl+Shift+H)"));
+    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In (Ctrl++)"));
 
     QTest::mouseClick(Button(w, "PanButton"), Qt::LeftButton);
     QCOMPARE(Hint(w, "PanButton"), QString());
-    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour"));
-    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In"));
+    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour (Ctrl+Shift+I)"));
+    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In (Ctrl++)"));
     QTest::mouseClick(Button(w, "PickEyeDropper"), Qt::LeftButton);
     QCOMPARE(Hint(w, "PickEyeDropper"), QString());
     QTest::mouseClick(Button(w, "ZoomInButton"), Qt::LeftButton);

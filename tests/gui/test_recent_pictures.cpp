@@ -127,6 +127,27 @@ class RecentPicturesTest : public QObject {
     QVERIFY(Listed(again).isEmpty());
     QVERIFY(recorder.Boxes.empty());
   }
+
+  // A listed name that is there but no longer a picture (a folder now) gives
+  // the box File > Open gives; the entry stays, since something is there.
+  void aListedNameThatIsNoPictureGivesTheOpenBox() {
+    ClearedSettings cleared;
+    BoxRecorder recorder;
+    QTemporaryDir dir;
+    const QString a = WritePicture(dir, "a.png", Qt::red);
+    const QString b = WritePicture(dir, "b.png", Qt::green);
+    TThreadPickerForm w(FixtureDir("search"));
+    w.OpenPicture(a);
+    w.OpenPicture(b);
+    QVERIFY(QFile::remove(a));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a.png")));
+    Item(w, a)->trigger();
+    QCOMPARE(recorder.Boxes.size(), std::size_t{1});
+    QCOMPARE(recorder.Boxes[0].Text,
+             QStringLiteral("Cannot open the picture \"a.png\": it is not a regular file."));
+    QCOMPARE(Corner(w), QColor(Qt::green));
+    QCOMPARE(Listed(w), (QStringList{b, a}));
+  }
 };
 
 QTEST_MAIN(RecentPicturesTest)

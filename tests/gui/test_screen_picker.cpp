@@ -181,6 +181,44 @@ class ScreenPickerTest : public QObject {
     QTest::keyClick(Overlay(), Qt::Key_Escape);
   }
 
+  // The arrow keys move the pick by a capture pixel (Shift: ten), also to
+  // the device pixels between logical ones, and Enter or Space takes it.
+  void theArrowKeysMoveThePickAndEnterTakesIt_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QPoint>("offset");  // from the pointer's pixel, in capture pixels
+    QTest::newRow("right, Enter") << QList<QKeyCombination>{Qt::Key_Right, Qt::Key_Return}
+                                  << QPoint(1, 0);
+    QTest::newRow("Shift+down, left, Space")
+        << QList<QKeyCombination>{Qt::SHIFT | Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}
+        << QPoint(-1, 10);
+    QList<QKeyCombination> up(7, Qt::SHIFT | Qt::Key_Up);  // 70 rows up: past the top
+    QTest::newRow("up past the top, keypad Enter") << (up << Qt::Key_Enter) << QPoint(0, -70);
+  }
+  void theArrowKeysMoveThePickAndEnterTakesIt() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QPoint, offset);
+    BoxRecorder recorder;
+    TThreadPickerForm w(FixtureDir("search"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *picker = w.findChild<TScreenPicker *>();
+    const DesktopCapture capture = MakeCapture(w.screen());
+    QSignalSpy picked(picker, &TScreenPicker::ColourPicked);
+    picker->PickFrom(capture, SampleSize::Point);
+    QWidget *overlay = Overlay();
+    QVERIFY(overlay);
+    Move(overlay, QPointF(40, 30));
+    for (const QKeyCombination key : keys) {
+      QTest::keyClick(QWidget::keyboardGrabber(), key.key(), key.keyboardModifiers());
+    }
+    QCOMPARE(picked.size(), 1);
+    const qreal ratio = w.screen()->devicePixelRatio();
+    const int x = int(40 * ratio) + offset.x(), y = qMax(0, int(30 * ratio) + offset.y());
+    QCOMPARE(picked.front().front().value<huefinder::ColourValue>(),
+             huefinder::PixelColour(capture.Pixels.pixel(x, y)));
+    QTRY_VERIFY(!Overlay());
+  }
+
   // The loupe beside the pointer shows 11 by 11 capture pixels magnified,
   // the pointer's in the middle.
   void theLoupeMagnifiesThePixelsRoundThePointer() {

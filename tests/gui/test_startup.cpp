@@ -247,6 +247,11 @@ class StartupTest : public QObject {
                                           "PasteImage1:Paste Image",
                                           "PickScreen1:Pick from Screen",
                                           "Navigator1:Navigator",
+                                          "N11:",
+                                          "PickColour1:Pick Colour",
+                                          "PanImage1:Pan Image",
+                                          "ZoomIn1:Zoom In",
+                                          "ZoomOut1:Zoom Out",
                                           "N2:",
                                           "Range1Item:Choose Floss Range",
                                           "FlossRanges1:Floss Ranges\u2026",
@@ -276,13 +281,19 @@ class StartupTest : public QObject {
     QTest::newRow("Help1") << "Help1"
                            << "Help" << QStringList{"Help2:Help", "N3:", "About1:About"};
     QTest::newRow("PopupMenu1") << "PopupMenu1"
-                                << "" << QStringList{"Copy2:Copy",
-                                                     "PasteImage2:Paste Image",
-                                                     "N4:",
-                                                     "Open2:Open",
-                                                     "Navigator1:Navigator",
-                                                     "N5:",
-                                                     "SampleSize1Item:Sample Size"};
+                                << ""
+                                << QStringList{"Copy2:Copy",
+                                               "PasteImage2:Paste Image",
+                                               "N4:",
+                                               "Open2:Open",
+                                               "Navigator1:Navigator",
+                                               "N12:",
+                                               "PickColour1:Pick Colour",
+                                               "PanImage1:Pan Image",
+                                               "ZoomIn1:Zoom In",
+                                               "ZoomOut1:Zoom Out",
+                                               "N5:",
+                                               "SampleSize1Item:Sample Size"};
     QTest::newRow("SampleSize1") << "SampleSize1"
                                  << "Sample Size"
                                  << QStringList{"SamplePoint:Point", "Sample3x3:3 by 3 Average",
@@ -323,9 +334,9 @@ class StartupTest : public QObject {
     QCOMPARE(Hint(w, "Edit2"), QStringLiteral("Type in number of  thread to search for."));
     QCOMPARE(Hint(w, "Label19"), QStringLiteral("Number of combinations making this colour."));
     QCOMPARE(Hint(w, "PasteButton"), QStringLiteral("Paste Image"));
-    QCOMPARE(Hint(w, "PanButton"), QStringLiteral("Pan Image"));
-    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour"));
-    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In"));
+    QCOMPARE(Hint(w, "PanButton"), QStringLiteral("Pan Image (Ctrl+Shift+H)"));
+    QCOMPARE(Hint(w, "PickEyeDropper"), QStringLiteral("Pick Colour (Ctrl+Shift+I)"));
+    QCOMPARE(Hint(w, "ZoomInButton"), QStringLiteral("Zoom In (Ctrl++)"));
     QCOMPARE(Hint(w, "ZoomOutButton"), QString());
     QCOMPARE(Hint(w, "Shape1"), QString());
     QCOMPARE(Hint(w, "Shape3"), QString());

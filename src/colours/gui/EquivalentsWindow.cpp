@@ -1,9 +1,12 @@
 #include "colours/gui/EquivalentsWindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -34,26 +37,37 @@ TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::To
 
   EquivalentsList = new QTreeWidget(this);
   EquivalentsList->setObjectName(QStringLiteral("EquivalentsList"));
+  EquivalentsList->setAccessibleName(tr("Nearest thread of every range"));
   EquivalentsList->setRootIsDecorated(false);
   EquivalentsList->setUniformRowHeights(true);
   EquivalentsList->setAllColumnsShowFocus(true);
   EquivalentsList->setIconSize(QSize(ListSwatchSize, ListSwatchSize));
   EquivalentsList->setToolTip(QStringLiteral("Double-click a line to switch to that range"));
   layout->addWidget(EquivalentsList, 1);
-  // A double click only: some styles activate an item with a single click.
+  // A double click, or Enter on the line (some styles activate an item with
+  // a single click, so activation is not taken).
   connect(EquivalentsList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
     const int range = EquivalentsList->indexOfTopLevelItem(item);
     if (range >= 0) emit RangeChosen(range);
   });
+  EquivalentsList->installEventFilter(this);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->setObjectName(QStringLiteral("EquivalentsButtons"));
+  buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("EquivalentsClose"));
   QPushButton *copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("EquivalentsCopy"));
   copy->setToolTip(QStringLiteral("Put the table on the clipboard, as tab-separated text"));
   connect(copy, &QPushButton::clicked, this, &TEquivalentsWindow::CopyClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
   layout->addWidget(buttons);
+  // Esc closes it, as it closes a dialog.
+  auto *close = new QAction(this);
+  close->setObjectName(QStringLiteral("EquivalentsCloseKey"));
+  close->setShortcut(QKeySequence(Qt::Key_Escape));
+  close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
   resize(560, 240);
 }
 
@@ -134,6 +148,18 @@ QString TEquivalentsWindow::TableText() const {
     text += fields.join(tab) + QLatin1Char('\n');
   }
   return text;
+}
+
+bool TEquivalentsWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == EquivalentsList && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const int range = EquivalentsList->currentIndex().row();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && range >= 0) {
+      emit RangeChosen(range);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TEquivalentsWindow::CopyClick() const { QGuiApplication::clipboard()->setText(TableText()); }

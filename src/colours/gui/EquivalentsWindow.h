@@ -45,11 +45,14 @@ class TEquivalentsWindow : public QWidget {
   QString TableText() const;
 
  signals:
-  // A line was double-clicked: the index of its range.
+  // A line was double-clicked, or Enter pressed on it: the index of its range.
   void RangeChosen(int range);
 
  public slots:
   void CopyClick() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   ColourValue colour_ = 0;

@@ -23,6 +23,7 @@
 #include "colours/gui/ThreadColoursParts.h"
 #include "entry/Entry.h"
 #include "match/ColourDifference.h"
+#include "qt/Accessible.h"
 #include "qt/Convert.h"
 #include "qt/MessageBox.h"
 #include "qt/ThreadListFilter.h"
@@ -96,6 +97,8 @@ void TThreadColoursDialog::ShowLine(QTreeWidgetItem *item) {
     item->setText(YoursColumn, QString());
     item->setText(DeltaEColumn, QString());
     item->setToolTip(SwatchColumn, QStringLiteral("The listed colour; no colour of yours"));
+    item->setData(SwatchColumn, Qt::AccessibleTextRole,
+                  tr("Listed colour %1; none of yours").arg(SpokenColour(ListedColour(listed))));
     return;
   }
   const double deltaE =
@@ -108,6 +111,9 @@ void TThreadColoursDialog::ShowLine(QTreeWidgetItem *item) {
     hint += tr(", from your reading %1 (D50)").arg(LabText(*entry->Reading));
   item->setToolTip(SwatchColumn, hint);
   item->setToolTip(YoursColumn, hint);
+  item->setData(SwatchColumn, Qt::AccessibleTextRole,
+                tr("Listed colour %1; yours %2")
+                    .arg(SpokenColour(ListedColour(listed)), SpokenColour(*yours)));
 }
 
 void TThreadColoursDialog::ShowAllLines() {

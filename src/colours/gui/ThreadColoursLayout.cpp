@@ -106,6 +106,7 @@ void TThreadColoursDialog::BuildSources(QVBoxLayout *layout,
                                         const QString &notice) {
   auto *sources = new QTextBrowser(this);
   sources->setObjectName(QStringLiteral("RangeSources"));
+  sources->setAccessibleName(tr("Where the colours come from"));
   sources->setHtml(SourcesHtml(listTitle_, source));
   sources->setMaximumHeight(sources->fontMetrics().lineSpacing() * 6);
   sources->setFocusPolicy(Qt::ClickFocus);
@@ -134,6 +135,7 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
   ColoursFilter = new QLineEdit(this);
   ColoursFilter->setObjectName(QStringLiteral("ColoursFilter"));
   ColoursFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  ColoursFilter->setAccessibleName(tr("Show only the threads"));
   ColoursFilter->setClearButtonEnabled(true);
   ColoursFilter->installEventFilter(this);
   OnlyYoursCheck = new QCheckBox(tr("Only threads with your colours"), this);
@@ -146,6 +148,7 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
 
   ColoursList = new QTreeWidget(this);
   ColoursList->setObjectName(QStringLiteral("ColoursList"));
+  ColoursList->setAccessibleName(tr("Threads of %1 and their colours").arg(listTitle_));
   ColoursList->setRootIsDecorated(false);
   ColoursList->setUniformRowHeights(true);
   ColoursList->setAllColumnsShowFocus(true);
@@ -169,6 +172,7 @@ void TThreadColoursDialog::BuildColourWays(QVBoxLayout *layout) {
   ColourEdit = new QLineEdit(this);
   ColourEdit->setObjectName(QStringLiteral("ColourEdit"));
   ColourEdit->setPlaceholderText(QStringLiteral("R,G,B or #RRGGBB"));
+  ColourEdit->setAccessibleName(tr("Colour of the chosen thread"));
   ColourEdit->setToolTip(
       QStringLiteral("Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 "
                      "(red first), then press Enter"));
@@ -206,6 +210,8 @@ void TThreadColoursDialog::BuildButtons(QVBoxLayout *layout) {
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("ColoursButtons"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ColoursOk"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("ColoursCancel"));
   for (const auto &[name, caption, handler] :
        {std::tuple{"ImportButton", QStringLiteral("Import\u2026"),
                    &TThreadColoursDialog::ImportClick},

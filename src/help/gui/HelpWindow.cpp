@@ -177,6 +177,7 @@ THelpWindow::THelpWindow(QWidget *owner) : QMainWindow(owner, Qt::Window) {
   resize(760, 620);
 
   browser_ = new THelpBrowser(this);
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setFrameShape(QFrame::NoFrame);
   browser_->document()->setDocumentMargin(14);
   setCentralWidget(browser_);

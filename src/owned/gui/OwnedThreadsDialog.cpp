@@ -77,12 +77,14 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   OwnedFilter = new QLineEdit(this);
   OwnedFilter->setObjectName(QStringLiteral("OwnedFilter"));
   OwnedFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  OwnedFilter->setAccessibleName(tr("Show only the threads"));
   OwnedFilter->setClearButtonEnabled(true);
   OwnedFilter->installEventFilter(this);
   layout->addWidget(OwnedFilter);
 
   OwnedList = new QTreeWidget(this);
   OwnedList->setObjectName(QStringLiteral("OwnedList"));
+  OwnedList->setAccessibleName(tr("Threads of %1").arg(listTitle));
   OwnedList->setRootIsDecorated(false);
   OwnedList->setUniformRowHeights(true);
   OwnedList->setAllColumnsShowFocus(true);
@@ -101,6 +103,10 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
     item->setCheckState(OwnColumn, i < owned.size() && owned[i] ? Qt::Checked : Qt::Unchecked);
     item->setToolTip(OwnColumn, QStringLiteral("I own this"));
+    // The tick box's cell has no text: a screen reader hears whose it is.
+    item->setData(
+        OwnColumn, Qt::AccessibleTextRole,
+        tr("I own %1 %2").arg(QStringFromCp1252(thread.Number), QStringFromCp1252(thread.Name)));
     item->setIcon(NumberColumn, FramedSwatch(ToQColor(thread.Colour), ratio));
     item->setText(NumberColumn, QStringFromCp1252(thread.Number));
     item->setText(NameColumn, QStringFromCp1252(thread.Name));
@@ -118,6 +124,8 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("OwnedButtons"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OwnedOk"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OwnedCancel"));
   const auto addButton = [&](const char *name, const QString &caption, auto handler) {
     QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromLatin1(name));

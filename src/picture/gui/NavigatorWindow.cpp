@@ -9,19 +9,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
 
 #include "picture/Overview.h"
 #include "picture/gui/PicturePanel.h"
 #include "picture/gui/PictureView.h"
+#include "qt/ScreenFit.h"
 
 namespace huefinder {
 namespace {
 
 constexpr int PlaceSettleMs = 400;
-constexpr int GapBesideWindow = 8;
 
 ViewPlace PlaceOf(const TPicturePanel &panel) {
   return {panel.ZoomFactor(), panel.PanX(), panel.PanY()};
@@ -51,6 +50,9 @@ TNavigatorWindow::TNavigatorWindow(TPicturePanel *panel, QWidget *window)
     : QWidget(window, Qt::Tool), panel_(panel), window_(window), placeTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("NavigatorWindow"));
   setWindowTitle(QStringLiteral("Navigator"));
+  setAccessibleDescription(
+      tr("The whole picture; a red rectangle marks the part shown. Click or drag there, or press "
+         "the arrow keys, to move it."));
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(80, 60);
   resize(240, 200);
@@ -258,19 +260,9 @@ void TNavigatorWindow::closeEvent(QCloseEvent *event) {
 }
 
 void TNavigatorWindow::PlaceBesideWindow() {
-  // Right of the main window, or left of it, or over its right edge: on its screen.
-  const QRect main = window_->frameGeometry();
-  const QScreen *screen = window_->screen();
-  const QRect room =
-      screen ? screen->availableGeometry() : QRect(main.topLeft(), QSize(1 << 20, 1 << 20));
-  const QSize frame = frameGeometry().size();
-  QPoint at(main.right() + 1 + GapBesideWindow, main.top());
-  if (at.x() + frame.width() > room.right() + 1) {
-    at.setX(main.left() - GapBesideWindow - frame.width());
-    if (at.x() < room.left()) at.setX(room.right() + 1 - frame.width());
-  }
-  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
-  move(at);
+  // Right of the main window, or left of it, or over its right edge: on its
+  // screen, clear of the other tool windows where there is room.
+  PlaceBesideOwner(this, window_);
 }
 
 bool TNavigatorWindow::eventFilter(QObject *watched, QEvent *event) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,7 +37,37 @@ class TOpenPictureDialog : public QFileDialog {
     QFileDialog::accept();
   }
 
+  // The name field's completer hides its list when nothing matches while a
+  // folder is still being read, and shows it again once that folder is read.
+  // A name typed and taken with Enter makes the dialog read the name's folder
+  // as it closes, so the list came back over the main window after the
+  // dialog had gone, a popup of its own that took the next click. It goes
+  // with the dialog, and stays away while the dialog is closed.
+  void done(int result) override {
+    QFileDialog::done(result);
+    if (QWidget *list = CompletionList()) list->hide();
+  }
+
+ protected:
+  void showEvent(QShowEvent *event) override {
+    QFileDialog::showEvent(event);
+    if (QWidget *list = CompletionList()) list->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show && watched == CompletionList() && !isVisible()) {
+      static_cast<QWidget *>(watched)->hide();
+      return true;
+    }
+    return QFileDialog::eventFilter(watched, event);
+  }
+
  private:
+  QWidget *CompletionList() const {
+    const auto *name = findChild<QLineEdit *>(NameField);
+    return name && name->completer() ? name->completer()->popup() : nullptr;
+  }
+
   bool EnterTypedFolder() {
     auto *name = findChild<QLineEdit *>(NameField);
     if (!name) return false;
@@ -87,13 +120,18 @@ void SizeForColumns(QFileDialog *dialog) {
 }  // namespace
 
 QStringList PictureFileFilters() {
+  // Today's photo formats come after the classic ones, in the first entry too.
   return {
-      QStringLiteral("All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png)"),
+      QCoreApplication::translate("PictureDialog",
+                                  "All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png "
+                                  "*.webp *.tif *.tiff)"),
       QStringLiteral("Bitmaps (*.bmp)"),
       QStringLiteral("JPEG's (*.jpg *.jpeg)"),
       QStringLiteral("Metafiles (*.emf)"),
       QStringLiteral("GIF's (*.gif)"),
       QStringLiteral("PNG's (*.png)"),
+      QCoreApplication::translate("PictureDialog", "WebP pictures (*.webp)"),
+      QCoreApplication::translate("PictureDialog", "TIFF pictures (*.tif *.tiff)"),
   };
 }
 

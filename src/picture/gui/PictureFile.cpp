@@ -5,6 +5,7 @@
 #include <new>
 
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -96,6 +97,10 @@ QByteArray ReaderFormat(PictureKind kind) {
       return "gif";
     case PictureKind::Png:
       return "png";
+    case PictureKind::Webp:
+      return "webp";
+    case PictureKind::Tiff:
+      return "tiff";
     default:
       return {};
   }
@@ -119,6 +124,21 @@ bool GammaTaggedSrgbFile(QFile &file) {
   const QByteArray head = file.peek(std::min(file.size(), PngHeadLimit));
   return GammaTaggedSrgb(
       ReadPngColourTags(std::string_view(head.constData(), static_cast<std::size_t>(head.size()))));
+}
+
+// A file of no kind the program reads. What keeps any reading from it (no
+// such file, a folder, a device) is said first, as for a picture.
+OpenedPicture NotAPicture(const QString &path) {
+  QFile file;
+  QString why = OpenRegular(path, file);
+  if (why.isEmpty()) {
+    why = QCoreApplication::translate("PictureFile",
+                                      "Huefinder does not read this kind of file; it opens BMP, "
+                                      "JPEG, GIF, PNG, EMF, WebP and TIFF pictures");
+  }
+  OpenedPicture refused = Failed(path, why);
+  refused.Result = OpenedPicture::NotAPicture;
+  return refused;
 }
 
 OpenedPicture ReadRaster(const QString &path, PictureKind kind,
@@ -194,7 +214,7 @@ void HoldReadersToPictureLimit() {
 OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
                               const std::atomic<bool> *cancelled) {
   const PictureKind kind = PictureKindOf(FileNameBytes(path).toStdString());
-  if (kind == PictureKind::None) return {};
+  if (kind == PictureKind::None) return NotAPicture(path);
   try {
     if (kind == PictureKind::Metafile) {
       // The helper holds the picture to the limit: only it knows its size.

@@ -13,7 +13,8 @@ namespace huefinder {
 struct OpenedPicture {
   enum Outcome {
     Opened,       // Picture holds the working picture
-    NotAPicture,  // the extension is none of the accepted ones: nothing was read
+    NotAPicture,  // the extension is none of the accepted ones: nothing was decoded;
+                  // Error says so, naming the file
     Failed,       // Error says why, naming the file
     Cancelled,    // stopped on request: nothing changes
   };
@@ -22,9 +23,9 @@ struct OpenedPicture {
   QString Error;
 };
 
-// Reads BMP, JPEG, GIF and PNG files through Qt's readers (upright by their
-// EXIF orientation, converted to sRGB from a profile or a gamma other than
-// sRGB's, over white) and metafiles through the metafile helper at the given
+// Reads BMP, JPEG, GIF, PNG, WebP and TIFF files through Qt's readers
+// (upright by their EXIF orientation, converted to sRGB from a profile or a
+// gamma other than sRGB's, over white) and metafiles through the metafile helper at the given
 // screen resolution. A picture whose header gives a size that would not fit
 // in the memory limit is refused before it is decoded. Safe to run off the
 // window's thread; once cancelled is set, the reading stops soon after.

@@ -49,6 +49,7 @@ void TPicturePanel::PrepareCursors() {
   RegisterCursor(GrabCursorId, MakeGrabCursor(window_->devicePixelRatioF()));
   controls_.Image1->setCursor(CursorById(DropperCursorId));
   controls_.PickEyeDropper->setChecked(true);
+  if (controls_.PickColour1) controls_.PickColour1->setChecked(true);
 }
 
 void TPicturePanel::Start() {
@@ -57,6 +58,7 @@ void TPicturePanel::Start() {
   drag_ = PanDrag();
   zoomFactor_ = 1;
   viewReady_ = true;
+  SpeakView();
 }
 
 void TPicturePanel::Clear() {
@@ -80,13 +82,20 @@ void TPicturePanel::OpenPicture(const QString &path) {
 bool TPicturePanel::Loading() const { return loader_->Loading(); }
 
 void TPicturePanel::TakeOpened(const QString &path, const OpenedPicture &opened) {
-  if (opened.Result == OpenedPicture::Failed) {
-    ShowMessageBox(window_, MessageSeverity::Error, opened.Error);
-    return;
+  switch (opened.Result) {
+    case OpenedPicture::Cancelled:
+      return;
+    case OpenedPicture::NotAPicture:
+    case OpenedPicture::Failed:
+      // From the dialog, a drop, Open Recent or the command line: one box.
+      ShowMessageBox(window_, MessageSeverity::Error, opened.Error);
+      return;
+    case OpenedPicture::Opened:
+      SetPicture(opened.Picture);
+      Redraw();
+      emit PictureOpened(path);
+      return;
   }
-  if (opened.Result == OpenedPicture::Opened) SetPicture(opened.Picture);
-  Redraw();
-  if (opened.Result == OpenedPicture::Opened) emit PictureOpened(path);
 }
 
 void TPicturePanel::Paste() {
@@ -118,6 +127,8 @@ void TPicturePanel::ChoosePickTool() {
   controls_.Image1->setCursor(CursorById(DropperCursorId));
   EndHint(controls_.PickEyeDropper);
   controls_.PickEyeDropper->setChecked(true);
+  if (controls_.PickColour1) controls_.PickColour1->setChecked(true);
+  SpeakView();
 }
 
 void TPicturePanel::ChoosePanTool() {
@@ -125,6 +136,8 @@ void TPicturePanel::ChoosePanTool() {
   controls_.Image1->setCursor(CursorById(GrabCursorId));
   EndHint(controls_.PanButton);
   controls_.PanButton->setChecked(true);
+  if (controls_.PanImage1) controls_.PanImage1->setChecked(true);
+  SpeakView();
 }
 
 void TPicturePanel::ZoomIn() {
@@ -151,6 +164,16 @@ void TPicturePanel::WheelNotchUp() {
 
 void TPicturePanel::ShowZoomText() const {
   controls_.Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+  SpeakView();
+}
+
+// A screen reader hears the view's zoom in its name, and what a click there
+// does in its description.
+void TPicturePanel::SpeakView() const {
+  controls_.Image1->setAccessibleName(tr("Picture, zoom %1%").arg(zoomFactor_ * 100));
+  controls_.Image1->setAccessibleDescription(
+      toolMode_ == PanTool ? tr("Drag to move the picture")
+                           : tr("Click to take the colour under the pointer"));
 }
 
 // ---- the view and the mouse ----

@@ -37,6 +37,12 @@ struct PictureControls {
   QLabel *Label26 = nullptr;  // the zoom caption
   TViewImage *Image1 = nullptr;
   QFileDialog *OpenPictureDialog1 = nullptr;
+  // The tools and the zoom as menu items, in Edit and the view's popup menu,
+  // with their keys.
+  QAction *PickColour1 = nullptr;
+  QAction *PanImage1 = nullptr;
+  QAction *ZoomIn1 = nullptr;
+  QAction *ZoomOut1 = nullptr;
   // The Sample Size items of the view's popup menu.
   QAction *SamplePoint = nullptr;
   QAction *Sample3x3 = nullptr;
@@ -112,6 +118,7 @@ class TPicturePanel : public QObject {
   ViewPlace CurrentViewPlace() const { return {zoomFactor_, panX_, panY_}; }
   void TakeOpened(const QString &path, const huefinder::OpenedPicture &opened);
   void ShowZoomText() const;
+  void SpeakView() const;
 
   PictureControls controls_;
   QWidget *window_;

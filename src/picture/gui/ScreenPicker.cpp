@@ -29,6 +29,9 @@ constexpr int CaptureDelayMs = 200;
 const QString PickCaption = QStringLiteral("Pick from Screen");
 
 using PickDone = std::function<void(std::optional<ColourValue>)>;
+class TScreenPickOverlay;
+// Hands a key to the overlay of the screen the pointer is on.
+using PickKey = std::function<void(QKeyEvent *)>;
 
 QString ComponentsText(ColourValue colour) {
   const int red = colour & 255, green = (colour >> 8) & 255, blue = (colour >> 16) & 255;
@@ -42,13 +45,14 @@ QString ComponentsText(ColourValue colour) {
 class TScreenPickOverlay : public QWidget {
  public:
   TScreenPickOverlay(std::shared_ptr<const DesktopCapture> capture, std::size_t screen,
-                     SampleSize size, PickDone done)
+                     SampleSize size, PickDone done, PickKey key)
       : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                              Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint),
         capture_(std::move(capture)),
         area_(capture_->Screens[screen].Area),
         size_(size),
-        done_(std::move(done)) {
+        done_(std::move(done)),
+        key_(std::move(key)) {
     setObjectName(QStringLiteral("ScreenPickOverlay"));
     setWindowTitle(PickCaption);
     setMouseTracking(true);
@@ -68,7 +72,13 @@ class TScreenPickOverlay : public QWidget {
     if (onScreen_) DrawLoupe(painter);
   }
 
-  void mouseMoveEvent(QMouseEvent *event) override { Follow(event->position()); }
+  // The pointer moved; not when it was the keys that moved it, since the
+  // pixel they chose may lie between logical pixels.
+  void mouseMoveEvent(QMouseEvent *event) override {
+    if (keyed_ && event->position().toPoint() == warpedTo_) return;
+    keyed_ = false;
+    Follow(event->position());
+  }
 
   void mousePressEvent(QMouseEvent *event) override {
     if (event->button() == Qt::RightButton) {
@@ -81,14 +91,64 @@ class TScreenPickOverlay : public QWidget {
     if (!at.Outside) done_(SampledColour(PixelsOf(capture_->Pixels), at.X, at.Y, size_));
   }
 
+  // Only the first overlay has the keyboard; each key goes on to the
+  // overlay of the screen the pointer is on.
   void keyPressEvent(QKeyEvent *event) override {
     if (event->key() == Qt::Key_Escape) {
       done_(std::nullopt);
       return;
     }
-    QWidget::keyPressEvent(event);
+    key_(event);
   }
 
+ public:
+  // The arrow keys move the pick a capture pixel (with Shift ten), and the
+  // pointer with it; Enter or Space takes the colour there.
+  void Key(QKeyEvent *event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? PickKeyLongStep : 1;
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+      case Qt::Key_Left:
+        dx = -step;
+        break;
+      case Qt::Key_Right:
+        dx = step;
+        break;
+      case Qt::Key_Up:
+        dy = -step;
+        break;
+      case Qt::Key_Down:
+        dy = step;
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        if (onScreen_) done_(sample_);
+        return;
+      default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QRect before = LoupeRect();
+    const bool wasShown = onScreen_;
+    pixel_ =
+        StepCapturePixel(area_, capture_->Desktop, onScreen_ ? pixel_ : PicturePoint{}, dx, dy);
+    onScreen_ = !pixel_.Outside;
+    if (!onScreen_) return;
+    sample_ = SampledColour(PixelsOf(capture_->Pixels), pixel_.X, pixel_.Y, size_);
+    const LogicalPoint at = PointerAtCapturePixel(area_, capture_->Desktop, pixel_);
+    pointer_ = QPoint(at.X, at.Y);
+    warpedTo_ = pointer_;
+    keyed_ = true;
+    QCursor::setPos(screen(), mapToGlobal(pointer_));
+    if (wasShown) update(before.adjusted(-1, -1, 1, 1));
+    update(LoupeRect().adjusted(-1, -1, 1, 1));
+  }
+
+  // Whether the pointer is over this overlay's screen.
+  bool HasPointer() const { return geometry().contains(QCursor::pos()); }
+
+ protected:
   // The loupe from the start, where the pointer already is.
   void showEvent(QShowEvent *event) override {
     QWidget::showEvent(event);
@@ -166,7 +226,11 @@ class TScreenPickOverlay : public QWidget {
   ScreenArea area_;
   SampleSize size_;
   PickDone done_;
+  PickKey key_;
   QPoint pointer_;
+  // The keys moved the pick, and the pointer to this logical pixel.
+  bool keyed_ = false;
+  QPoint warpedTo_;
   PicturePoint pixel_;
   bool onScreen_ = false;
   ColourValue sample_ = 0;
@@ -278,7 +342,8 @@ void TScreenPicker::PickFrom(const DesktopCapture &capture, SampleSize size) {
   auto shared = std::make_shared<const DesktopCapture>(capture);
   for (std::size_t i = 0; i < shared->Screens.size(); ++i) {
     auto *overlay = new TScreenPickOverlay(
-        shared, i, size, [this](std::optional<ColourValue> colour) { Finish(colour); });
+        shared, i, size, [this](std::optional<ColourValue> colour) { Finish(colour); },
+        [this](QKeyEvent *event) { RouteKey(event); });
     overlays_.append(overlay);
     overlay->show();
   }
@@ -288,6 +353,21 @@ void TScreenPicker::PickFrom(const DesktopCapture &capture, SampleSize size) {
   first->activateWindow();
   first->setFocus();
   first->grabKeyboard();
+}
+
+void TScreenPicker::RouteKey(QKeyEvent *event) {
+  // The screen the pointer is on, else the first.
+  TScreenPickOverlay *target = nullptr;
+  for (const QPointer<QWidget> &overlay : overlays_) {
+    auto *pick = static_cast<TScreenPickOverlay *>(overlay.data());
+    if (!pick) continue;
+    if (!target) target = pick;
+    if (pick->HasPointer()) {
+      target = pick;
+      break;
+    }
+  }
+  if (target) target->Key(event);
 }
 
 void TScreenPicker::Finish(std::optional<ColourValue> colour) {

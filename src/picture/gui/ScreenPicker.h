@@ -2,8 +2,9 @@
 // screens are captured once, into one picture of the virtual desktop, and a
 // frameless window over each screen shows that capture with the eyedropper
 // and a loupe; a left click takes the colour, averaged as the view's
-// eyedropper averages, and Escape or a right click cancels. On Wayland the
-// desktop portal's colour picker does the work.
+// eyedropper averages, and Escape or a right click cancels. The arrow keys
+// move the pick a pixel (Shift: ten) and Enter or Space takes it. On Wayland
+// the desktop portal's colour picker does the work.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,7 @@
 #include "picture/Eyedropper.h"
 #include "picture/ScreenPick.h"
 
+class QKeyEvent;
 class QScreen;
 class QWidget;
 
@@ -74,6 +76,8 @@ class TScreenPicker : public QObject {
 
  private:
   void Finish(std::optional<ColourValue> colour);
+  // A key pressed during the pick, for the screen the pointer is on.
+  void RouteKey(QKeyEvent *event);
 
   QWidget *window_;
   ScreenPickSupport support_;
