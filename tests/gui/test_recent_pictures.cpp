@@ -137,11 +137,12 @@ class RecentPicturesTest : public QObject {
     const QString a = WritePicture(dir, "a.png", Qt::red);
     const QString b = WritePicture(dir, "b.png", Qt::green);
     TThreadPickerForm w(FixtureDir("search"));
-    w.OpenPicture(a);
-    w.OpenPicture(b);
+    OpenPictureAndWait(w, a);
+    OpenPictureAndWait(w, b);
     QVERIFY(QFile::remove(a));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a.png")));
     Item(w, a)->trigger();
+    WaitForPicture(w);
     QCOMPARE(recorder.Boxes.size(), std::size_t{1});
     QCOMPARE(recorder.Boxes[0].Text,
              QStringLiteral("Cannot open the picture \"a.png\": it is not a regular file."));
