@@ -20,6 +20,9 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # the window
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
+  # the window's translations: Qt Linguist's tools (lupdate, lrelease, their
+  # CMake functions) and Qt's own translations of its dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # help files, EMF pictures
   libchm-dev libemf2svg-dev librsvg2-dev
   # the help file's compiler (chmcmd)

@@ -37,6 +37,10 @@ class UserColours;
 struct EquivalentsQuery;
 struct ThreadPickerControls;
 
+// The program directory found from the executable's directory: that
+// directory when it holds the ranges (the build tree), else ../share/huefinder.
+QString DefaultProgramDir();
+
 class TThreadPickerForm : public QMainWindow {
   Q_OBJECT
  public:

@@ -12,6 +12,7 @@
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
 #include "app/ThreadPicker.h"
+#include "app/Translations.h"
 
 namespace {
 
@@ -126,8 +127,12 @@ int main(int argc, char *argv[]) {
   QApplication::setDesktopFileName(QString::fromLatin1(huefinder::DesktopId));
   QApplication::setWindowIcon(huefinder::ProgramIcon());
 
+  // In the user's language from the first text on; Qt's dialogs too.
+  const QString programDir = huefinder::DefaultProgramDir();
+  huefinder::InstallUserTranslation(programDir);
+
   try {
-    huefinder::TThreadPickerForm form;
+    huefinder::TThreadPickerForm form(programDir);
     form.show();
     // Once the window is up, as File > Open would.
     if (!line.Picture.isEmpty()) {
