@@ -6,6 +6,7 @@
 // modes, in its menus, and in every window and dialog its menus open.
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -170,8 +171,14 @@ void CheckMnemonics(const QString &where, const QList<QAction *> &actions, QStri
 void CheckMenu(const QMenu *menu, int left, int windowWidth, QStringList &misfits) {
   const QString where = PathOf(menu);
   const int width = menu->sizeHint().width();
-  if (left + width > windowWidth)
-    misfits << Misfit(where, menu->title(), left + width, windowWidth, "wide with its place");
+  if (left + width > windowWidth) {
+    misfits << QStringLiteral("%1 \"%2\", %3 px wide, reaches %4 px from the window's left; "
+                              "the window is %5 px")
+                   .arg(where, menu->title())
+                   .arg(width)
+                   .arg(left + width)
+                   .arg(windowWidth);
+  }
   CheckMnemonics(where, menu->actions(), misfits);
   for (const QAction *action : menu->actions()) {
     if (const QMenu *submenu = action->menu())
