@@ -22,6 +22,9 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
   # WebP and TIFF photos, read through Qt's image plugins
   qt6-image-formats-plugins
+  # the window's translations: Qt Linguist's tools (lupdate, lrelease, their
+  # CMake functions) and Qt's own translations of its dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # help files, EMF pictures
   libchm-dev libemf2svg-dev librsvg2-dev
   # the help file's compiler (chmcmd)

@@ -53,12 +53,6 @@ const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Th
 // The range of a menu item that cannot be loaded: declared after start.
 constexpr int NotLoadedRange = -2;
 
-// Beside the executable in the build tree, the data directory once installed.
-QString DefaultProgramDir() {
-  const QByteArray exeDir = QFile::encodeName(QCoreApplication::applicationDirPath());
-  return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
-}
-
 void ShowAll(std::initializer_list<QWidget *> controls) {
   for (QWidget *control : controls) control->show();
 }
@@ -68,6 +62,11 @@ void HideAll(std::initializer_list<QWidget *> controls) {
 }
 
 }  // namespace
+
+QString DefaultProgramDir() {
+  const QByteArray exeDir = QFile::encodeName(QCoreApplication::applicationDirPath());
+  return QFile::decodeName(QByteArray::fromStdString(ProgramDirectoryFor(exeDir.toStdString())));
+}
 
 TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<ThreadPickerControls>()) {

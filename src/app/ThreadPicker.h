@@ -39,6 +39,10 @@ struct EquivalentsQuery;
 struct ThreadPickerControls;
 struct TransferFolder;
 
+// The program directory found from the executable's directory: that
+// directory when it holds the ranges (the build tree), else ../share/huefinder.
+QString DefaultProgramDir();
+
 class TThreadPickerForm : public QMainWindow {
   Q_OBJECT
  public:

@@ -70,27 +70,26 @@ void TThreadPickerForm::BuildMenus() {
   QMenuBar *bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
 
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  QMenu *file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  connect(AddItem(file, "Open1", QStringLiteral("&Open"), 3), &QAction::triggered, this,
+  connect(AddItem(file, "Open1", tr("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
-  ui_->Tools.OpenRecent1 =
-      AddMenu(file, "OpenRecent1", "OpenRecent1Item", QStringLiteral("Open &Recent"));
+  ui_->Tools.OpenRecent1 = AddMenu(file, "OpenRecent1", "OpenRecent1Item", tr("Open &Recent"));
   connect(AddItem(file, "ExportPalette1", tr("Export &Palette\u2026"), -1), &QAction::triggered,
           this, &TThreadPickerForm::ExportPalette1Click);
   AddSeparator(file, "N1");
-  connect(AddItem(file, "Exit1", QStringLiteral("E&xit"), 0), &QAction::triggered, this,
+  connect(AddItem(file, "Exit1", tr("E&xit"), 0), &QAction::triggered, this,
           &TThreadPickerForm::Exit1Click);
 
   BuildEditMenu(bar);
 
-  QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu *help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  QAction *help2 = AddItem(help, "Help2", QStringLiteral("&Help"), 4);
+  QAction *help2 = AddItem(help, "Help2", tr("&Help"), 4);
   help2->setShortcut(QKeySequence::HelpContents);
   connect(help2, &QAction::triggered, this, &TThreadPickerForm::Help2Click);
   AddSeparator(help, "N3");
-  connect(AddItem(help, "About1", QStringLiteral("&About"), 5), &QAction::triggered, this,
+  connect(AddItem(help, "About1", tr("&About"), 5), &QAction::triggered, this,
           &TThreadPickerForm::About1Click);
 
   BuildPopupMenus();
@@ -99,18 +98,18 @@ void TThreadPickerForm::BuildMenus() {
 
 void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   ThreadPickerControls &c = *ui_;
-  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu *edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
-  connect(AddItem(edit, "Copy1", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
+  connect(AddItem(edit, "Copy1", tr("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy1Click);
-  connect(AddItem(edit, "PasteImage1", QStringLiteral("&Paste Image"), 2), &QAction::triggered,
-          this, &TThreadPickerForm::PasteImage1Click);
-  c.Tools.PickScreen1 = AddItem(edit, "PickScreen1", QStringLiteral("Pick from &Screen"), -1);
-  c.Tools.Navigator1 = AddItem(edit, "Navigator1", QStringLiteral("&Navigator"), -1);
+  connect(AddItem(edit, "PasteImage1", tr("&Paste Image"), 2), &QAction::triggered, this,
+          &TThreadPickerForm::PasteImage1Click);
+  c.Tools.PickScreen1 = AddItem(edit, "PickScreen1", tr("Pick from &Screen"), -1);
+  c.Tools.Navigator1 = AddItem(edit, "Navigator1", tr("&Navigator"), -1);
   BuildPictureToolItems(edit);
   AddSeparator(edit, "N2");
 
-  c.Range1 = AddMenu(edit, "Range1", "Range1Item", QStringLiteral("Choose &Floss Range"));
+  c.Range1 = AddMenu(edit, "Range1", "Range1Item", tr("Choose &Floss Range"));
   // Each built-in range's name, with its mnemonic letter marked.
   const struct {
     const char *Name;
@@ -130,10 +129,10 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   connect(AddItem(edit, "FlossRanges1", tr("Floss &Ranges\u2026"), -1), &QAction::triggered, this,
           &TThreadPickerForm::FlossRanges1Click);
 
-  QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", QStringLiteral("&Match By"));
-  c.MatchByRGB = AddItem(matchBy, "MatchByRGB", QStringLiteral("&RGB Distance"), -1);
+  QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", tr("&Match By"));
+  c.MatchByRGB = AddItem(matchBy, "MatchByRGB", tr("&RGB Distance"), -1);
   c.MatchByPerceived =
-      AddItem(matchBy, "MatchByPerceived", QStringLiteral("&Perceived Difference (CIEDE2000)"), -1);
+      AddItem(matchBy, "MatchByPerceived", tr("&Perceived Difference (CIEDE2000)"), -1);
   MakeRadioGroup(this, "MatchByGroup", {c.MatchByRGB, c.MatchByPerceived});
   for (QAction *item : {c.MatchByRGB, c.MatchByPerceived})
     connect(item, &QAction::triggered, this, &TThreadPickerForm::MatchByClick);
@@ -151,16 +150,16 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   connect(c.BlendSpread1, &QAction::triggered, this, &TThreadPickerForm::BlendSpread1Click);
 
   AddSeparator(edit, "N6");
-  connect(AddItem(edit, "MyThreads1", QStringLiteral("My &Threads\u2026"), -1), &QAction::triggered,
-          this, &TThreadPickerForm::MyThreads1Click);
-  c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", QStringLiteral("Only Threads I &Own"), -1);
+  connect(AddItem(edit, "MyThreads1", tr("My &Threads\u2026"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::MyThreads1Click);
+  c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", tr("Only Threads I &Own"), -1);
   c.OnlyOwnedThreads->setCheckable(true);
   connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
   AddSeparator(edit, "N9");
-  connect(AddItem(edit, "ThreadColours1", QStringLiteral("Thread Co&lours\u2026"), -1),
-          &QAction::triggered, this, &TThreadPickerForm::ThreadColours1Click);
-  connect(AddItem(edit, "Equivalents1", QStringLiteral("&Equivalents\u2026"), -1),
-          &QAction::triggered, this, &TThreadPickerForm::Equivalents1Click);
+  connect(AddItem(edit, "ThreadColours1", tr("Thread Co&lours\u2026"), -1), &QAction::triggered,
+          this, &TThreadPickerForm::ThreadColours1Click);
+  connect(AddItem(edit, "Equivalents1", tr("&Equivalents\u2026"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::Equivalents1Click);
   // The disabled item's hint says why it is disabled.
   edit->setToolTipsVisible(true);
 }
@@ -189,12 +188,12 @@ void TThreadPickerForm::BuildPopupMenus() {
   ThreadPickerControls &c = *ui_;
   auto *view = new QMenu(this);
   view->setObjectName(QStringLiteral("PopupMenu1"));
-  connect(AddItem(view, "Copy2", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
+  connect(AddItem(view, "Copy2", tr("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy1Click);
-  connect(AddItem(view, "PasteImage2", QStringLiteral("&Paste Image"), 2), &QAction::triggered,
-          this, &TThreadPickerForm::PasteImage1Click);
+  connect(AddItem(view, "PasteImage2", tr("&Paste Image"), 2), &QAction::triggered, this,
+          &TThreadPickerForm::PasteImage1Click);
   AddSeparator(view, "N4");
-  connect(AddItem(view, "Open2", QStringLiteral("&Open"), 3), &QAction::triggered, this,
+  connect(AddItem(view, "Open2", tr("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
   view->addAction(c.Tools.Navigator1);
   AddSeparator(view, "N12");
@@ -202,12 +201,11 @@ void TThreadPickerForm::BuildPopupMenus() {
        {c.Picture.PickColour1, c.Picture.PanImage1, c.Picture.ZoomIn1, c.Picture.ZoomOut1})
     view->addAction(item);
   AddSeparator(view, "N5");
-  QMenu *sampleSize =
-      AddMenu(view, "SampleSize1", "SampleSize1Item", QStringLiteral("&Sample Size"));
+  QMenu *sampleSize = AddMenu(view, "SampleSize1", "SampleSize1Item", tr("&Sample Size"));
   PictureControls &v = c.Picture;
-  v.SamplePoint = AddItem(sampleSize, "SamplePoint", QStringLiteral("&Point"), -1);
-  v.Sample3x3 = AddItem(sampleSize, "Sample3x3", QStringLiteral("&3 by 3 Average"), -1);
-  v.Sample5x5 = AddItem(sampleSize, "Sample5x5", QStringLiteral("&5 by 5 Average"), -1);
+  v.SamplePoint = AddItem(sampleSize, "SamplePoint", tr("&Point"), -1);
+  v.Sample3x3 = AddItem(sampleSize, "Sample3x3", tr("&3 by 3 Average"), -1);
+  v.Sample5x5 = AddItem(sampleSize, "Sample5x5", tr("&5 by 5 Average"), -1);
   MakeRadioGroup(this, "SampleSizeGroup", {v.SamplePoint, v.Sample3x3, v.Sample5x5});
   for (QAction *item : {v.SamplePoint, v.Sample3x3, v.Sample5x5})
     connect(item, &QAction::triggered, this, &TThreadPickerForm::SampleSizeClick);
@@ -219,7 +217,7 @@ void TThreadPickerForm::BuildPopupMenus() {
   auto *values = new QMenu(this);
   values->setObjectName(QStringLiteral("PopupMenu2"));
   c.Result.PopupMenu2 = values;
-  connect(AddItem(values, "Copy3", QStringLiteral("&Copy"), 1), &QAction::triggered, this,
+  connect(AddItem(values, "Copy3", tr("&Copy"), 1), &QAction::triggered, this,
           &TThreadPickerForm::Copy3Click);
 }
 

@@ -13,6 +13,7 @@
 #include "app/Application.h"
 #include "app/DesktopEntry.h"
 #include "app/ThreadPicker.h"
+#include "app/Translations.h"
 #include "data/TextEncoding.h"
 #include "qt/FileNames.h"
 #include "picture/gui/PictureFile.h"
@@ -171,8 +172,12 @@ int main(int argc, char *argv[]) {
   QApplication::setWindowIcon(huefinder::ProgramIcon());
   huefinder::HoldReadersToPictureLimit();
 
+  // In the user's language from the first text on; Qt's dialogs too.
+  const QString programDir = huefinder::DefaultProgramDir();
+  huefinder::InstallUserTranslation(programDir);
+
   try {
-    huefinder::TThreadPickerForm form;
+    huefinder::TThreadPickerForm form(programDir);
     form.show();
     // Once the window is up, as File > Open would.
     if (!line.Picture.isEmpty()) {

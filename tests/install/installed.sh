@@ -31,6 +31,7 @@ check_layout() {
   for file in bin/huefinder bin/huefinder-match bin/blendlist \
     share/huefinder/DMCCottonFloss.csv share/huefinder/DMCCottonFlossBlend.csv \
     share/huefinder/Strandmix.ini share/huefinder/RangeSources.ini share/huefinder/Huefinder.chm \
+    share/huefinder/translations/huefinder_de.qm share/huefinder/translations/huefinder_pt_BR.qm \
     libexec/huefinder/huefinder-chm libexec/huefinder/huefinder-emf \
     "share/applications/$app_id.desktop" "share/icons/hicolor/scalable/apps/$app_id.svg" \
     "share/metainfo/$app_id.metainfo.xml"; do
@@ -41,6 +42,11 @@ check_layout() {
     [[ -e $prefix/share/man/man1/$page.1 || -e $prefix/share/man/man1/$page.1.gz ]] ||
       fail "the manual page $page.1 was not installed"
   done
+  # The desktop entry and the metainfo as the build wrote them, with their translations.
+  grep -q '^Comment\[de\]=' "$prefix/share/applications/$app_id.desktop" ||
+    fail "the desktop entry was installed without its translations"
+  grep -q '<summary xml:lang="de">' "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo was installed without its translations"
   if compgen -G "$prefix/bin/*.csv" >/dev/null || compgen -G "$prefix/bin/*.ini" >/dev/null; then
     fail "data files were installed into bin/"
   fi
