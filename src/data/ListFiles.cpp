@@ -160,7 +160,9 @@ std::string ThreadListText(std::string_view title, const DynamicArray<DMCColourD
   text.append("#Title=").append(title).append("\r\n");
   if (darkColumn) text.append(DarkColumnComment).append("\r\n");
   for (const DMCColourData &t : threads) {
-    text.append(t.Number).append(",").append(t.Name).append(",");
+    // An empty column would be read as the next column's text: a thread
+    // without a name gets a blank one.
+    text.append(t.Number).append(",").append(t.Name.empty() ? " " : t.Name).append(",");
     text.append(NumberText(t.Red)).append(",").append(NumberText(t.Green)).append(",");
     text.append(NumberText(t.Blue)).append(",").append(NumberText(t.Colour));
     if (darkColumn)

@@ -77,7 +77,8 @@ std::optional<std::string> NotAThreadList(std::string_view text);
 // `darkColumn`, DarkColumnComment follows the title and each line ends in a
 // seventh column of DarkText or LightText from the record's Dark; without,
 // a record's Extra, if any, is the seventh. Texts are Windows-1252 and must
-// hold no comma or line break.
+// hold no comma or line break; an empty name is written as one blank, which
+// the reader keeps, since an empty column takes the next one's text.
 std::string ThreadListText(std::string_view title, const DynamicArray<DMCColourData> &threads,
                            bool darkColumn);
 

@@ -311,6 +311,28 @@ TEST_F(Store, AddsTheListsInTheShippedFormsAndAnIndex) {
   EXPECT_EQ(state.Blends.size(), 3u);
 }
 
+// A table without names, a palette's colour without one, a floss without a
+// description: the list keeps the name blank, and every component in its column.
+TEST_F(Store, ThreadsWithoutNamesLoadWithBlankNames) {
+  const UserRangeStore store(Folder());
+  const RangeImport import = ReadRangeBytes("number,R,G,B\n1,10,20,30\n2,40,50,60\n");
+  ASSERT_TRUE(import.Ok()) << import.Error;
+  const AddedRange added = store.Add(import, "Nameless", "");
+  ASSERT_TRUE(added.Ok()) << added.Error;
+  RangeState state;
+  state.RangeFiles = {"/nowhere/DMCCottonFloss"};
+  EXPECT_TRUE(DeclareUserRanges(store, state).empty());
+  ASSERT_TRUE(LoadRangeLists(state, 1).Loaded);
+  ASSERT_EQ(state.Threads.size(), 2u);
+  EXPECT_EQ(Described(state.Threads[0]), "  10 20 30");
+  EXPECT_EQ(Described(state.Threads[1]), "  40 50 60");
+  EXPECT_EQ(state.Threads[1].Colour, MakeColour(40, 50, 60));
+  // Read again as a range, the names are empty as they were.
+  const RangeImport again = ReadRangeFile(ThreadListPath(store.StemPath(added.Range.Stem)));
+  ASSERT_TRUE(again.Ok()) << again.Error;
+  EXPECT_EQ(Described(again.Threads[0]), " 10 20 30");
+}
+
 TEST_F(Store, TitlesAreUniqueAndStemsNeverMeet) {
   const UserRangeStore store(Folder());
   ASSERT_TRUE(store.Add(Small(), "Cosmo", "").Ok());

@@ -129,8 +129,12 @@ inline void CheckStoredRange(const huefinder::RangeImport &import) {
   const RangeLoad load = LoadRangeLists(state, 2);
   FUZZ_CHECK(load.Loaded);
   FUZZ_CHECK(state.Threads.size() == import.Threads.size());
-  for (std::size_t i = 0; i < import.Threads.size(); ++i)
-    FUZZ_CHECK(SameThread(state.Threads[i], import.Threads[i]));
+  for (std::size_t i = 0; i < import.Threads.size(); ++i) {
+    // The list writes a missing name as a blank, which the list keeps.
+    DMCColourData listed = import.Threads[i];
+    if (listed.Name.empty()) listed.Name = " ";
+    FUZZ_CHECK(SameThread(state.Threads[i], listed));
+  }
   // Every pair of two threads is in one blend, once.
   std::set<std::pair<std::int32_t, std::int32_t>> pairs;
   for (const DMCColourData &blend : state.Blends) {

@@ -68,12 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       // A reading of a number, which may name no thread, as an import brings it.
       const rgbcolour c = SplitColour(edit.Colour);
       std::string number = "\"";
-      for (const char ch : edit.Number) number += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+      for (const char ch : edit.Number)
+        number += ch == '"' ? std::string("\"\"") : std::string(1, ch);
       number += "\"";
-      const MeasurementImport import = ParseMeasurements(
-          "number,R,G,B\n" + number + "," + std::to_string(c.Red) + "," +
-              std::to_string(c.Green) + "," + std::to_string(c.Blue) + "\n",
-          threads);
+      const MeasurementImport import =
+          ParseMeasurements("number,R,G,B\n" + number + "," + std::to_string(c.Red) + "," +
+                                std::to_string(c.Green) + "," + std::to_string(c.Blue) + "\n",
+                            threads);
       if (import.Ok()) after.Add(import);
     }
   }
@@ -95,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (const ColourChange &change : changes) {
     if (change.Thread != NoThread) {
       expected[static_cast<std::size_t>(change.Thread)] =
-          change.Removed ? NoUserColour : after.PerThread()[static_cast<std::size_t>(change.Thread)];
+          change.Removed ? NoUserColour
+                         : after.PerThread()[static_cast<std::size_t>(change.Thread)];
     } else if (change.Removed) {
       unknown.erase(change.Number);
     } else {

@@ -8,6 +8,7 @@
 #include "RangeChecks.h"
 #include "colours/Palettes.h"
 #include "colours/RangeImport.h"
+#include "data/FlossScheme.h"
 #include "data/TextEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

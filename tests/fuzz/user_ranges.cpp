@@ -101,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   // Every other range named has its lists: those are declared, the others
   // left out with a note.
-  const RangeImport lists =
-      ReadRangeBytes("1,One,1,2,3,197121\r\n2,Two,200,200,200,13158600\r\n");
+  const RangeImport lists = ReadRangeBytes("1,One,1,2,3,197121\r\n2,Two,200,200,200,13158600\r\n");
   FUZZ_CHECK(lists.Ok());
   std::set<std::string> listed;
   for (std::size_t i = 0; i < index.Ranges.size(); i += 2) {
@@ -115,14 +114,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   state.RangeFiles = {"/nowhere/DMCCottonFloss", "/nowhere/AnchorFloss"};
   const std::vector<std::string> notes = DeclareUserRanges(store, state);
   for (const std::string &note : notes) FUZZ_CHECK(IsValidUtf8(note));
-  FUZZ_CHECK(state.FileKeys.size() == state.RangeFiles.size());
   FUZZ_CHECK(state.RangeFiles.size() == 2 + state.UserTitles.size());
+  // Each declared range of the user's has its files of the user's under its key.
+  for (std::size_t i = 2; i < state.RangeFiles.size(); ++i) {
+    const std::string stem = fs::path(state.RangeFiles[i]).filename().string();
+    FUZZ_CHECK(state.RangeFiles[i] == store.StemPath(stem));
+    FUZZ_CHECK(FileKeyOf(state, i) == UserRangeKey(stem));
+  }
   if (readable) {
     FUZZ_CHECK(state.UserTitles.size() + notes.size() == index.Ranges.size());
     FUZZ_CHECK(state.UserTitles.size() ==
-               static_cast<std::size_t>(std::count_if(
-                   index.Ranges.begin(), index.Ranges.end(),
-                   [&](const UserRange &r) { return listed.contains(r.Stem); })));
+               static_cast<std::size_t>(
+                   std::count_if(index.Ranges.begin(), index.Ranges.end(),
+                                 [&](const UserRange &r) { return listed.contains(r.Stem); })));
   } else {
     FUZZ_CHECK(notes.size() == 1 && state.UserTitles.empty());
   }
@@ -141,8 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   FUZZ_CHECK(added.Ok());
   const UserRange range = added.Range;
   FUZZ_CHECK(range.Title == clean);
-  for (const UserRange &other : index.Ranges) FUZZ_CHECK(AsciiLower(other.Stem) != AsciiLower(range.Stem));
-  for (const std::string &other : declared.Stems) FUZZ_CHECK(AsciiLower(other) != AsciiLower(range.Stem));
+  for (const UserRange &other : index.Ranges)
+    FUZZ_CHECK(AsciiLower(other.Stem) != AsciiLower(range.Stem));
+  for (const std::string &other : declared.Stems)
+    FUZZ_CHECK(AsciiLower(other) != AsciiLower(range.Stem));
   std::vector<UserRange> expected = index.Ranges;
   expected.push_back(range);
   CheckWritten(store, expected);
@@ -152,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::string cleanAgain = CleanRangeTitle(retitle);
   const bool renamed = store.Rename(range.Stem, retitle, &reason, declared);
   FUZZ_CHECK(IsValidUtf8(reason));
-  FUZZ_CHECK(renamed == (!cleanAgain.empty() && TitleFree(expected, declared, cleanAgain, range.Stem)));
+  FUZZ_CHECK(renamed ==
+             (!cleanAgain.empty() && TitleFree(expected, declared, cleanAgain, range.Stem)));
   if (renamed) expected.back().Title = cleanAgain;
   CheckWritten(store, expected);
   const RangeImport list = ReadRangeFile(ThreadListPath(store.StemPath(range.Stem)));
