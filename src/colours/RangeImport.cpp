@@ -106,6 +106,9 @@ void Finish(std::vector<Candidate> candidates, RangeImport &import) {
     }
     import.Threads.push_back(std::move(thread));
   }
+  // The form's reader noted its rows first; the notes go in file order.
+  std::stable_sort(import.Skipped.begin(), import.Skipped.end(),
+                   [](const RangeNote &a, const RangeNote &b) { return a.Line < b.Line; });
   if (import.Threads.size() > MaxRangeThreads) {
     const std::size_t count = import.Threads.size();
     import = Refused("it holds " + std::to_string(count) + " threads; a range may hold at most " +

@@ -160,6 +160,28 @@ TEST(RangeRules, RepeatsAndBadRowsAreLeftOutAndNoted) {
   EXPECT_NE(notes.find("2 numbers came again"), std::string::npos) << notes;
 }
 
+// A row the form's reader leaves out and a row whose number the shared rules
+// refuse are noted in the order of their lines, whichever comes first.
+TEST(RangeRules, RowsLeftOutAreNotedInFileOrder) {
+  const struct {
+    const char *Form;
+    std::string Text;
+  } cases[] = {
+      {"table", "number,R,G,B\n1+2,1,2,3\n2,red,0,0\n3,1,1,1\n"},
+      {"palette", "GIMP Palette\n1 2 3 Pale x,y\nnot a colour\n4 5 6 Dark 7\n"},
+      {"scheme",
+       "<flossScheme><floss><name>a b</name><color><red>1</red><green>2</green><blue>3</blue>"
+       "</color></floss>\n<floss><name>2</name></floss>\n<floss><name>3</name><color><red>1"
+       "</red><green>1</green><blue>1</blue></color></floss></flossScheme>\n"},
+  };
+  for (const auto &c : cases) {
+    const RangeImport import = ReadRangeBytes(c.Text);
+    ASSERT_TRUE(import.Ok()) << c.Form << ": " << import.Error;
+    ASSERT_EQ(import.Skipped.size(), 2u) << c.Form;
+    EXPECT_LT(import.Skipped[0].Line, import.Skipped[1].Line) << c.Form;
+  }
+}
+
 TEST(RangeRules, HundredsOfBadRowsGiveACountAndTheFirstTwenty) {
   std::string text = "number,R,G,B\n1,1,2,3\n";
   for (int i = 0; i < 300; ++i) text += "x" + std::to_string(i) + ",red,2,3\n";
