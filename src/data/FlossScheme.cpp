@@ -118,18 +118,23 @@ std::string SchemeText(std::string_view utf8) {
       text.replace(at, hyphen.size(), "-");
   }
   std::replace(text.begin(), text.end(), ',', ' ');
+  // A line break or tab inside an element would break the list's line.
+  for (char &c : text)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
   return text;
 }
 
 std::string FlossSchemeListText(const FlossScheme &scheme, std::string_view title,
                                 std::optional<std::int32_t> neutralSpread) {
-  std::string text = "#Title=" + Utf8ToCp1252(title) + "\r\n";
+  std::string text = "#Title=" + Utf8ToCp1252(SchemeText(title)) + "\r\n";
   for (const SchemeFloss &floss : scheme.Flosses) {
     const std::int32_t spread = std::max({floss.Red, floss.Green, floss.Blue}) -
                                 std::min({floss.Red, floss.Green, floss.Blue});
     if (neutralSpread && spread > *neutralSpread) continue;
     text.append(Utf8ToCp1252(SchemeText(floss.Number))).append(",");
-    text.append(Utf8ToCp1252(SchemeText(floss.Name))).append(",");
+    const std::string name = Utf8ToCp1252(SchemeText(floss.Name));
+    // An empty column would be read as the next one's text.
+    text.append(name.empty() ? " " : name).append(",");
     text.append(NumberText(floss.Red)).append(",").append(NumberText(floss.Green)).append(",");
     text.append(NumberText(floss.Blue)).append(",");
     text.append(NumberText(MakeColour(floss.Red, floss.Green, floss.Blue))).append("\r\n");

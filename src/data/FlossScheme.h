@@ -45,14 +45,15 @@ bool LooksLikeXml(std::string_view bytes);
 
 // The shipped thread lists' form of a scheme: "#Title=" and `title`, then
 // Number,Name,Red,Green,Blue,Colour lines ending in CR LF, Windows-1252.
-// Commas in texts become blanks and the non-breaking and plain hyphens "-",
-// as the lists were always made. With `neutralSpread`, only the threads whose
+// Commas and control characters in texts become blanks and the non-breaking
+// and plain hyphens "-", as the lists were always made; an empty name is one
+// blank. With `neutralSpread`, only the threads whose
 // largest and smallest component differ by at most that many are kept.
 std::string FlossSchemeListText(const FlossScheme &scheme, std::string_view title,
                                 std::optional<std::int32_t> neutralSpread);
 
 // A text of a scheme as a list column holds it: blanks around it dropped,
-// commas made blanks, the Unicode hyphens "-".
+// commas and control characters made blanks, the Unicode hyphens "-".
 std::string SchemeText(std::string_view utf8);
 
 }  // namespace huefinder

@@ -80,6 +80,19 @@ TEST(FlossScheme, ReadsTitleAndThreadsWithTheirLines) {
             "2212,Navy & Night - Dark,0,0,70,4587520\r\n");
 }
 
+// Whatever the texts hold, a list line a floss, each component in its column.
+TEST(FlossScheme, ListTextKeepsALineAFloss) {
+  const FlossScheme scheme = ReadFlossScheme(
+      "<flossScheme><title>Two\nlines</title>"
+      "<floss><name>3\n1</name><description>a\r\nb</description>"
+      "<color><red>1</red><green>2</green><blue>3</blue></color></floss>"
+      "<floss><name>4</name><color><red>5</red><green>6</green><blue>7</blue></color></floss>"
+      "</flossScheme>");
+  ASSERT_TRUE(scheme.Ok()) << scheme.Error;
+  EXPECT_EQ(FlossSchemeListText(scheme, scheme.Title, std::nullopt),
+            "#Title=Two lines\r\n3 1,a b,1,2,3,197121\r\n4, ,5,6,7,460293\r\n");
+}
+
 TEST(FlossScheme, ReadsUtf16WithAByteOrderMark) {
   const std::string utf8 =
       "<flossScheme><title>T\xC3\xA9</title><floss><name>1</name><description>R</description>"
