@@ -12,7 +12,12 @@
 namespace huefinder {
 namespace {
 
-std::string Trimmed(const char *text) { return std::string(TrimText(text)); }
+// Text as UTF-8: an encoding the parser does not know leaves the bytes as
+// they were, taken here as Windows-1252.
+std::string Trimmed(const char *text) {
+  const std::string_view trimmed = TrimText(text);
+  return IsValidUtf8(trimmed) ? std::string(trimmed) : Cp1252ToUtf8(trimmed);
+}
 
 // The line of a byte offset, from 1.
 std::int32_t LineAt(std::string_view bytes, std::ptrdiff_t offset) {

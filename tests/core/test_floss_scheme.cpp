@@ -93,6 +93,20 @@ TEST(FlossScheme, ListTextKeepsALineAFloss) {
             "#Title=Two lines\r\n3 1,a b,1,2,3,197121\r\n4, ,5,6,7,460293\r\n");
 }
 
+// Bytes the parser passes on as they are (an encoding it does not know) are
+// Windows-1252: the texts are UTF-8 whatever the file says.
+TEST(FlossScheme, TextsAreUtf8UnderAnEncodingNotKnown) {
+  const FlossScheme scheme = ReadFlossScheme(
+      "<?xml version=\"1.0\" encoding=\"x-unknown\"?><flossScheme><title>\xC9t\xE9</title>"
+      "<floss><name>E\xE9" "1</name><description>\xC9" "cru</description>"
+      "<color><red>1</red><green>2</green><blue>3</blue></color></floss></flossScheme>");
+  ASSERT_TRUE(scheme.Ok()) << scheme.Error;
+  EXPECT_EQ(scheme.Title, "\xC3\x89t\xC3\xA9");
+  ASSERT_EQ(scheme.Flosses.size(), 1u);
+  EXPECT_EQ(scheme.Flosses[0].Number, "E\xC3\xA9" "1");
+  EXPECT_EQ(scheme.Flosses[0].Name, "\xC3\x89" "cru");
+}
+
 TEST(FlossScheme, ReadsUtf16WithAByteOrderMark) {
   const std::string utf8 =
       "<flossScheme><title>T\xC3\xA9</title><floss><name>1</name><description>R</description>"

@@ -6,6 +6,7 @@
 // threads.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -83,8 +84,15 @@ inline void CheckThreadListRoundTrip(const huefinder::RangeImport &import) {
   using namespace huefinder;
   if (!import.Ok()) return;
   const std::string title = CleanRangeTitle(import.Title);
-  const RangeImport again =
-      ReadRangeBytes(ThreadListText(Utf8ToCp1252(title), import.Threads, import.DarkColumn));
+  const std::string text = ThreadListText(Utf8ToCp1252(title), import.Threads, import.DarkColumn);
+  // Windows-1252 that is also valid UTF-8 an import reads as UTF-8, as it reads
+  // any file without a byte-order mark; the program reads its own lists as
+  // Windows-1252 (CheckStoredRange).
+  if (IsValidUtf8(text) && !std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+      }))
+    return;
+  const RangeImport again = ReadRangeBytes(text);
   FUZZ_CHECK(again.Ok());
   FUZZ_CHECK(again.Format == RangeFormat::ThreadList);
   FUZZ_CHECK(again.DarkColumn == import.DarkColumn);

@@ -14,6 +14,7 @@
 #include "colours/Measurements.h"
 #include "colours/UserColours.h"
 #include "data/Stitchstructures.h"
+#include "data/TextEncoding.h"
 
 namespace {
 
@@ -67,9 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (edit.Kind == 2) {
       // A reading of a number, which may name no thread, as an import brings it.
       const rgbcolour c = SplitColour(edit.Colour);
+      // The import's text is decoded already.
+      const std::string utf8 = IsValidUtf8(edit.Number) ? edit.Number : Cp1252ToUtf8(edit.Number);
       std::string number = "\"";
-      for (const char ch : edit.Number)
-        number += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+      for (const char ch : utf8) number += ch == '"' ? std::string("\"\"") : std::string(1, ch);
       number += "\"";
       const MeasurementImport import =
           ParseMeasurements("number,R,G,B\n" + number + "," + std::to_string(c.Red) + "," +

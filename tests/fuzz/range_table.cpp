@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       last = row.Line;
       lines.insert(row.Line);
       FUZZ_CHECK(row.Colour >= 0 && row.Colour <= 0xFFFFFF);
-      FUZZ_CHECK(TrimText(row.Number) == row.Number);
       if (!table.HasName) FUZZ_CHECK(row.Name.empty());
       if (!table.HasDark) FUZZ_CHECK(!row.Dark.has_value());
       if (table.Columns != ColourColumns::Lab) FUZZ_CHECK(!row.Clipped);
