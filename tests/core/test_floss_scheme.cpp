@@ -98,13 +98,19 @@ TEST(FlossScheme, ListTextKeepsALineAFloss) {
 TEST(FlossScheme, TextsAreUtf8UnderAnEncodingNotKnown) {
   const FlossScheme scheme = ReadFlossScheme(
       "<?xml version=\"1.0\" encoding=\"x-unknown\"?><flossScheme><title>\xC9t\xE9</title>"
-      "<floss><name>E\xE9" "1</name><description>\xC9" "cru</description>"
+      "<floss><name>E\xE9"
+      "1</name><description>\xC9"
+      "cru</description>"
       "<color><red>1</red><green>2</green><blue>3</blue></color></floss></flossScheme>");
   ASSERT_TRUE(scheme.Ok()) << scheme.Error;
   EXPECT_EQ(scheme.Title, "\xC3\x89t\xC3\xA9");
   ASSERT_EQ(scheme.Flosses.size(), 1u);
-  EXPECT_EQ(scheme.Flosses[0].Number, "E\xC3\xA9" "1");
-  EXPECT_EQ(scheme.Flosses[0].Name, "\xC3\x89" "cru");
+  EXPECT_EQ(scheme.Flosses[0].Number,
+            "E\xC3\xA9"
+            "1");
+  EXPECT_EQ(scheme.Flosses[0].Name,
+            "\xC3\x89"
+            "cru");
 }
 
 TEST(FlossScheme, ReadsUtf16WithAByteOrderMark) {
