@@ -83,7 +83,7 @@ void TEquivalentsWindow::ShowLines(ColourValue colour, MatchMeasure measure,
 
   EquivalentsList->setHeaderLabels({QStringLiteral("Range"), QStringLiteral("Number"),
                                     QStringLiteral("Name"),
-                                    QString::fromStdString(ErrorCaption(measure))});
+                                    CoreText("ResultText", ErrorCaption(measure))});
   // Made again whole: a handful of lines.
   const int row = EquivalentsList->currentIndex().row();
   EquivalentsList->clear();
@@ -127,7 +127,7 @@ QString TEquivalentsWindow::TableText() const {
                              QStringLiteral("Red"),
                              QStringLiteral("Green"),
                              QStringLiteral("Blue"),
-                             QString::fromStdString(ErrorCaption(measure_))}
+                             CoreText("ResultText", ErrorCaption(measure_))}
                      .join(tab) +
                  QLatin1Char('\n');
   for (const EquivalentLine &line : lines_) {

@@ -93,8 +93,8 @@ TFlossRangesDialog::TFlossRangesDialog(std::vector<DeclaredRangeLine> declared,
     row->addWidget(b);
     return b;
   };
-  AddButton = button("AddButton", tr("&Add\u2026"), &TFlossRangesDialog::AddClick);
-  RenameButton = button("RenameButton", tr("&Rename\u2026"), &TFlossRangesDialog::RenameClick);
+  AddButton = button("AddButton", tr("&Add…"), &TFlossRangesDialog::AddClick);
+  RenameButton = button("RenameButton", tr("&Rename…"), &TFlossRangesDialog::RenameClick);
   RemoveButton = button("RemoveButton", tr("Re&move"), &TFlossRangesDialog::RemoveClick);
   row->addStretch(1);
   auto *close = new QPushButton(tr("&Close"), this);
@@ -147,7 +147,7 @@ void TFlossRangesDialog::Fill() {
   if (index.Ranges.empty()) {
     auto *none = new QTreeWidgetItem(
         RangesList,
-        {QStringLiteral("    ") + tr("None yet: Add\u2026 reads a thread list, a table, "
+        {QStringLiteral("    ") + tr("None yet: Add… reads a thread list, a table, "
                                      "a GIMP palette or a KXStitch scheme")});
     none->setFlags(Qt::ItemIsEnabled);
     none->setFirstColumnSpanned(true);
@@ -226,7 +226,7 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
 
   // A range of many threads takes a while: its progress, with Cancel.
   QProgressDialog progress(
-      tr("Adding %1: making the blends of every two threads\u2026").arg(name.trimmed()),
+      tr("Adding %1: making the blends of every two threads…").arg(name.trimmed()),
       tr("Cancel"), 0, 1000, this);
   progress.setObjectName(QStringLiteral("AddRangeProgress"));
   progress.setWindowModality(Qt::WindowModal);

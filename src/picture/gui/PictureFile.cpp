@@ -27,7 +27,7 @@ OpenedPicture Failed(const QString &path, const QString &reason) {
   OpenedPicture failed;
   failed.Result = OpenedPicture::Failed;
   failed.Error =
-      QStringLiteral("Cannot open the picture \"%1\": %2.").arg(QFileInfo(path).fileName(), reason);
+      QCoreApplication::translate("PictureFile", "Cannot open the picture \"%1\": %2.").arg(QFileInfo(path).fileName(), reason);
   return failed;
 }
 
@@ -82,7 +82,7 @@ class CancellableFile : public QIODevice {
 };
 
 QString TooLarge(const QSize &size) {
-  return QStringLiteral("it is too large to hold in memory (%1 x %2 pixels)")
+  return QCoreApplication::translate("PictureFile", "it is too large to hold in memory (%1 x %2 pixels)")
       .arg(size.width())
       .arg(size.height());
 }
@@ -226,7 +226,7 @@ OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
     }
     return ReadRaster(path, kind, cancelled);
   } catch (const std::bad_alloc &) {
-    return Failed(path, QStringLiteral("there is not enough memory to hold it"));
+    return Failed(path, QCoreApplication::translate("PictureFile", "there is not enough memory to hold it"));
   }
 }
 
