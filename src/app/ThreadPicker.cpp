@@ -178,8 +178,7 @@ void TThreadPickerForm::ShowRangeLists() {
   result_->DropRanking();
   // The user's colours go into the lists before anything indexes them.
   if (!colours_->RangeLoaded(lists_))
-    ShowMessageBox(this, MessageSeverity::Error, colours_->Failure(),
-                   tr("Thread Colours"));
+    ShowMessageBox(this, MessageSeverity::Error, colours_->Failure(), tr("Thread Colours"));
   ShowListsAgain();
 }
 

@@ -75,8 +75,8 @@ void TThreadPickerForm::BuildMenus() {
   connect(AddItem(file, "Open1", tr("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
   ui_->Tools.OpenRecent1 = AddMenu(file, "OpenRecent1", "OpenRecent1Item", tr("Open &Recent"));
-  connect(AddItem(file, "ExportPalette1", tr("Export &Palette…"), -1), &QAction::triggered,
-          this, &TThreadPickerForm::ExportPalette1Click);
+  connect(AddItem(file, "ExportPalette1", tr("Export &Palette…"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::ExportPalette1Click);
   AddSeparator(file, "N1");
   connect(AddItem(file, "Exit1", tr("E&xit"), 0), &QAction::triggered, this,
           &TThreadPickerForm::Exit1Click);
@@ -156,8 +156,8 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   c.OnlyOwnedThreads->setCheckable(true);
   connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
   AddSeparator(edit, "N9");
-  connect(AddItem(edit, "ThreadColours1", tr("Thread Co&lours…"), -1), &QAction::triggered,
-          this, &TThreadPickerForm::ThreadColours1Click);
+  connect(AddItem(edit, "ThreadColours1", tr("Thread Co&lours…"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::ThreadColours1Click);
   connect(AddItem(edit, "Equivalents1", tr("&Equivalents…"), -1), &QAction::triggered, this,
           &TThreadPickerForm::Equivalents1Click);
   // The disabled item's hint says why it is disabled.

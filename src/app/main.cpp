@@ -15,8 +15,8 @@
 #include "app/ThreadPicker.h"
 #include "app/Translations.h"
 #include "data/TextEncoding.h"
-#include "qt/FileNames.h"
 #include "picture/gui/PictureFile.h"
+#include "qt/FileNames.h"
 
 namespace {
 

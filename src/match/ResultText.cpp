@@ -16,9 +16,10 @@ std::optional<MatchMeasure> MeasureNamed(std::string_view name) {
 }
 
 std::string ErrorCaption(MatchMeasure measure) {
-  return measure == MatchMeasure::PerceivedDifference ? "\xCE\x94"
-                                                        "E 2000"
-                                                      : QT_TRANSLATE_NOOP("ResultText", "Error RMS");
+  return measure == MatchMeasure::PerceivedDifference
+             ? "\xCE\x94"
+               "E 2000"
+             : QT_TRANSLATE_NOOP("ResultText", "Error RMS");
 }
 
 std::string ErrorText(MatchMeasure measure, std::int64_t rms, double deltaE) {

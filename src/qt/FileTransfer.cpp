@@ -25,7 +25,8 @@ bool RunGuarded(QWidget *parent, const QString &caption,
   } catch (const std::length_error &) {
     reason = QCoreApplication::translate("FileTransfer", "there is not enough memory for it");
   } catch (...) {
-    reason = QCoreApplication::translate("FileTransfer", "something went wrong that Huefinder did not expect");
+    reason = QCoreApplication::translate("FileTransfer",
+                                         "something went wrong that Huefinder did not expect");
   }
   ShowMessageBox(parent, MessageSeverity::Error, failed(reason), caption);
   return false;
@@ -55,13 +56,15 @@ void TFileTransfer::Import(const QString &path, const ImportFunction &take) {
   const QString name = QDir::toNativeSeparators(path);
   Used(path);
   const auto failed = [&](const QString &reason) {
-    return QCoreApplication::translate("FileTransfer", "%1 could not be read: %2.").arg(name, reason);
+    return QCoreApplication::translate("FileTransfer", "%1 could not be read: %2.")
+        .arg(name, reason);
   };
   RunGuarded(dialog_, caption, failed, [&] {
     const StoredFile file = ReadStoredFile(QFile::encodeName(path).toStdString(),
                                            kind_.MaxImportBytes, kind_.ImportWhat);
     if (file.Status == StoredFile::State::Missing) {
-      ShowMessageBox(dialog_, MessageSeverity::Error, QCoreApplication::translate("FileTransfer", "%1 was not found.").arg(name),
+      ShowMessageBox(dialog_, MessageSeverity::Error,
+                     QCoreApplication::translate("FileTransfer", "%1 was not found.").arg(name),
                      caption);
       return;
     }
@@ -75,11 +78,13 @@ void TFileTransfer::Import(const QString &path, const ImportFunction &take) {
     const ImportOutcome outcome = take(file.Bytes, name);
     switch (outcome.Result) {
       case ImportOutcome::Kind::Refused:
-        ShowMessageBox(dialog_, MessageSeverity::Error,
-                       QCoreApplication::translate("FileTransfer", "%1 could not be imported, and nothing was changed: "
-                                      "%2.")
-                           .arg(name, outcome.Text),
-                       caption);
+        ShowMessageBox(
+            dialog_, MessageSeverity::Error,
+            QCoreApplication::translate("FileTransfer",
+                                        "%1 could not be imported, and nothing was changed: "
+                                        "%2.")
+                .arg(name, outcome.Text),
+            caption);
         return;
       case ImportOutcome::Kind::Empty:
       case ImportOutcome::Kind::Taken:

@@ -109,8 +109,8 @@ TEST_F(ColourStoreFiles, ASaveGivesWhatTheFileHoldsAndNeverWhatTheReaderRefuses)
   WriteBytes(dir_ / "DMCCottonFloss.csv", Old);
   UserColours saved;
   QString reason;
-  ASSERT_TRUE(store.SaveChanges("DMCCottonFloss", Threads(),
-                                Red(MakeColour(9, 9, 9)), false, &saved, &reason))
+  ASSERT_TRUE(store.SaveChanges("DMCCottonFloss", Threads(), Red(MakeColour(9, 9, 9)), false,
+                                &saved, &reason))
       << reason.toStdString();
   EXPECT_EQ(saved.Of(0), MakeColour(1, 2, 3));
   EXPECT_EQ(saved.Of(1), MakeColour(9, 9, 9));

@@ -172,8 +172,9 @@ void CheckMenu(const QMenu *menu, int left, int windowWidth, QStringList &misfit
   const QString where = PathOf(menu);
   const int width = menu->sizeHint().width();
   if (left + width > windowWidth) {
-    misfits << QStringLiteral("%1 \"%2\", %3 px wide, reaches %4 px from the window's left; "
-                              "the window is %5 px")
+    misfits << QStringLiteral(
+                   "%1 \"%2\", %3 px wide, reaches %4 px from the window's left; "
+                   "the window is %5 px")
                    .arg(where, menu->title())
                    .arg(width)
                    .arg(left + width)

@@ -146,9 +146,8 @@ void TFlossRangesDialog::Fill() {
   }
   if (index.Ranges.empty()) {
     auto *none = new QTreeWidgetItem(
-        RangesList,
-        {QStringLiteral("    ") + tr("None yet: Add… reads a thread list, a table, "
-                                     "a GIMP palette or a KXStitch scheme")});
+        RangesList, {QStringLiteral("    ") + tr("None yet: Add… reads a thread list, a table, "
+                                                 "a GIMP palette or a KXStitch scheme")});
     none->setFlags(Qt::ItemIsEnabled);
     none->setFirstColumnSpanned(true);
   }
@@ -226,8 +225,8 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
 
   // A range of many threads takes a while: its progress, with Cancel.
   QProgressDialog progress(
-      tr("Adding %1: making the blends of every two threads…").arg(name.trimmed()),
-      tr("Cancel"), 0, 1000, this);
+      tr("Adding %1: making the blends of every two threads…").arg(name.trimmed()), tr("Cancel"), 0,
+      1000, this);
   progress.setObjectName(QStringLiteral("AddRangeProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(300);

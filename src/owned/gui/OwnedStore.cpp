@@ -69,7 +69,9 @@ bool TOwnedStore::Write(const std::string &rangeKey, const std::string &bytes,
   // The folder of the range's file: the store's own, or one below it.
   const QString folder = QFileInfo(PathFor(rangeKey)).absolutePath();
   if (!QDir().mkpath(folder)) {
-    if (reason) *reason = QCoreApplication::translate("OwnedStore", "the folder %1 cannot be made").arg(folder);
+    if (reason)
+      *reason =
+          QCoreApplication::translate("OwnedStore", "the folder %1 cannot be made").arg(folder);
     return false;
   }
   return SaveNumbersBytes(PathFor(rangeKey), bytes, reason);

@@ -93,15 +93,16 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle, TransferFold
 
 QString NearestThreadHeading(std::string_view listTitle, bool restricted) {
   const QString title = QStringFromCp1252(listTitle);
-  return restricted ? QCoreApplication::translate("OwnedThreads", "Nearest %1 Colour I Own").arg(title)
-                    : QCoreApplication::translate("OwnedThreads", "Nearest %1 Colour").arg(title);
+  return restricted
+             ? QCoreApplication::translate("OwnedThreads", "Nearest %1 Colour I Own").arg(title)
+             : QCoreApplication::translate("OwnedThreads", "Nearest %1 Colour").arg(title);
 }
 
 QString BlendsHeading(bool restricted) {
-  return restricted ? QCoreApplication::translate("OwnedThreads",
-                                                 "Blends of Threads I Own. Nearer top = less error.")
-                    : QCoreApplication::translate("OwnedThreads",
-                                                 "Closest Blended Colours. Nearer top = less error. ");
+  return restricted ? QCoreApplication::translate(
+                          "OwnedThreads", "Blends of Threads I Own. Nearer top = less error.")
+                    : QCoreApplication::translate(
+                          "OwnedThreads", "Closest Blended Colours. Nearer top = less error. ");
 }
 
 }  // namespace huefinder

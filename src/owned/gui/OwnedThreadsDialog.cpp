@@ -30,10 +30,14 @@ int ThreadOf(const QTreeWidgetItem *item) { return item->data(OwnColumn, Qt::Use
 
 TransferKind NumberFiles() {
   TransferKind kind;
-  kind.ImportTitle = QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Import Thread Numbers");
-  kind.ImportFilter = QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Lists of thread numbers (*.txt *.csv);;All files (*)");
-  kind.ExportTitle = QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Export Thread Numbers");
-  kind.ExportFilter = QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Text files (*.txt);;All files (*)");
+  kind.ImportTitle =
+      QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Import Thread Numbers");
+  kind.ImportFilter = QCoreApplication::translate(
+      "huefinder::TOwnedThreadsDialog", "Lists of thread numbers (*.txt *.csv);;All files (*)");
+  kind.ExportTitle =
+      QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Export Thread Numbers");
+  kind.ExportFilter = QCoreApplication::translate("huefinder::TOwnedThreadsDialog",
+                                                  "Text files (*.txt);;All files (*)");
   kind.MaxImportBytes = static_cast<std::size_t>(MaxNumbersFileBytes);
   kind.ImportWhat = "a list of thread numbers";
   return kind;
@@ -55,11 +59,11 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   setWindowTitle(tr("My Threads - %1").arg(listTitle));
   auto *layout = new QVBoxLayout(this);
 
-  auto *intro = new QLabel(
-      tr("Check the %1 threads you own. With Edit > Only Threads I Own, the nearest "
-         "thread and the blends come from these alone.")
-          .arg(listTitle),
-      this);
+  auto *intro =
+      new QLabel(tr("Check the %1 threads you own. With Edit > Only Threads I Own, the nearest "
+                    "thread and the blends come from these alone.")
+                     .arg(listTitle),
+                 this);
   intro->setObjectName(QStringLiteral("OwnedIntro"));
   intro->setTextFormat(Qt::PlainText);
   intro->setWordWrap(true);
@@ -88,8 +92,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   OwnedList->setRootIsDecorated(false);
   OwnedList->setUniformRowHeights(true);
   OwnedList->setAllColumnsShowFocus(true);
-  OwnedList->setHeaderLabels(
-      {tr("I own this"), tr("Number"), tr("Name")});
+  OwnedList->setHeaderLabels({tr("I own this"), tr("Number"), tr("Name")});
   OwnedList->setIconSize(QSize(ListSwatchSize, ListSwatchSize));
   OwnedList->installEventFilter(this);
   const qreal ratio = devicePixelRatioF();
@@ -133,8 +136,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     connect(button, &QPushButton::clicked, this, handler);
   };
   addButton("CheckAllButton", tr("Check All"), &TOwnedThreadsDialog::CheckAllClick);
-  addButton("UncheckAllButton", tr("Uncheck All"),
-            &TOwnedThreadsDialog::UncheckAllClick);
+  addButton("UncheckAllButton", tr("Uncheck All"), &TOwnedThreadsDialog::UncheckAllClick);
   addButton("ImportButton", tr("Import…"), &TOwnedThreadsDialog::ImportClick);
   addButton("ExportButton", tr("Export…"), &TOwnedThreadsDialog::ExportClick);
   connect(buttons, &QDialogButtonBox::accepted, this, &TOwnedThreadsDialog::accept);
@@ -223,16 +225,16 @@ ImportOutcome TOwnedThreadsDialog::Import(const std::string &bytes, const QStrin
   if (matched.Unknown.empty()) return {};
   // One arg() for all: a path or a number holding "%1" stays as it is.
   const std::size_t found = matched.Known.size(), unknown = matched.Unknown.size();
-  return {
-      ImportOutcome::Kind::Taken,
-      CountText("huefinder::TOwnedThreadsDialog", "%n threads of %1 were checked from %2.",
-                "%n thread of %1 was checked from %2.", int(found))
-              .arg(listTitle_, name) +
-          QStringLiteral("\n\n") +
-          CountText("huefinder::TOwnedThreadsDialog", "%n numbers name no thread of %1, and were not checked:",
-                    "%n number names no thread of %1, and was not checked:", int(unknown))
-              .arg(listTitle_) +
-          QLatin1Char('\n') + NumberList(matched.Unknown)};
+  return {ImportOutcome::Kind::Taken,
+          CountText("huefinder::TOwnedThreadsDialog", "%n threads of %1 were checked from %2.",
+                    "%n thread of %1 was checked from %2.", int(found))
+                  .arg(listTitle_, name) +
+              QStringLiteral("\n\n") +
+              CountText("huefinder::TOwnedThreadsDialog",
+                        "%n numbers name no thread of %1, and were not checked:",
+                        "%n number names no thread of %1, and was not checked:", int(unknown))
+                  .arg(listTitle_) +
+              QLatin1Char('\n') + NumberList(matched.Unknown)};
 }
 
 void TOwnedThreadsDialog::ExportClick() {

@@ -24,7 +24,8 @@ RenderedMetafile Failure(const QString &reason) { return {QImage(), reason}; }
 QString HelperReason(const QByteArray &errorOutput) {
   const QList<QByteArray> lines = errorOutput.trimmed().split('\n');
   QString reason = QString::fromUtf8(lines.isEmpty() ? QByteArray() : lines.last().trimmed());
-  if (reason.isEmpty()) reason = QCoreApplication::translate("MetafileRender", "the metafile could not be drawn");
+  if (reason.isEmpty())
+    reason = QCoreApplication::translate("MetafileRender", "the metafile could not be drawn");
   if (reason.size() > 200) reason = reason.left(200) + QStringLiteral("...");
   return reason;
 }
@@ -38,14 +39,18 @@ RenderedMetafile ReadRawPicture(const QString &path) {
       header.Height < 1 || header.Width > 32767 || header.Height > 32767 ||
       file.size() !=
           static_cast<qint64>(sizeof header) + qint64(header.Width) * header.Height * 4) {
-    return Failure(QCoreApplication::translate("MetafileRender", "the metafile helper gave no usable picture"));
+    return Failure(QCoreApplication::translate("MetafileRender",
+                                               "the metafile helper gave no usable picture"));
   }
   QImage picture(int(header.Width), int(header.Height), QImage::Format_RGB32);
-  if (picture.isNull()) return Failure(QCoreApplication::translate("MetafileRender", "not enough memory to hold the picture"));
+  if (picture.isNull())
+    return Failure(
+        QCoreApplication::translate("MetafileRender", "not enough memory to hold the picture"));
   // Rows of 32-bit pixels have no padding, in the file as in the image.
   const qint64 bytes = picture.sizeInBytes();
   if (file.read(reinterpret_cast<char *>(picture.bits()), bytes) != bytes) {
-    return Failure(QCoreApplication::translate("MetafileRender", "the metafile helper gave no usable picture"));
+    return Failure(QCoreApplication::translate("MetafileRender",
+                                               "the metafile helper gave no usable picture"));
   }
   return {picture, QString()};
 }
@@ -63,12 +68,13 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
                                 const std::atomic<bool> *cancelled, std::uint64_t memoryLimit) {
   const QString helper = MetafileHelperPath();
   if (helper.isEmpty()) {
-    return Failure(QCoreApplication::translate("MetafileRender", "the metafile helper huefinder-emf is not installed"));
+    return Failure(QCoreApplication::translate(
+        "MetafileRender", "the metafile helper huefinder-emf is not installed"));
   }
   QTemporaryDir scratch;
   if (!scratch.isValid()) {
-    return Failure(
-        QCoreApplication::translate("MetafileRender", "no temporary folder: %1").arg(scratch.errorString()));
+    return Failure(QCoreApplication::translate("MetafileRender", "no temporary folder: %1")
+                       .arg(scratch.errorString()));
   }
   const QString output = scratch.filePath(QStringLiteral("picture.raw"));
 
@@ -83,11 +89,13 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
                                                  "the metafile helper could not be started: %1")
                          .arg(run.StartError));
     case HelperRun::TimedOut:
-      return Failure(QCoreApplication::translate("MetafileRender", "drawing the metafile took too long"));
+      return Failure(
+          QCoreApplication::translate("MetafileRender", "drawing the metafile took too long"));
     case HelperRun::Cancelled:
       return Failure(QCoreApplication::translate("MetafileRender", "cancelled"));
     case HelperRun::Crashed:
-      return Failure(QCoreApplication::translate("MetafileRender", "the metafile could not be drawn (its converter stopped)"));
+      return Failure(QCoreApplication::translate(
+          "MetafileRender", "the metafile could not be drawn (its converter stopped)"));
     case HelperRun::Exited:
       break;
   }

@@ -136,7 +136,8 @@ QStringList PictureFileFilters() {
 }
 
 QFileDialog *MakeOpenPictureDialog(QWidget *parent) {
-  auto *dialog = new TOpenPictureDialog(parent, QCoreApplication::translate("PictureDialog", "Open Image"));
+  auto *dialog =
+      new TOpenPictureDialog(parent, QCoreApplication::translate("PictureDialog", "Open Image"));
   dialog->setObjectName(QStringLiteral("OpenPictureDialog1"));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);

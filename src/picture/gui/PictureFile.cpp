@@ -26,8 +26,8 @@ namespace {
 OpenedPicture Failed(const QString &path, const QString &reason) {
   OpenedPicture failed;
   failed.Result = OpenedPicture::Failed;
-  failed.Error =
-      QCoreApplication::translate("PictureFile", "Cannot open the picture \"%1\": %2.").arg(QFileInfo(path).fileName(), reason);
+  failed.Error = QCoreApplication::translate("PictureFile", "Cannot open the picture \"%1\": %2.")
+                     .arg(QFileInfo(path).fileName(), reason);
   return failed;
 }
 
@@ -82,7 +82,8 @@ class CancellableFile : public QIODevice {
 };
 
 QString TooLarge(const QSize &size) {
-  return QCoreApplication::translate("PictureFile", "it is too large to hold in memory (%1 x %2 pixels)")
+  return QCoreApplication::translate("PictureFile",
+                                     "it is too large to hold in memory (%1 x %2 pixels)")
       .arg(size.width())
       .arg(size.height());
 }
@@ -226,7 +227,8 @@ OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
     }
     return ReadRaster(path, kind, cancelled);
   } catch (const std::bad_alloc &) {
-    return Failed(path, QCoreApplication::translate("PictureFile", "there is not enough memory to hold it"));
+    return Failed(
+        path, QCoreApplication::translate("PictureFile", "there is not enough memory to hold it"));
   }
 }
 

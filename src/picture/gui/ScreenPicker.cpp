@@ -38,7 +38,11 @@ QString ComponentsText(ColourValue colour) {
   const int red = colour & 255, green = (colour >> 8) & 255, blue = (colour >> 16) & 255;
   const QString hex =
       QStringLiteral("%1").arg((red << 16) | (green << 8) | blue, 6, 16, QLatin1Char('0'));
-  return QCoreApplication::translate("ScreenPicker", "R:%1 G:%2 B:%3\n#%4").arg(red).arg(green).arg(blue).arg(hex.toUpper());
+  return QCoreApplication::translate("ScreenPicker", "R:%1 G:%2 B:%3\n#%4")
+      .arg(red)
+      .arg(green)
+      .arg(blue)
+      .arg(hex.toUpper());
 }
 
 // One screen's part of the capture, shown where it was taken, with the
@@ -278,8 +282,8 @@ TScreenPicker::TScreenPicker(QWidget *window) : QObject(window), window_(window)
   // The portal answers later; until then a Wayland window waits for it.
   portal_ = new TPortalColourPicker(QDBusConnection::sessionBus(), this);
   if (support_.Way == ScreenPickWay::None)
-    support_.Reason = QT_TRANSLATE_NOOP("ScreenPick",
-                                        "Waiting for the desktop portal's colour picker to answer.");
+    support_.Reason = QT_TRANSLATE_NOOP(
+        "ScreenPick", "Waiting for the desktop portal's colour picker to answer.");
   connect(portal_, &TPortalColourPicker::Checked, this, [this, platform](bool available) {
     support_ = ChooseScreenPickWay(platform.toStdString(), waylandSession_, available);
     emit SupportChanged();
@@ -315,8 +319,8 @@ void TScreenPicker::Start(SampleSize size) {
         const DesktopCapture capture = CaptureDesktop();
         picking_ = false;
         if (capture.Pixels.isNull()) {
-          ShowMessageBox(window_, MessageSeverity::Error,
-                         tr("The screen could not be read."), PickCaption());
+          ShowMessageBox(window_, MessageSeverity::Error, tr("The screen could not be read."),
+                         PickCaption());
           emit Cancelled();
           return;
         }
