@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "data/RegularFile.h"
+#include "qt/Convert.h"
 #include "qt/MessageBox.h"
 
 namespace huefinder {
@@ -71,7 +72,8 @@ void TFileTransfer::Import(const QString &path, const ImportFunction &take) {
     if (file.Status == StoredFile::State::Failed) {
       ShowMessageBox(dialog_, MessageSeverity::Error,
                      QCoreApplication::translate("FileTransfer", "%1 could not be read: %2.")
-                         .arg(name, QString::fromLocal8Bit(file.Reason.c_str())),
+                         .arg(name, CoreText("RegularFile", file.Reason,
+                                             QString::fromLocal8Bit(file.Reason.c_str()))),
                      caption);
       return;
     }

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "colours/RangeImport.h"
+#include "qt/Convert.h"
 #include "qt/MessageBox.h"
 #include "qt/SaveFile.h"
 #include "qt/UserDataFiles.h"
@@ -205,7 +206,8 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   const RangeImport import = ReadRangeFile(Encoded(path));
   if (!import.Ok()) {
     ShowMessageBox(this, MessageSeverity::Error,
-                   tr("%1 cannot be added as a floss range: %2.").arg(shown, Utf8(import.Error)),
+                   tr("%1 cannot be added as a floss range: %2.")
+                       .arg(shown, CoreText("RangeImport", import.Error, Utf8(import.Error))),
                    Caption());
     return false;
   }
@@ -214,12 +216,12 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
     QString offered = Utf8(import.Title);
     if (offered.trimmed().isEmpty()) offered = QFileInfo(path).completeBaseName();
     bool ok = false;
-    name = QInputDialog::getText(
-        this, tr("Title of the Floss Range"),
-        tr("%n thread(s) read from %1 (a %2). The range's title:", nullptr,
-           static_cast<int>(import.Threads.size()))
-            .arg(QFileInfo(path).fileName(), QString::fromLatin1(RangeFormatName(import.Format))),
-        QLineEdit::Normal, offered, &ok);
+    name = QInputDialog::getText(this, tr("Title of the Floss Range"),
+                                 tr("%n thread(s) read from %1 (a %2). The range's title:", nullptr,
+                                    static_cast<int>(import.Threads.size()))
+                                     .arg(QFileInfo(path).fileName(),
+                                          CoreText("RangeImport", RangeFormatName(import.Format))),
+                                 QLineEdit::Normal, offered, &ok);
     if (!ok) return false;
   }
 
@@ -242,7 +244,9 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   if (added.Cancelled) return false;
   if (!added.Ok()) {
     ShowMessageBox(this, MessageSeverity::Error,
-                   tr("%1 was not added: %2.").arg(shown, Utf8(added.Error)), Caption());
+                   tr("%1 was not added: %2.")
+                       .arg(shown, CoreText("UserRanges", added.Error, Utf8(added.Error))),
+                   Caption());
     return false;
   }
   changed_ = true;
@@ -272,8 +276,10 @@ void TFlossRangesDialog::RenameClick() {
 bool TFlossRangesDialog::RenameRange(const std::string &stem, const QString &title) {
   std::string reason;
   if (!store_.Rename(stem, title.toStdString(), &reason, names_)) {
-    ShowMessageBox(this, MessageSeverity::Error,
-                   tr("The range was not renamed: %1.").arg(Utf8(reason)), Caption());
+    ShowMessageBox(
+        this, MessageSeverity::Error,
+        tr("The range was not renamed: %1.").arg(CoreText("UserRanges", reason, Utf8(reason))),
+        Caption());
     return false;
   }
   changed_ = true;

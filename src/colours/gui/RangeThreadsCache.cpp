@@ -8,6 +8,7 @@
 
 #include "colours/UserColourLists.h"
 #include "data/ListFiles.h"
+#include "qt/Convert.h"
 
 namespace huefinder {
 namespace {
@@ -49,7 +50,8 @@ const CachedRange &TRangeThreadsCache::Get(const std::string &stem, const std::s
                   .arg(QDir::toNativeSeparators(Decoded(path)))
             : QCoreApplication::translate("TRangeThreadsCache", "%1 could not be read: %2")
                   .arg(QDir::toNativeSeparators(Decoded(path)),
-                       QString::fromLocal8Bit(list.Reason.c_str()));
+                       CoreText("RegularFile", list.Reason,
+                                QString::fromLocal8Bit(list.Reason.c_str())));
     return range;
   }
   range.Threads = std::move(list.Records);

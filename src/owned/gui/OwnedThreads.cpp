@@ -38,7 +38,8 @@ bool TOwnedThreads::Reread() {
     failure_ =
         QCoreApplication::translate(
             "OwnedThreads", "The list of threads you own in this range (%1) could not be read: %2.")
-            .arg(QDir::toNativeSeparators(ListPath()), QString::fromLocal8Bit(file.Reason.c_str()));
+            .arg(QDir::toNativeSeparators(ListPath()),
+                 CoreText("RegularFile", file.Reason, QString::fromLocal8Bit(file.Reason.c_str())));
     matcher_.SetOwned({});
     return false;
   }

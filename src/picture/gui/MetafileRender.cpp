@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "picture/Metafile.h"
+#include "qt/Convert.h"
 #include "qt/HelperProgram.h"
 
 namespace huefinder {
@@ -23,7 +24,9 @@ RenderedMetafile Failure(const QString &reason) { return {QImage(), reason}; }
 // The helper's last line on standard error, kept short.
 QString HelperReason(const QByteArray &errorOutput) {
   const QList<QByteArray> lines = errorOutput.trimmed().split('\n');
-  QString reason = QString::fromUtf8(lines.isEmpty() ? QByteArray() : lines.last().trimmed());
+  const QByteArray last = lines.isEmpty() ? QByteArray() : lines.last().trimmed();
+  QString reason =
+      CoreText("PictureCheck", std::string_view(last.constData(), std::size_t(last.size())));
   if (reason.isEmpty())
     reason = QCoreApplication::translate("MetafileRender", "the metafile could not be drawn");
   if (reason.size() > 200) reason = reason.left(200) + QStringLiteral("...");

@@ -18,6 +18,7 @@
 #include "picture/PngColourTags.h"
 #include "picture/gui/MetafileRender.h"
 #include "picture/gui/WorkingPicture.h"
+#include "qt/Convert.h"
 #include "qt/FileNames.h"
 
 namespace huefinder {
@@ -110,7 +111,8 @@ QByteArray ReaderFormat(PictureKind kind) {
 // Opens only a regular file: a FIFO would block the window, a device never ends.
 QString OpenRegular(const QString &path, QFile &file) {
   OpenedFile opened = OpenRegularFile(FileNameBytes(path).toStdString());
-  if (opened.Status != OpenStatus::Opened) return QString::fromLocal8Bit(opened.Reason.c_str());
+  if (opened.Status != OpenStatus::Opened)
+    return CoreText("RegularFile", opened.Reason, QString::fromLocal8Bit(opened.Reason.c_str()));
   if (!file.open(opened.Handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
     return file.errorString();
   opened.Handle.Release();
@@ -150,7 +152,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind,
     const QByteArray head = file.peek(BitmapHeadSize);
     if (const auto shortfall = BitmapShortfall(std::string_view(head.data(), head.size()),
                                                static_cast<std::uint64_t>(file.size()))) {
-      return Failed(path, QString::fromStdString(*shortfall));
+      return Failed(path, CoreText("PictureCheck", *shortfall));
     }
   }
   const bool srgbByGamma = kind == PictureKind::Png && GammaTaggedSrgbFile(file);
