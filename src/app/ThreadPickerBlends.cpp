@@ -43,7 +43,7 @@ void TThreadPickerForm::ShowBlendSettings() {
   QAction *spread = ui_->BlendSpread1;
   spread->setChecked(settings.Limited());
   spread->setText(settings.Limited()
-                      ? tr("Limit &Spread (\u0394E %1)…").arg(settings.MaxSpread, 0, 'g', 4)
+                      ? tr("Limit &Spread (ΔE %1)…").arg(settings.MaxSpread, 0, 'g', 4)
                       : tr("Limit &Spread…"));
 }
 
