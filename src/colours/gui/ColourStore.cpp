@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFile>
 
+#include "qt/Convert.h"
 #include "qt/SaveFile.h"
 #include "qt/UserDataFiles.h"
 
 namespace huefinder {
 namespace {
 
-QString Reason(const std::string &systemText) { return QString::fromLocal8Bit(systemText.c_str()); }
+QString Reason(const std::string &systemText) {
+  return CoreText("RegularFile", systemText, QString::fromLocal8Bit(systemText.c_str()));
+}
 
 // Only what the reader takes back is written.
 bool SaveColoursBytes(const QString &path, const std::string &bytes, QString *reason) {
