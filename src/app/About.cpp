@@ -1,5 +1,6 @@
 #include "app/About.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -40,7 +41,8 @@ class TSvgPicture : public QWidget {
 }  // namespace
 
 QString AboutText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "huefinder::TAboutBox",
       "Huefinder 1.0\n"
       "\n"
       "Finds the embroidery thread that comes nearest to a colour, and the blends of two "

@@ -20,12 +20,11 @@ TBlendSpreadDialog::TBlendSpreadDialog(double limit, QWidget *parent) : QDialog(
   value_->setRange(0.0, MaxSpreadLimit);
   value_->setSingleStep(1.0);
   value_->setValue(limit);
-  value_->setAccessibleName(tr("Spread limit in \u0394E2000"));
+  value_->setAccessibleName(tr("Spread limit in ΔE2000"));
 
   // One sentence with the value in it; the words either side are its parts,
   // so that a translation may put the value where its language wants it.
-  const QString sentence =
-      tr("Blend only threads within %1 \u0394E2000 of each other (0: no limit)");
+  const QString sentence = tr("Blend only threads within %1 ΔE2000 of each other (0: no limit)");
   const qsizetype at = sentence.indexOf(QStringLiteral("%1"));
   auto *before = new QLabel(sentence.left(at), this);
   before->setObjectName(QStringLiteral("BlendSpreadBefore"));

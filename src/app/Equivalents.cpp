@@ -14,12 +14,6 @@
 #include "qt/ScreenFit.h"
 
 namespace huefinder {
-namespace {
-
-const QString AmongOwned = QStringLiteral("among the threads you own");
-
-}  // namespace
-
 TEquivalents::TEquivalents(QWidget *window) : QObject(window), mainWindow_(window) {
   setObjectName(QStringLiteral("Equivalents"));
 }
@@ -89,6 +83,7 @@ std::vector<EquivalentLine> TEquivalents::Lines(const EquivalentsQuery &query) {
   std::vector<RangeToCompare> ranges(count);
   std::vector<EquivalentLine> lines(count);
   std::vector<const std::vector<std::uint8_t> *> marks(count, nullptr);
+  const QString amongOwned = tr("among the threads you own");
   for (std::size_t i = 0; i < count; ++i) {
     EquivalentLine &line = lines[i];
     const std::string &stem = lists.RangeFiles[i];
@@ -103,9 +98,8 @@ std::vector<EquivalentLine> TEquivalents::Lines(const EquivalentsQuery &query) {
       range.LeftOut = query.ChosenThread;
       marks[i] = query.CurrentMarks;
       QStringList notes;
-      if (query.CurrentOwned) notes << AmongOwned;
-      if (query.ChosenThread != NoThread)
-        notes << QStringLiteral("the nearest thread but the one chosen");
+      if (query.CurrentOwned) notes << amongOwned;
+      if (query.ChosenThread != NoThread) notes << tr("the nearest thread but the one chosen");
       line.Note = notes.join(QStringLiteral("; "));
       continue;
     }
@@ -119,9 +113,9 @@ std::vector<EquivalentLine> TEquivalents::Lines(const EquivalentsQuery &query) {
     const OwnedEntry &owned = OwnedIn(key, cached);
     if (owned.Any) {
       range.Owned = &owned.Flags;
-      line.Note = line.Note.isEmpty() ? AmongOwned : line.Note + QStringLiteral("; ") + AmongOwned;
+      line.Note = line.Note.isEmpty() ? amongOwned : line.Note + QStringLiteral("; ") + amongOwned;
     } else {
-      const QString none = QStringLiteral("you own no thread of this range yet: all count");
+      const QString none = tr("you own no thread of this range yet: all count");
       line.Note = line.Note.isEmpty() ? none : line.Note + QStringLiteral("; ") + none;
     }
   }

@@ -16,6 +16,7 @@
 #include "picture/gui/NavigatorWindow.h"
 #include "picture/gui/PicturePanel.h"
 #include "picture/gui/ScreenPicker.h"
+#include "qt/Convert.h"
 #include "qt/MessageBox.h"
 
 namespace huefinder {
@@ -39,7 +40,7 @@ TPictureTools::TPictureTools(const PictureToolItems &items, TPicturePanel *panel
       preferences_(preferences),
       navigator_(new TNavigatorWindow(panel, window)),
       picker_(new TScreenPicker(window)),
-      clearRecent_(new QAction(QStringLiteral("&Clear Recent"), this)) {
+      clearRecent_(new QAction(tr("&Clear Recent"), this)) {
   setObjectName(QStringLiteral("PictureTools"));
 
   items_.Navigator1->setCheckable(true);
@@ -79,7 +80,7 @@ void TPictureTools::PickFromScreen() { picker_->Start(panel_->EyedropperSample()
 void TPictureTools::ShowPickSupport() {
   const ScreenPickSupport &support = picker_->Support();
   items_.PickScreen1->setEnabled(support.Way != ScreenPickWay::None);
-  items_.PickScreen1->setToolTip(QString::fromStdString(support.Reason));
+  items_.PickScreen1->setToolTip(CoreText("ScreenPick", support.Reason));
 }
 
 // ---- Open Recent ----
@@ -96,8 +97,8 @@ void TPictureTools::OpenRecent(const QString &path) {
     KeepRecent();
     ShowRecent();
     ShowMessageBox(qobject_cast<QWidget *>(parent()), MessageSeverity::Information,
-                   QStringLiteral("The picture %1 is no longer there. It has been removed from the "
-                                  "recent pictures.")
+                   tr("The picture %1 is no longer there. It has been removed from the "
+                      "recent pictures.")
                        .arg(QDir::toNativeSeparators(path)));
     return;
   }

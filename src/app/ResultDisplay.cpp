@@ -201,7 +201,7 @@ void TResultDisplay::ShowPairThread(TShape *shape, std::int32_t thread,
                                : QStringFromCp1252(ThreadHint(lists_.Threads[thread])));
   } else {
     shape->SetBrushColor(Qt::white);
-    shape->setToolTip(QStringFromCp1252(MissingThreadHint(componentText)));
+    shape->setToolTip(tr("%1 not in this range").arg(QStringFromCp1252(componentText)));
     shape->setAccessibleName(shape->toolTip());
   }
 }
@@ -286,7 +286,7 @@ void TResultDisplay::ShowHeadings(std::string_view listTitle, bool restricted) {
 }
 
 void TResultDisplay::ShowErrorCaptions(MatchMeasure measure) const {
-  const QString caption = QString::fromStdString(ErrorCaption(measure));
+  const QString caption = CoreText("ResultText", ErrorCaption(measure));
   controls_.Label24->setText(caption);
   controls_.Label25->setText(caption);
 }

@@ -46,10 +46,6 @@
 namespace huefinder {
 namespace {
 
-const QString AlternativeCaption =
-    QStringLiteral("Huefinder - Search for Alternative Thread Colour");
-const QString NearestCaption = QStringLiteral("Huefinder - Search for Nearest Thread Colour");
-
 // The range of a menu item that cannot be loaded: declared after start.
 constexpr int NotLoadedRange = -2;
 
@@ -75,7 +71,7 @@ TThreadPickerForm::TThreadPickerForm(const QString &programDir, QWidget *parent)
   programDir_ = QDir::cleanPath(QDir::fromNativeSeparators(dir));
 
   setObjectName(QStringLiteral("ThreadPickerForm"));
-  setWindowTitle(AlternativeCaption);
+  setWindowTitle(tr("Huefinder - Search for Alternative Thread Colour"));
   setWindowIcon(ProgramIcon());
   // A sans face at the size the window was laid out for; no scaling with the screen.
   QFont windowFont(QStringLiteral("Sans Serif"));
@@ -182,8 +178,7 @@ void TThreadPickerForm::ShowRangeLists() {
   result_->DropRanking();
   // The user's colours go into the lists before anything indexes them.
   if (!colours_->RangeLoaded(lists_))
-    ShowMessageBox(this, MessageSeverity::Error, colours_->Failure(),
-                   QStringLiteral("Thread Colours"));
+    ShowMessageBox(this, MessageSeverity::Error, colours_->Failure(), tr("Thread Colours"));
   ShowListsAgain();
 }
 
@@ -193,14 +188,14 @@ void TThreadPickerForm::ShowListsAgain() {
   FillThreadCombo();
   // A box only when the choice to keep to owned threads cannot be honoured.
   if (!owned_->RangeLoaded(lists_) && onlyOwned_)
-    ShowMessageBox(this, MessageSeverity::Error, owned_->Failure(), QStringLiteral("My Threads"));
+    ShowMessageBox(this, MessageSeverity::Error, owned_->Failure(), tr("My Threads"));
   ShowOwnedState();
 }
 
 void TThreadPickerForm::ShowLoadMessages(const std::vector<LoadMessage> &messages) {
   for (const LoadMessage &message : messages) {
     // Message texts are UTF-8: they name paths as the file system spells them.
-    ShowListFileBox(QString::fromStdString(message.Text), QString::fromStdString(message.Caption));
+    ShowListFileBox(QString::fromStdString(message.Text), CoreText("ListFiles", message.Caption));
   }
 }
 
@@ -243,7 +238,7 @@ void TThreadPickerForm::Button1Click() {
     blue = ClampComponent(thread.Blue);
   }
   // With no thread to choose from, the search runs for black and shows no thread.
-  ui_->Label10->setText(QStringLiteral("Entered Colour"));
+  ui_->Label10->setText(tr("Entered Colour"));
   SearchForColour(MakeColour(red, green, blue));
 }
 
@@ -251,14 +246,14 @@ void TThreadPickerForm::Button2Click() {
   const ThreadPickerControls &c = *ui_;
   if (ActiveEntryMode() == EntryMode::ComponentEntry) {
     ShowAll({c.Label20, c.ComboBox1, c.Edit2, c.Image2});
-    setWindowTitle(AlternativeCaption);
+    setWindowTitle(tr("Huefinder - Search for Alternative Thread Colour"));
     HideAll({c.RedEdit, c.GreenEdit, c.BlueEdit, c.Label14, c.Label16, c.Label17, c.Label18,
              c.Button1});
   } else {
     ShowAll({c.Label14, c.Label16, c.Label17, c.Label18});
     HideAll({c.Label20, c.ComboBox1, c.Edit2, c.Image2});
     ShowAll({c.RedEdit, c.GreenEdit, c.BlueEdit});
-    setWindowTitle(NearestCaption);
+    setWindowTitle(tr("Huefinder - Search for Nearest Thread Colour"));
   }
   Button1Click();
 }
@@ -319,7 +314,7 @@ void TThreadPickerForm::Range1Click() {
     ui_->RangeGroup->addAction(item);
     // Menu hints are not displayed; kept for accessibility tools.
     item->setStatusTip(
-        QString::fromStdString("Check Floss defined by '" + range.Filename + ".csv'"));
+        tr("Check Floss defined by '%1.csv'").arg(QString::fromStdString(range.Filename)));
     connect(item, &QAction::triggered, this, &TThreadPickerForm::OpenFlossRange);
   }
   // The user's own ranges, behind a separator, by title.

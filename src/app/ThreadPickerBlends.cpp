@@ -43,8 +43,8 @@ void TThreadPickerForm::ShowBlendSettings() {
   QAction *spread = ui_->BlendSpread1;
   spread->setChecked(settings.Limited());
   spread->setText(settings.Limited()
-                      ? tr("Limit &Spread (\u0394E %1)\u2026").arg(settings.MaxSpread, 0, 'g', 4)
-                      : tr("Limit &Spread\u2026"));
+                      ? tr("Limit &Spread (ΔE %1)…").arg(settings.MaxSpread, 0, 'g', 4)
+                      : tr("Limit &Spread…"));
 }
 
 }  // namespace huefinder

@@ -80,8 +80,9 @@ struct Field {
 // the value.
 Field AddField(QWidget *parent, const FieldColumns &columns, int y, const char *captionName,
                const char *caption, const char *valueName, int valueHeight = 16) {
-  QLabel *captionLabel =
-      MakeLabel(parent, captionName, QString::fromLatin1(caption), columns.CaptionX, y);
+  QLabel *captionLabel = MakeLabel(
+      parent, captionName, QCoreApplication::translate("huefinder::TThreadPickerForm", caption),
+      columns.CaptionX, y);
   QLabel *value =
       MakeLabel(parent, valueName, QString(), columns.ValueX, y, columns.ValueWidth, valueHeight);
   // Read with its caption, before it has any text.
@@ -112,63 +113,97 @@ QToolButton *MakeToolButton(QWidget *parent, const char *name, Glyph glyph, cons
 
 // The entry by thread, and the entry by components, hidden at start.
 void BuildEntryArea(QWidget *p, ThreadPickerControls &c, DrawItemFunction drawThread) {
-  c.Label20 = MakeHeading(p, "Label20", QStringLiteral("Thread Colour"), 8, 8);
+  c.Label20 = MakeHeading(
+      p, "Label20", QCoreApplication::translate("huefinder::TThreadPickerForm", "Thread Colour"), 8,
+      8);
   c.Image2 = Place(new TGlyphImage(Glyph::Magnifier, p), "Image2", 200, 8, 16, 16);
   c.Edit2 = Place(new QLineEdit(p), "Edit2", 220, 5, 133, 21);
-  c.Edit2->setToolTip(QStringLiteral("Type in number of  thread to search for."));
+  c.Edit2->setToolTip(QCoreApplication::translate("huefinder::TThreadPickerForm",
+                                                  "Type in number of  thread to search for."));
   c.Edit2->setAccessibleName(
-      QCoreApplication::translate("TThreadPickerForm", "Search for a thread"));
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Search for a thread"));
   SetAccessibleRole(c.Image2, QAccessible::Graphic);
-  c.Image2->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Search"));
+  c.Image2->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Search"));
   c.ComboBox1 = Place(new TOwnerDrawComboBox(ItemHeight, std::move(drawThread), p), "ComboBox1", 8,
                       31, 345, 22);
   c.ComboBox1->setMaxVisibleItems(24);
-  c.ComboBox1->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Thread"));
+  c.ComboBox1->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Thread"));
 
-  c.Label14 = MakeHeading(p, "Label14", QStringLiteral("Enter Components"), 8, 8);
-  c.Label16 = MakeLabel(p, "Label16", QStringLiteral("R"), 8, 33, 12);
+  c.Label14 = MakeHeading(
+      p, "Label14", QCoreApplication::translate("huefinder::TThreadPickerForm", "Enter Components"),
+      8, 8);
+  c.Label16 = MakeLabel(
+      p, "Label16", QCoreApplication::translate("huefinder::TThreadPickerForm", "R"), 8, 33, 12);
   c.RedEdit = Place(new QLineEdit(p), "RedEdit", 22, 31, 57, 21);
-  c.Label17 = MakeLabel(p, "Label17", QStringLiteral("G"), 92, 33, 12);
+  c.Label17 = MakeLabel(
+      p, "Label17", QCoreApplication::translate("huefinder::TThreadPickerForm", "G"), 92, 33, 12);
   c.GreenEdit = Place(new QLineEdit(p), "GreenEdit", 106, 31, 57, 21);
-  c.Label18 = MakeLabel(p, "Label18", QStringLiteral("B"), 176, 33, 12);
+  c.Label18 = MakeLabel(
+      p, "Label18", QCoreApplication::translate("huefinder::TThreadPickerForm", "B"), 176, 33, 12);
   c.BlueEdit = Place(new QLineEdit(p), "BlueEdit", 190, 31, 57, 21);
-  c.RedEdit->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Red"));
-  c.GreenEdit->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Green"));
-  c.BlueEdit->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Blue"));
+  c.RedEdit->setAccessibleName(QCoreApplication::translate("huefinder::TThreadPickerForm", "Red"));
+  c.GreenEdit->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Green"));
+  c.BlueEdit->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Blue"));
   // The edits search again at every change, so this button is never shown.
-  c.Button1 = Place(new QPushButton(QStringLiteral("Calculate"), p), "Button1", 274, 60, 79, 25);
+  c.Button1 = Place(
+      new QPushButton(QCoreApplication::translate("huefinder::TThreadPickerForm", "Calculate"), p),
+      "Button1", 274, 60, 79, 25);
   for (QWidget *w :
        std::initializer_list<QWidget *>{c.Label14, c.Label16, c.Label17, c.Label18, c.RedEdit,
                                         c.GreenEdit, c.BlueEdit, c.Button1}) {
     w->hide();
   }
-  c.Button2 =
-      Place(new QPushButton(QStringLiteral("Swap Entry Method"), p), "Button2", 8, 60, 121, 25);
+  c.Button2 = Place(
+      new QPushButton(
+          QCoreApplication::translate("huefinder::TThreadPickerForm", "Swap Entry Method"), p),
+      "Button2", 8, 60, 121, 25);
   MakeBevel(p, "Bevel3", 92);
 }
 
 // The colour searched for, and the nearest thread.
 void BuildNearestArea(QWidget *p, ThreadPickerControls &c) {
   ResultControls &r = c.Result;
-  c.Label10 = MakeHeading(p, "Label10", QStringLiteral("Picked Colour"), 8, 100);
+  c.Label10 = MakeHeading(
+      p, "Label10", QCoreApplication::translate("huefinder::TThreadPickerForm", "Picked Colour"), 8,
+      100);
   c.Label10->resize(160, c.Label10->height());
   r.Shape2 = Place(new TShape(p), "Shape2", 8, 118, 97, 33);
   r.Original = MakeLabel(p, "Original", QString(), 116, 127, 237);
   SetValueCaption(r.Original, c.Label10);
   MakeBevel(p, "Bevel1", 158);
 
-  r.Label1 = MakeHeading(p, "Label1", QStringLiteral("Closest DMC Colour:"), 8, 166);
+  r.Label1 = MakeHeading(
+      p, "Label1",
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Closest DMC Colour:"), 8, 166);
   r.Label1->resize(345, r.Label1->height());
   r.Shape1 = Place(new TShape(p), "Shape1", 8, 186, 97, 97);
   const FieldColumns columns{116, 176, 177};
-  r.DMCNumber = AddField(p, columns, 186, "Label2", "Number", "DMCNumber").Value;
-  r.DMCName = AddField(p, columns, 202, "Label3", "Name", "DMCName", 30).Value;
+  r.DMCNumber = AddField(p, columns, 186, "Label2",
+                         QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Number"), "DMCNumber")
+                    .Value;
+  r.DMCName = AddField(p, columns, 202, "Label3",
+                       QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Name"), "DMCName", 30)
+                  .Value;
   WrapText(r.DMCName);
-  r.DMCRed = AddField(p, columns, 234, "Label4", "Red", "DMCRed").Value;
-  r.DMCGreen = AddField(p, columns, 250, "Label5", "Green", "DMCGreen").Value;
-  r.DMCBlue = AddField(p, columns, 266, "Label6", "Blue", "DMCBlue").Value;
-  r.DMCHex = AddField(p, columns, 282, "Label8", "Hex", "DMCHex").Value;
-  const Field error = AddField(p, columns, 298, "Label24", "Error RMS", "ErrorRMSSolid");
+  r.DMCRed = AddField(p, columns, 234, "Label4",
+                      QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Red"), "DMCRed")
+                 .Value;
+  r.DMCGreen = AddField(p, columns, 250, "Label5",
+                        QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Green"), "DMCGreen")
+                   .Value;
+  r.DMCBlue = AddField(p, columns, 266, "Label6",
+                       QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Blue"), "DMCBlue")
+                  .Value;
+  r.DMCHex = AddField(p, columns, 282, "Label8",
+                      QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Hex"), "DMCHex")
+                 .Value;
+  const Field error =
+      AddField(p, columns, 298, "Label24",
+               QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Error RMS"), "ErrorRMSSolid");
   r.Label24 = error.Caption;
   r.ErrorRMSSolid = error.Value;
   MakeBevel(p, "Bevel2", 320);
@@ -187,19 +222,32 @@ void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
 
   constexpr int X = 148;
   r.TweedName = MakeLabel(p, "TweedName", QString(), X, 348, 205, 44);
-  SetValueCaption(r.TweedName, QCoreApplication::translate("TThreadPickerForm", "Chosen blend"));
+  SetValueCaption(r.TweedName,
+                  QCoreApplication::translate("huefinder::TThreadPickerForm", "Chosen blend"));
   WrapText(r.TweedName);
   const FieldColumns columns{X, 208, 145};
-  r.TweedRed = AddField(p, columns, 396, "Label9", "Red", "TweedRed").Value;
-  r.TweedGreen = AddField(p, columns, 412, "Label12", "Green", "TweedGreen").Value;
-  r.TweedBlue = AddField(p, columns, 428, "Label13", "Blue", "TweedBlue").Value;
-  r.TweedHex = AddField(p, columns, 444, "Label15", "Hex", "TweedHex").Value;
-  const Field error = AddField(p, columns, 460, "Label25", "Error RMS", "ErrorRMSTweed");
+  r.TweedRed = AddField(p, columns, 396, "Label9",
+                        QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Red"), "TweedRed")
+                   .Value;
+  r.TweedGreen = AddField(p, columns, 412, "Label12",
+                          QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Green"), "TweedGreen")
+                     .Value;
+  r.TweedBlue = AddField(p, columns, 428, "Label13",
+                         QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Blue"), "TweedBlue")
+                    .Value;
+  r.TweedHex = AddField(p, columns, 444, "Label15",
+                        QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Hex"), "TweedHex")
+                   .Value;
+  const Field error =
+      AddField(p, columns, 460, "Label25",
+               QT_TRANSLATE_NOOP("huefinder::TThreadPickerForm", "Error RMS"), "ErrorRMSTweed");
   r.Label25 = error.Caption;
   r.ErrorRMSTweed = error.Value;
   r.Shape3 = Place(new TShape(p), "Shape3", X, 482, 205, 44);
 
-  QLabel *pairsHeading = MakeHeading(p, "Label11", QStringLiteral("Components of Blend"), X, 538);
+  QLabel *pairsHeading = MakeHeading(
+      p, "Label11",
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Components of Blend"), X, 538);
   r.TweedComponentsLabel = MakeLabel(p, "TweedComponentsLabel", QString(), X, 556, 205);
   SetValueCaption(r.TweedComponentsLabel, pairsHeading);
   r.Shape4 = Place(new TShape(p), "Shape4", X, 576, 100, 44);
@@ -208,15 +256,18 @@ void BuildBlendArea(QWidget *p, ResultControls &r, DrawItemFunction drawBlend) {
   r.Shape6 = Place(new TShape(p), "Shape6", X + 140, 576, 65, 44);
   r.BitBtn1 = Place(new QPushButton(p), "BitBtn1", X, 630, 33, 25);
   r.BitBtn1->setIcon(GlyphIcon(Glyph::PreviousArrows));
-  r.BitBtn1->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Previous pair"));
+  r.BitBtn1->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Previous pair"));
   r.Label19 = MakeLabel(p, "Label19", QString(), X + 35, 634, 135);
-  SetValueCaption(r.Label19,
-                  QCoreApplication::translate("TThreadPickerForm", "Pairs making this colour"));
+  SetValueCaption(r.Label19, QCoreApplication::translate("huefinder::TThreadPickerForm",
+                                                         "Pairs making this colour"));
   r.Label19->setAlignment(Qt::AlignCenter);
-  r.Label19->setToolTip(QStringLiteral("Number of combinations making this colour."));
+  r.Label19->setToolTip(QCoreApplication::translate("huefinder::TThreadPickerForm",
+                                                    "Number of combinations making this colour."));
   r.BitBtn2 = Place(new QPushButton(p), "BitBtn2", X + 172, 630, 33, 25);
   r.BitBtn2->setIcon(GlyphIcon(Glyph::NextArrows));
-  r.BitBtn2->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Next pair"));
+  r.BitBtn2->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Next pair"));
 }
 
 // The tool strip and the view; FormCreate puts them beside the column. The
@@ -225,12 +276,15 @@ void BuildPictureArea(QWidget *client, QWidget *window, ThreadPickerControls &c)
   PictureControls &v = c.Picture;
   auto *strip = Place(new QFrame(client), "Panel2", 400, 0, 549, 41);
   SetAccessibleRole(strip, QAccessible::ToolBar);
-  strip->setAccessibleName(QCoreApplication::translate("TThreadPickerForm", "Picture tools"));
+  strip->setAccessibleName(
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Picture tools"));
   strip->setFrameShape(QFrame::Panel);
   strip->setFrameShadow(QFrame::Sunken);
   c.Panel2 = strip;
-  const QString paste = QStringLiteral("Paste Image"), pan = QStringLiteral("Pan Image"),
-                pick = QStringLiteral("Pick Colour"), zoomIn = QStringLiteral("Zoom In");
+  const QString paste = QCoreApplication::translate("huefinder::TThreadPickerForm", "Paste Image"),
+                pan = QCoreApplication::translate("huefinder::TThreadPickerForm", "Pan Image"),
+                pick = QCoreApplication::translate("huefinder::TThreadPickerForm", "Pick Colour"),
+                zoomIn = QCoreApplication::translate("huefinder::TThreadPickerForm", "Zoom In");
   v.PasteButton = MakeToolButton(strip, "PasteButton", Glyph::Paste, paste, paste, 6);
   v.PanButton =
       MakeToolButton(strip, "PanButton", Glyph::Pan, pan, HintWithKey(pan, PanToolKey()), 40);
@@ -239,9 +293,9 @@ void BuildPictureArea(QWidget *client, QWidget *window, ThreadPickerControls &c)
   v.ZoomInButton = MakeToolButton(strip, "ZoomInButton", Glyph::ZoomIn, zoomIn,
                                   HintWithKey(zoomIn, ZoomInKeys().first()), 100);
   // Its hint is not shown; a screen reader still names it.
-  v.ZoomOutButton =
-      MakeToolButton(strip, "ZoomOutButton", Glyph::ZoomOut,
-                     QCoreApplication::translate("TThreadPickerForm", "Zoom Out"), QString(), 126);
+  v.ZoomOutButton = MakeToolButton(
+      strip, "ZoomOutButton", Glyph::ZoomOut,
+      QCoreApplication::translate("huefinder::TThreadPickerForm", "Zoom Out"), QString(), 126);
   v.PanButton->setCheckable(true);
   v.PickEyeDropper->setCheckable(true);
   auto *tools = new QButtonGroup(window);
@@ -249,7 +303,9 @@ void BuildPictureArea(QWidget *client, QWidget *window, ThreadPickerControls &c)
   tools->setExclusive(true);
   tools->addButton(v.PanButton);
   tools->addButton(v.PickEyeDropper);
-  v.Label26 = MakeLabel(strip, "Label26", QStringLiteral("Zoom = 100%"), 164, 13, 120);
+  v.Label26 = MakeLabel(
+      strip, "Label26",
+      QCoreApplication::translate("huefinder::TPicturePanel", "Zoom = %1%").arg(100), 164, 13, 120);
   v.Image1 = Place(new TViewImage(client), "Image1", 400, 50, 549, 617);
   SetAccessibleRole(v.Image1, QAccessible::Graphic);
   v.OpenPictureDialog1 = MakeOpenPictureDialog(window);

@@ -62,7 +62,7 @@ QList<QKeySequence> ZoomInKeys() {
 QList<QKeySequence> ZoomOutKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_Minus)}; }
 
 QString HintWithKey(const QString &hint, const QKeySequence &key) {
-  return QCoreApplication::translate("TThreadPickerForm", "%1 (%2)")
+  return QCoreApplication::translate("huefinder::TThreadPickerForm", "%1 (%2)")
       .arg(hint, key.toString(QKeySequence::NativeText));
 }
 
@@ -75,8 +75,8 @@ void TThreadPickerForm::BuildMenus() {
   connect(AddItem(file, "Open1", tr("&Open"), 3), &QAction::triggered, this,
           &TThreadPickerForm::Open1Click);
   ui_->Tools.OpenRecent1 = AddMenu(file, "OpenRecent1", "OpenRecent1Item", tr("Open &Recent"));
-  connect(AddItem(file, "ExportPalette1", tr("Export &Palette\u2026"), -1), &QAction::triggered,
-          this, &TThreadPickerForm::ExportPalette1Click);
+  connect(AddItem(file, "ExportPalette1", tr("Export &Palette…"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::ExportPalette1Click);
   AddSeparator(file, "N1");
   connect(AddItem(file, "Exit1", tr("E&xit"), 0), &QAction::triggered, this,
           &TThreadPickerForm::Exit1Click);
@@ -126,7 +126,7 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   c.RangeGroup = MakeRadioGroup(this, "RangeGroup", c.Range1->actions());
   // Made again from the settings file each time it opens, before it shows.
   connect(c.Range1, &QMenu::aboutToShow, this, &TThreadPickerForm::Range1Click);
-  connect(AddItem(edit, "FlossRanges1", tr("Floss &Ranges\u2026"), -1), &QAction::triggered, this,
+  connect(AddItem(edit, "FlossRanges1", tr("Floss &Ranges…"), -1), &QAction::triggered, this,
           &TThreadPickerForm::FlossRanges1Click);
 
   QMenu *matchBy = AddMenu(edit, "MatchBy1", "MatchBy1Item", tr("&Match By"));
@@ -145,20 +145,20 @@ void TThreadPickerForm::BuildEditMenu(QMenuBar *bar) {
   for (QAction *item : {c.BlendStrands2, c.BlendStrands3})
     connect(item, &QAction::triggered, this, &TThreadPickerForm::BlendStrandsClick);
   AddSeparator(blends, "BlendSpreadSeparator");
-  c.BlendSpread1 = AddItem(blends, "BlendSpread1", tr("Limit &Spread\u2026"), -1);
+  c.BlendSpread1 = AddItem(blends, "BlendSpread1", tr("Limit &Spread…"), -1);
   c.BlendSpread1->setCheckable(true);
   connect(c.BlendSpread1, &QAction::triggered, this, &TThreadPickerForm::BlendSpread1Click);
 
   AddSeparator(edit, "N6");
-  connect(AddItem(edit, "MyThreads1", tr("My &Threads\u2026"), -1), &QAction::triggered, this,
+  connect(AddItem(edit, "MyThreads1", tr("My &Threads…"), -1), &QAction::triggered, this,
           &TThreadPickerForm::MyThreads1Click);
   c.OnlyOwnedThreads = AddItem(edit, "OnlyOwnedThreads", tr("Only Threads I &Own"), -1);
   c.OnlyOwnedThreads->setCheckable(true);
   connect(c.OnlyOwnedThreads, &QAction::triggered, this, &TThreadPickerForm::OnlyOwnedThreadsClick);
   AddSeparator(edit, "N9");
-  connect(AddItem(edit, "ThreadColours1", tr("Thread Co&lours\u2026"), -1), &QAction::triggered,
-          this, &TThreadPickerForm::ThreadColours1Click);
-  connect(AddItem(edit, "Equivalents1", tr("&Equivalents\u2026"), -1), &QAction::triggered, this,
+  connect(AddItem(edit, "ThreadColours1", tr("Thread Co&lours…"), -1), &QAction::triggered, this,
+          &TThreadPickerForm::ThreadColours1Click);
+  connect(AddItem(edit, "Equivalents1", tr("&Equivalents…"), -1), &QAction::triggered, this,
           &TThreadPickerForm::Equivalents1Click);
   // The disabled item's hint says why it is disabled.
   edit->setToolTipsVisible(true);

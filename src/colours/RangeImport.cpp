@@ -12,6 +12,7 @@
 #include "data/RegularFile.h"
 #include "data/Srgb.h"
 #include "data/TextEncoding.h"
+#include "data/Translatable.h"
 
 namespace huefinder {
 namespace {
@@ -245,13 +246,13 @@ RangeImport FromThreadList(std::string_view cp1252) {
 const char *RangeFormatName(RangeFormat format) {
   switch (format) {
     case RangeFormat::ThreadList:
-      return "Huefinder thread list";
+      return QT_TRANSLATE_NOOP("RangeImport", "Huefinder thread list");
     case RangeFormat::Table:
-      return "table";
+      return QT_TRANSLATE_NOOP("RangeImport", "table");
     case RangeFormat::GimpPalette:
-      return "GIMP palette";
+      return QT_TRANSLATE_NOOP("RangeImport", "GIMP palette");
     case RangeFormat::FlossScheme:
-      return "KXStitch floss scheme";
+      return QT_TRANSLATE_NOOP("RangeImport", "KXStitch floss scheme");
   }
   return "";
 }
@@ -272,18 +273,20 @@ RangeImport ReadRangeBytes(std::string_view bytes) {
     if (LooksLikeXml(bytes)) return FromScheme(bytes);
     const std::string utf8 = DecodeToUtf8(bytes);
     if (utf8.find('\0') != std::string::npos)
-      return Refused(
-          "it holds NUL bytes, as a picture or a program does: it is no list of threads");
-    if (TrimText(utf8).empty()) return Refused("it is empty");
+      return Refused(QT_TRANSLATE_NOOP(
+          "RangeImport",
+          "it holds NUL bytes, as a picture or a program does: it is no list of threads"));
+    if (TrimText(utf8).empty()) return Refused(QT_TRANSLATE_NOOP("RangeImport", "it is empty"));
     if (LooksLikeGimpPalette(utf8)) return FromPalette(utf8);
     const std::string cp1252 = Utf8ToCp1252(utf8);
     if (LooksLikeTable(cp1252)) return FromTable(cp1252);
     if (!NotAThreadList(cp1252)) return FromThreadList(cp1252);
-    return Refused(
+    return Refused(QT_TRANSLATE_NOOP(
+        "RangeImport",
         "it is none of the forms a range is read from: a Huefinder thread list, a table with a "
-        "header naming a \"number\" column, a GIMP palette or a KXStitch floss scheme");
+        "header naming a \"number\" column, a GIMP palette or a KXStitch floss scheme"));
   } catch (const std::bad_alloc &) {
-    return Refused("there is not enough memory to read it");
+    return Refused(QT_TRANSLATE_NOOP("RangeImport", "there is not enough memory to read it"));
   }
 }
 
@@ -291,7 +294,7 @@ RangeImport ReadRangeFile(const std::string &path) {
   const StoredFile file = ReadStoredFile(path, MaxRangeFileBytes, "a floss range");
   switch (file.Status) {
     case StoredFile::State::Missing:
-      return Refused("there is no such file");
+      return Refused(QT_TRANSLATE_NOOP("RangeImport", "there is no such file"));
     case StoredFile::State::Failed:
       return Refused(file.Reason);
     case StoredFile::State::Read:

@@ -13,6 +13,7 @@
 #include "data/ProgramDirectory.h"
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
+#include "data/Translatable.h"
 #include "data/WriteWhole.h"
 #include "match/BlendList.h"
 
@@ -181,7 +182,7 @@ AddedRange UserRangeStore::Add(const RangeImport &import, std::string_view title
   UserRange range;
   range.Title = CleanRangeTitle(title);
   if (range.Title.empty()) {
-    added.Error = "a range needs a title";
+    added.Error = QT_TRANSLATE_NOOP("UserRanges", "a range needs a title");
     return added;
   }
   if (const std::optional<std::string> other =
@@ -277,7 +278,7 @@ bool UserRangeStore::Rename(const std::string &stem, std::string_view title, std
   }
   const std::string clean = CleanRangeTitle(title);
   if (clean.empty()) {
-    if (reason) *reason = "a range needs a title";
+    if (reason) *reason = QT_TRANSLATE_NOOP("UserRanges", "a range needs a title");
     return false;
   }
   if (const std::optional<std::string> other = TitleTaken(index.Ranges, declared, clean, stem)) {

@@ -9,6 +9,7 @@
 
 #include "data/RegularFile.h"
 #include "data/TextEncoding.h"
+#include "data/Translatable.h"
 
 namespace huefinder {
 
@@ -205,11 +206,12 @@ std::optional<LoadMessage> ListMessage(const ListFileContents &list, const std::
       return std::nullopt;
     case ListFileStatus::Missing:
       return LoadMessage{
-          std::string(what) + " (" + shown + ") not found in the application directory", "Error"};
+          std::string(what) + " (" + shown + ") not found in the application directory",
+          QT_TRANSLATE_NOOP("ListFiles", "Error")};
     case ListFileStatus::Unreadable:
       return LoadMessage{
           "The " + std::string(what) + " (" + shown + ") could not be read: " + list.Reason,
-          "Error"};
+          QT_TRANSLATE_NOOP("ListFiles", "Error")};
   }
   return std::nullopt;
 }

@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/Translatable.h"
+
 namespace huefinder {
 namespace {
 
-constexpr const char *NotRegularReason = "it is not a regular file";
+constexpr const char *NotRegularReason =
+    QT_TRANSLATE_NOOP("RegularFile", "it is not a regular file");
 
 OpenedFile Refused(OpenStatus status, std::string reason) {
   OpenedFile refused;
@@ -173,7 +176,7 @@ StoredFile ReadStoredFile(const std::string &path, std::size_t maxBytes, std::st
   if (opened.Status == OpenStatus::Missing) return file;
   file.Status = StoredFile::State::Failed;
   if (opened.Status == OpenStatus::NotRegular) {
-    file.Reason = "it is not a plain file";
+    file.Reason = QT_TRANSLATE_NOOP("RegularFile", "it is not a plain file");
     return file;
   }
   if (opened.Status != OpenStatus::Opened) {

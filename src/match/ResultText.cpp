@@ -1,6 +1,8 @@
 // The texts of a search's result.
 #include "match/ResultText.h"
 
+#include "data/Translatable.h"
+
 namespace huefinder {
 
 std::string_view MeasureName(MatchMeasure measure) {
@@ -14,9 +16,10 @@ std::optional<MatchMeasure> MeasureNamed(std::string_view name) {
 }
 
 std::string ErrorCaption(MatchMeasure measure) {
-  return measure == MatchMeasure::PerceivedDifference ? "\xCE\x94"
-                                                        "E 2000"
-                                                      : "Error RMS";
+  return measure == MatchMeasure::PerceivedDifference
+             ? "\xCE\x94"
+               "E 2000"
+             : QT_TRANSLATE_NOOP("ResultText", "Error RMS");
 }
 
 std::string ErrorText(MatchMeasure measure, std::int64_t rms, double deltaE) {

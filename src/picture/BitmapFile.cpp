@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/Translatable.h"
 #include "picture/LittleEndian.h"
 
 namespace huefinder {
@@ -39,7 +40,8 @@ std::optional<std::string> BitmapShortfall(std::string_view head, std::uint64_t 
   // Both factors are below 2^36 and 2^32; their product may not fit.
   const bool fits = rows <= (UINT64_MAX - start) / stride;
   const std::uint64_t needed = fits ? start + stride * rows : UINT64_MAX;
-  if (fileSize < needed) return "the file ends before its last row of pixels";
+  if (fileSize < needed)
+    return QT_TRANSLATE_NOOP("PictureCheck", "the file ends before its last row of pixels");
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/Translatable.h"
 #include "picture/LittleEndian.h"
 
 namespace huefinder {
@@ -65,19 +66,21 @@ MetafileCheck Refuse(const char *reason) {
 MetafileCheck CheckMetafile(std::string_view bytes) {
   if (bytes.size() < HeaderSize || U32At(bytes, 0) != HeaderRecord ||
       U32At(bytes, 40) != Signature) {
-    return Refuse("not an enhanced metafile");
+    return Refuse(QT_TRANSLATE_NOOP("PictureCheck", "not an enhanced metafile"));
   }
   // Each record: type, size in bytes (a multiple of 4, at least the 8 of
   // type and size), then its data. The header is the first record.
   std::size_t at = 0;
   for (;;) {
-    if (bytes.size() - at < 8) return Refuse("the file ends before its last record");
+    if (bytes.size() - at < 8)
+      return Refuse(QT_TRANSLATE_NOOP("PictureCheck", "the file ends before its last record"));
     const std::uint32_t type = U32At(bytes, at);
     const std::uint32_t size = U32At(bytes, at + 4);
     if (size < 8 || size % 4 != 0 || (at == 0 && size < HeaderSize)) {
-      return Refuse("damaged: a record has an impossible size");
+      return Refuse(QT_TRANSLATE_NOOP("PictureCheck", "damaged: a record has an impossible size"));
     }
-    if (size > bytes.size() - at) return Refuse("the file ends before its last record");
+    if (size > bytes.size() - at)
+      return Refuse(QT_TRANSLATE_NOOP("PictureCheck", "the file ends before its last record"));
     at += size;
     if (type == EndRecord) break;
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "data/Translatable.h"
+
 namespace huefinder {
 
 ScreenPickSupport ChooseScreenPickWay(std::string_view platform, bool waylandSession,
@@ -14,8 +16,9 @@ ScreenPickSupport ChooseScreenPickWay(std::string_view platform, bool waylandSes
   if (platform == "xcb") return {ScreenPickWay::Capture, {}};
   if (platform == "wayland") {
     return {ScreenPickWay::None,
-            "Picking from the screen on Wayland needs the desktop portal's colour picker "
-            "(xdg-desktop-portal), which did not answer."};
+            QT_TRANSLATE_NOOP("ScreenPick",
+                              "Picking from the screen on Wayland needs the desktop portal's "
+                              "colour picker (xdg-desktop-portal), which did not answer.")};
   }
   return {ScreenPickWay::None,
           "Picking from the screen needs an X11 or Wayland desktop; this "

@@ -41,7 +41,9 @@ class TCaptionedValue : public QAccessibleWidget {
       caption = captionLabel->text();
     caption = caption.trimmed();
     if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-    return caption.isEmpty() ? label->text() : QStringLiteral("%1: %2").arg(caption, label->text());
+    return caption.isEmpty()
+               ? label->text()
+               : QCoreApplication::translate("Accessible", "%1: %2").arg(caption, label->text());
   }
 };
 

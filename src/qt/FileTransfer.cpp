@@ -3,12 +3,14 @@
 #include <new>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include "data/RegularFile.h"
+#include "qt/Convert.h"
 #include "qt/MessageBox.h"
 
 namespace huefinder {
@@ -20,11 +22,12 @@ bool RunGuarded(QWidget *parent, const QString &caption,
     act();
     return true;
   } catch (const std::bad_alloc &) {
-    reason = QStringLiteral("there is not enough memory for it");
+    reason = QCoreApplication::translate("FileTransfer", "there is not enough memory for it");
   } catch (const std::length_error &) {
-    reason = QStringLiteral("there is not enough memory for it");
+    reason = QCoreApplication::translate("FileTransfer", "there is not enough memory for it");
   } catch (...) {
-    reason = QStringLiteral("something went wrong that Huefinder did not expect");
+    reason = QCoreApplication::translate("FileTransfer",
+                                         "something went wrong that Huefinder did not expect");
   }
   ShowMessageBox(parent, MessageSeverity::Error, failed(reason), caption);
   return false;
@@ -50,35 +53,40 @@ void TFileTransfer::ImportClick(const ImportFunction &take) {
 }
 
 void TFileTransfer::Import(const QString &path, const ImportFunction &take) {
-  const QString caption = QStringLiteral("Import");
+  const QString caption = QCoreApplication::translate("FileTransfer", "Import");
   const QString name = QDir::toNativeSeparators(path);
   Used(path);
   const auto failed = [&](const QString &reason) {
-    return QStringLiteral("%1 could not be read: %2.").arg(name, reason);
+    return QCoreApplication::translate("FileTransfer", "%1 could not be read: %2.")
+        .arg(name, reason);
   };
   RunGuarded(dialog_, caption, failed, [&] {
     const StoredFile file = ReadStoredFile(QFile::encodeName(path).toStdString(),
                                            kind_.MaxImportBytes, kind_.ImportWhat);
     if (file.Status == StoredFile::State::Missing) {
-      ShowMessageBox(dialog_, MessageSeverity::Error, QStringLiteral("%1 was not found.").arg(name),
+      ShowMessageBox(dialog_, MessageSeverity::Error,
+                     QCoreApplication::translate("FileTransfer", "%1 was not found.").arg(name),
                      caption);
       return;
     }
     if (file.Status == StoredFile::State::Failed) {
       ShowMessageBox(dialog_, MessageSeverity::Error,
-                     QStringLiteral("%1 could not be read: %2.")
-                         .arg(name, QString::fromLocal8Bit(file.Reason.c_str())),
+                     QCoreApplication::translate("FileTransfer", "%1 could not be read: %2.")
+                         .arg(name, CoreText("RegularFile", file.Reason,
+                                             QString::fromLocal8Bit(file.Reason.c_str()))),
                      caption);
       return;
     }
     const ImportOutcome outcome = take(file.Bytes, name);
     switch (outcome.Result) {
       case ImportOutcome::Kind::Refused:
-        ShowMessageBox(dialog_, MessageSeverity::Error,
-                       QStringLiteral("%1 could not be imported, and nothing was changed: "
-                                      "%2.")
-                           .arg(name, outcome.Text),
-                       caption);
+        ShowMessageBox(
+            dialog_, MessageSeverity::Error,
+            QCoreApplication::translate("FileTransfer",
+                                        "%1 could not be imported, and nothing was changed: "
+                                        "%2.")
+                .arg(name, outcome.Text),
+            caption);
         return;
       case ImportOutcome::Kind::Empty:
       case ImportOutcome::Kind::Taken:
@@ -99,9 +107,9 @@ void TFileTransfer::ExportClick(
 
 bool TFileTransfer::Export(const QString &path,
                            const std::function<bool(const QString &path, QString *reason)> &write) {
-  const QString caption = QStringLiteral("Export");
+  const QString caption = QCoreApplication::translate("FileTransfer", "Export");
   const auto failed = [&](const QString &reason) {
-    return QStringLiteral("%1 could not be written: %2.")
+    return QCoreApplication::translate("FileTransfer", "%1 could not be written: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
   };
   Used(path);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -20,7 +21,7 @@ bool SaveFileWhole(const QString &path, QByteArrayView bytes, QString *reason) {
   // QSaveFile would rename its file over a FIFO or a device node.
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-    return Fail(reason, QStringLiteral("it is not a regular file"));
+    return Fail(reason, QCoreApplication::translate("SaveFile", "it is not a regular file"));
 
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return Fail(reason, file.errorString());

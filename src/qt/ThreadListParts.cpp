@@ -1,6 +1,7 @@
 #include "qt/ThreadListParts.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -36,7 +37,9 @@ QString NumberList(const std::vector<std::string> &numbers, TextCode code) {
   }
   QString text = shown.join(QStringLiteral(", "));
   if (numbers.size() > shownAtMost)
-    text += QStringLiteral(" and %1 more").arg(numbers.size() - shownAtMost);
+    text = QCoreApplication::translate("ThreadList", "%1 and %n more", nullptr,
+                                       int(numbers.size() - shownAtMost))
+               .arg(text);
   return text;
 }
 

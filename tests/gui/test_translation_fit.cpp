@@ -19,12 +19,16 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "GuiTestSupport.h"
 #include "app/Translations.h"
 #include "help/gui/ChmFile.h"
+#include "qt/Convert.h"
 
 using namespace guitest;
+using huefinder::CoreText;
+using huefinder::CountText;
 using huefinder::TThreadPickerForm;
 
 namespace {
@@ -258,6 +262,19 @@ void CheckWindowsOpened(TThreadPickerForm &w, QStringList &misfits) {
   }
 }
 
+// A language that has only the texts the tests below give it.
+class TFewTexts : public QTranslator {
+ public:
+  QString translate(const char *context, const char *source, const char *, int n) const override {
+    const QByteArray key = QByteArray(context) + '|' + source;
+    if (key == "RegularFile|it is not a regular file") return QStringLiteral("keine Datei");
+    if (key == "Counts|%n threads")
+      return n == 1 ? QStringLiteral("%n Garn") : QStringLiteral("%n Garne");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
 }  // namespace
 
 class TranslationFitTest : public QObject {
@@ -302,6 +319,25 @@ class TranslationFitTest : public QObject {
     CheckWindowsOpened(w, misfits);
     misfits.removeDuplicates();
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+  }
+
+  // A layer's fixed text is shown in the language installed; a text it
+  // built with outside data, and a count's sentence in English, as before.
+  void LayerTextsAndCountsInTheLanguage() {
+    QCOMPARE(CountText("Counts", "%n threads", "%n thread", 1), QStringLiteral("1 thread"));
+    QCOMPARE(CountText("Counts", "%n threads", "%n thread", 21), QStringLiteral("21 threads"));
+    const QString asIs = QStringLiteral("as decoded");
+    QCOMPARE(CoreText("RegularFile", "it is not a regular file", asIs), asIs);
+    TFewTexts german;
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(CountText("Counts", "%n threads", "%n thread", 1), QStringLiteral("1 Garn"));
+    QCOMPARE(CountText("Counts", "%n threads", "%n thread", 21), QStringLiteral("21 Garne"));
+    QCOMPARE(CoreText("RegularFile", "it is not a regular file", asIs),
+             QStringLiteral("keine Datei"));
+    QCOMPARE(CoreText("RegularFile", "line 3 is longer than 4096 bytes", asIs), asIs);
+    QCOMPARE(CoreText("RegularFile", std::string_view("it is not a regular file\0x", 26), asIs),
+             asIs);
+    QCoreApplication::removeTranslator(&german);
   }
 
   // The language the locale asks for is the one installed, with Qt's own

@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFile>
 
+#include "qt/Convert.h"
 #include "qt/SaveFile.h"
 #include "qt/UserDataFiles.h"
 
 namespace huefinder {
 namespace {
 
-QString Reason(const std::string &systemText) { return QString::fromLocal8Bit(systemText.c_str()); }
+QString Reason(const std::string &systemText) {
+  return CoreText("RegularFile", systemText, QString::fromLocal8Bit(systemText.c_str()));
+}
 
 // Only what the reader takes back is written.
 bool SaveColoursBytes(const QString &path, const std::string &bytes, QString *reason) {
@@ -49,14 +52,16 @@ LoadedColours TUserColourStore::Load(const std::string &rangeKey,
   const QString name = QDir::toNativeSeparators(path);
   if (file.Status == ColoursFile::State::Failed) {
     loaded.Failure =
-        QStringLiteral("Your colours of this range's threads (%1) could not be read: %2.")
+        QCoreApplication::translate(
+            "TUserColourStore", "Your colours of this range's threads (%1) could not be read: %2.")
             .arg(name, Reason(file.Reason));
     return loaded;
   }
   StoredColours stored = ParseUserColoursText(file.Text, threads);
   if (!stored.Ok()) {
     loaded.Failure =
-        QStringLiteral("Your colours of this range's threads (%1) could not be read: %2")
+        QCoreApplication::translate(
+            "TUserColourStore", "Your colours of this range's threads (%1) could not be read: %2")
             .arg(name, QString::fromStdString(stored.Error));
     return loaded;
   }
@@ -91,7 +96,9 @@ bool TUserColourStore::SaveChanges(const std::string &rangeKey,
     // The folder of the range's file: the store's own, or one below it.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-      if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder);
+      if (reason)
+        *reason = QCoreApplication::translate("TUserColourStore", "the folder %1 cannot be made")
+                      .arg(folder);
       return false;
     }
     if (!SaveColoursBytes(path, bytes, reason)) return false;

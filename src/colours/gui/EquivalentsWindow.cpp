@@ -28,7 +28,7 @@ QString Error(MatchMeasure measure, const EquivalentLine &line) {
 
 TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("EquivalentsWindow"));
-  setWindowTitle(QStringLiteral("Equivalents"));
+  setWindowTitle(tr("Equivalents"));
   auto *layout = new QVBoxLayout(this);
 
   EquivalentsColour = new QLabel(this);
@@ -42,7 +42,7 @@ TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::To
   EquivalentsList->setUniformRowHeights(true);
   EquivalentsList->setAllColumnsShowFocus(true);
   EquivalentsList->setIconSize(QSize(ListSwatchSize, ListSwatchSize));
-  EquivalentsList->setToolTip(QStringLiteral("Double-click a line to switch to that range"));
+  EquivalentsList->setToolTip(tr("Double-click a line to switch to that range"));
   layout->addWidget(EquivalentsList, 1);
   // A double click, or Enter on the line (some styles activate an item with
   // a single click, so activation is not taken).
@@ -55,9 +55,9 @@ TEquivalentsWindow::TEquivalentsWindow(QWidget *parent) : QWidget(parent, Qt::To
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->setObjectName(QStringLiteral("EquivalentsButtons"));
   buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("EquivalentsClose"));
-  QPushButton *copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+  QPushButton *copy = buttons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("EquivalentsCopy"));
-  copy->setToolTip(QStringLiteral("Put the table on the clipboard, as tab-separated text"));
+  copy->setToolTip(tr("Put the table on the clipboard, as tab-separated text"));
   connect(copy, &QPushButton::clicked, this, &TEquivalentsWindow::CopyClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
   layout->addWidget(buttons);
@@ -77,13 +77,12 @@ void TEquivalentsWindow::ShowLines(ColourValue colour, MatchMeasure measure,
   measure_ = measure;
   lines_ = std::move(lines);
   const qreal ratio = devicePixelRatioF();
-  EquivalentsColour->setText(QStringLiteral("Nearest thread of every range to %1")
+  EquivalentsColour->setText(tr("Nearest thread of every range to %1")
                                  .arg(QString::fromStdString(ComponentText(SplitColour(colour)))));
   EquivalentsColour->setToolTip(QString::fromStdString(HexText(colour)));
 
-  EquivalentsList->setHeaderLabels({QStringLiteral("Range"), QStringLiteral("Number"),
-                                    QStringLiteral("Name"),
-                                    QString::fromStdString(ErrorCaption(measure))});
+  EquivalentsList->setHeaderLabels(
+      {tr("Range"), tr("Number"), tr("Name"), CoreText("ResultText", ErrorCaption(measure))});
   // Made again whole: a handful of lines.
   const int row = EquivalentsList->currentIndex().row();
   EquivalentsList->clear();
@@ -100,13 +99,13 @@ void TEquivalentsWindow::ShowLines(ColourValue colour, MatchMeasure measure,
       item->setText(NameColumn, QStringFromCp1252(line.Thread.Name));
       item->setText(ErrorColumn, Error(measure, line));
       QString hint = QStringFromCp1252(ThreadHint(line.Thread));
-      if (line.UserColour) hint += QStringLiteral(" (your colour)");
+      if (line.UserColour) hint = tr("%1 (your colour)").arg(hint);
       item->setToolTip(NumberColumn, hint);
       item->setToolTip(NameColumn, hint);
     } else {
       item->setText(NumberColumn, QStringLiteral("-"));
     }
-    QString rangeHint = line.Current ? QStringLiteral("The range on show") : QString();
+    QString rangeHint = line.Current ? tr("The range on show") : QString();
     if (!line.Note.isEmpty())
       rangeHint += (rangeHint.isEmpty() ? QString() : QStringLiteral(": ")) + line.Note;
     item->setToolTip(RangeColumn, rangeHint);
@@ -121,13 +120,13 @@ void TEquivalentsWindow::ShowLines(ColourValue colour, MatchMeasure measure,
 
 QString TEquivalentsWindow::TableText() const {
   const QChar tab = QLatin1Char('\t');
-  QString text = QStringList{QStringLiteral("Range"),
-                             QStringLiteral("Number"),
-                             QStringLiteral("Name"),
-                             QStringLiteral("Red"),
-                             QStringLiteral("Green"),
-                             QStringLiteral("Blue"),
-                             QString::fromStdString(ErrorCaption(measure_))}
+  QString text = QStringList{tr("Range"),
+                             tr("Number"),
+                             tr("Name"),
+                             tr("Red"),
+                             tr("Green"),
+                             tr("Blue"),
+                             CoreText("ResultText", ErrorCaption(measure_))}
                      .join(tab) +
                  QLatin1Char('\n');
   for (const EquivalentLine &line : lines_) {

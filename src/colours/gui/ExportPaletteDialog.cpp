@@ -40,7 +40,7 @@ TExportPaletteDialog::TExportPaletteDialog(const QString &rangeTitle, bool anyOw
   layout->addWidget(OnlyOwnedCheck);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("ExportPaletteButtons"));
-  buttons->button(QDialogButtonBox::Save)->setText(tr("&Save\u2026"));
+  buttons->button(QDialogButtonBox::Save)->setText(tr("&Save…"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "colours/RangeImport.h"
+#include "qt/Convert.h"
 #include "qt/MessageBox.h"
 #include "qt/SaveFile.h"
 #include "qt/UserDataFiles.h"
@@ -93,8 +94,8 @@ TFlossRangesDialog::TFlossRangesDialog(std::vector<DeclaredRangeLine> declared,
     row->addWidget(b);
     return b;
   };
-  AddButton = button("AddButton", tr("&Add\u2026"), &TFlossRangesDialog::AddClick);
-  RenameButton = button("RenameButton", tr("&Rename\u2026"), &TFlossRangesDialog::RenameClick);
+  AddButton = button("AddButton", tr("&Add…"), &TFlossRangesDialog::AddClick);
+  RenameButton = button("RenameButton", tr("&Rename…"), &TFlossRangesDialog::RenameClick);
   RemoveButton = button("RemoveButton", tr("Re&move"), &TFlossRangesDialog::RemoveClick);
   row->addStretch(1);
   auto *close = new QPushButton(tr("&Close"), this);
@@ -146,9 +147,8 @@ void TFlossRangesDialog::Fill() {
   }
   if (index.Ranges.empty()) {
     auto *none = new QTreeWidgetItem(
-        RangesList,
-        {QStringLiteral("    ") + tr("None yet: Add\u2026 reads a thread list, a table, "
-                                     "a GIMP palette or a KXStitch scheme")});
+        RangesList, {QStringLiteral("    ") + tr("None yet: Add… reads a thread list, a table, "
+                                                 "a GIMP palette or a KXStitch scheme")});
     none->setFlags(Qt::ItemIsEnabled);
     none->setFirstColumnSpanned(true);
   }
@@ -206,7 +206,8 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   const RangeImport import = ReadRangeFile(Encoded(path));
   if (!import.Ok()) {
     ShowMessageBox(this, MessageSeverity::Error,
-                   tr("%1 cannot be added as a floss range: %2.").arg(shown, Utf8(import.Error)),
+                   tr("%1 cannot be added as a floss range: %2.")
+                       .arg(shown, CoreText("RangeImport", import.Error, Utf8(import.Error))),
                    Caption());
     return false;
   }
@@ -215,19 +216,19 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
     QString offered = Utf8(import.Title);
     if (offered.trimmed().isEmpty()) offered = QFileInfo(path).completeBaseName();
     bool ok = false;
-    name = QInputDialog::getText(
-        this, tr("Title of the Floss Range"),
-        tr("%n thread(s) read from %1 (a %2). The range's title:", nullptr,
-           static_cast<int>(import.Threads.size()))
-            .arg(QFileInfo(path).fileName(), QString::fromLatin1(RangeFormatName(import.Format))),
-        QLineEdit::Normal, offered, &ok);
+    name = QInputDialog::getText(this, tr("Title of the Floss Range"),
+                                 tr("%n thread(s) read from %1 (a %2). The range's title:", nullptr,
+                                    static_cast<int>(import.Threads.size()))
+                                     .arg(QFileInfo(path).fileName(),
+                                          CoreText("RangeImport", RangeFormatName(import.Format))),
+                                 QLineEdit::Normal, offered, &ok);
     if (!ok) return false;
   }
 
   // A range of many threads takes a while: its progress, with Cancel.
   QProgressDialog progress(
-      tr("Adding %1: making the blends of every two threads\u2026").arg(name.trimmed()),
-      tr("Cancel"), 0, 1000, this);
+      tr("Adding %1: making the blends of every two threads…").arg(name.trimmed()), tr("Cancel"), 0,
+      1000, this);
   progress.setObjectName(QStringLiteral("AddRangeProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(300);
@@ -243,7 +244,9 @@ bool TFlossRangesDialog::AddFile(const QString &path, const std::optional<QStrin
   if (added.Cancelled) return false;
   if (!added.Ok()) {
     ShowMessageBox(this, MessageSeverity::Error,
-                   tr("%1 was not added: %2.").arg(shown, Utf8(added.Error)), Caption());
+                   tr("%1 was not added: %2.")
+                       .arg(shown, CoreText("UserRanges", added.Error, Utf8(added.Error))),
+                   Caption());
     return false;
   }
   changed_ = true;
@@ -273,8 +276,10 @@ void TFlossRangesDialog::RenameClick() {
 bool TFlossRangesDialog::RenameRange(const std::string &stem, const QString &title) {
   std::string reason;
   if (!store_.Rename(stem, title.toStdString(), &reason, names_)) {
-    ShowMessageBox(this, MessageSeverity::Error,
-                   tr("The range was not renamed: %1.").arg(Utf8(reason)), Caption());
+    ShowMessageBox(
+        this, MessageSeverity::Error,
+        tr("The range was not renamed: %1.").arg(CoreText("UserRanges", reason, Utf8(reason))),
+        Caption());
     return false;
   }
   changed_ = true;

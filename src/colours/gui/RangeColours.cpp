@@ -13,7 +13,7 @@
 namespace huefinder {
 namespace {
 
-const QString Caption = QStringLiteral("Thread Colours");
+QString Caption() { return QCoreApplication::translate("TRangeColours", "Thread Colours"); }
 const DynamicArray<DMCColourData> NoThreads;
 
 }  // namespace
@@ -105,10 +105,11 @@ UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, Colou
   QString notice;
   const bool readable = key_.empty() || Reread();
   if (!readable) {
-    notice =
-        failure_ +
-        QStringLiteral(" The list below starts with no colours of yours; OK replaces that file.");
-    ShowMessageBox(parent, MessageSeverity::Error, notice, Caption);
+    notice = QCoreApplication::translate(
+                 "TRangeColours",
+                 "%1 The list below starts with no colours of yours; OK replaces that file.")
+                 .arg(failure_);
+    ShowMessageBox(parent, MessageSeverity::Error, notice, Caption());
   }
   // What the dialog's changes are counted against.
   const UserColours before = colours_;
@@ -124,7 +125,7 @@ UserColours TRangeColours::Edit(QWidget *parent, const QString &listTitle, Colou
                                                  "Your colours could not be saved to %1: %2. The "
                                                  "file was left as it was.")
                          .arg(QDir::toNativeSeparators(FilePath()), reason),
-                     Caption);
+                     Caption());
       return false;
     }
     failure_.clear();
@@ -143,16 +144,16 @@ QString TRangeColours::SwatchHint(std::int32_t thread) const {
     return QString();
   QString hint = QStringFromCp1252(ThreadHint(lists_->Threads[static_cast<std::size_t>(thread)]));
   if (ThreadMarked(thread) && static_cast<std::size_t>(thread) < ListedThreads().size()) {
-    hint += QStringLiteral(" (your colour; listed %1)")
-                .arg(QString::fromStdString(
-                    RgbText(ListedThreads()[static_cast<std::size_t>(thread)].Colour)));
+    hint = QCoreApplication::translate("TRangeColours", "%1 (your colour; listed %2)")
+               .arg(hint, QString::fromStdString(
+                              RgbText(ListedThreads()[static_cast<std::size_t>(thread)].Colour)));
   }
   return hint;
 }
 
 QString UserColouredText(std::int32_t count) {
-  return count == 1 ? QStringLiteral("1 thread uses your colours")
-                    : QStringLiteral("%1 threads use your colours").arg(count);
+  return CountText("TRangeColours", "%n threads use your colours", "%n thread uses your colours",
+                   count);
 }
 
 }  // namespace huefinder

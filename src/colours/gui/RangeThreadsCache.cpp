@@ -1,5 +1,6 @@
 #include "colours/gui/RangeThreadsCache.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 
 #include "colours/UserColourLists.h"
 #include "data/ListFiles.h"
+#include "qt/Convert.h"
 
 namespace huefinder {
 namespace {
@@ -44,10 +46,12 @@ const CachedRange &TRangeThreadsCache::Get(const std::string &stem, const std::s
   if (list.Status != ListFileStatus::Loaded) {
     range.Failure =
         list.Status == ListFileStatus::Missing
-            ? QStringLiteral("%1 was not found").arg(QDir::toNativeSeparators(Decoded(path)))
-            : QStringLiteral("%1 could not be read: %2")
+            ? QCoreApplication::translate("TRangeThreadsCache", "%1 was not found")
+                  .arg(QDir::toNativeSeparators(Decoded(path)))
+            : QCoreApplication::translate("TRangeThreadsCache", "%1 could not be read: %2")
                   .arg(QDir::toNativeSeparators(Decoded(path)),
-                       QString::fromLocal8Bit(list.Reason.c_str()));
+                       CoreText("RegularFile", list.Reason,
+                                QString::fromLocal8Bit(list.Reason.c_str())));
     return range;
   }
   range.Threads = std::move(list.Records);

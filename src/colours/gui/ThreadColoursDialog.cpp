@@ -35,7 +35,9 @@ using namespace threadcolours;
 
 namespace {
 
-const QString Caption = QStringLiteral("Thread Colours");
+QString Caption() {
+  return QCoreApplication::translate("huefinder::TThreadColoursDialog", "Thread Colours");
+}
 
 rgbcolour ListedComponents(const DMCColourData &thread) {
   return {ClampComponent(thread.Red), ClampComponent(thread.Green), ClampComponent(thread.Blue)};
@@ -54,7 +56,7 @@ QString ListText(const std::string &cp1252) {
 }
 
 QString LabText(const LabColour &lab) {
-  return QCoreApplication::translate("TThreadColoursDialog", "L* %1, a* %2, b* %3")
+  return QCoreApplication::translate("huefinder::TThreadColoursDialog", "L* %1, a* %2, b* %3")
       .arg(lab.L, 0, 'f', 2)
       .arg(lab.a, 0, 'f', 2)
       .arg(lab.b, 0, 'f', 2);
@@ -96,7 +98,7 @@ void TThreadColoursDialog::ShowLine(QTreeWidgetItem *item) {
   if (!yours) {
     item->setText(YoursColumn, QString());
     item->setText(DeltaEColumn, QString());
-    item->setToolTip(SwatchColumn, QStringLiteral("The listed colour; no colour of yours"));
+    item->setToolTip(SwatchColumn, tr("The listed colour; no colour of yours"));
     item->setData(SwatchColumn, Qt::AccessibleTextRole,
                   tr("Listed colour %1; none of yours").arg(SpokenColour(ListedColour(listed))));
     return;
@@ -105,7 +107,7 @@ void TThreadColoursDialog::ShowLine(QTreeWidgetItem *item) {
       DeltaE2000(SrgbToLab(ListedComponents(listed)), SrgbToLab(SplitColour(*yours)));
   item->setText(YoursColumn, QString::fromStdString(RgbText(*yours)));
   item->setText(DeltaEColumn, QString::fromStdString(DeltaEText(deltaE)));
-  QString hint = QStringLiteral("Left: the listed colour. Right: yours, %1")
+  QString hint = tr("Left: the listed colour. Right: yours, %1")
                      .arg(QString::fromStdString(RgbHexText(*yours)));
   if (const UserColourEntry *entry = colours_.EntryOf(thread); entry && entry->Reading)
     hint += tr(", from your reading %1 (D50)").arg(LabText(*entry->Reading));
@@ -146,16 +148,14 @@ void TThreadColoursDialog::ShowChosen() {
   ResetButton->setEnabled(any && colours_.Of(thread).has_value());
   ResetAllButton->setEnabled(colours_.Count() > 0);
   if (!any) {
-    ChosenThreadLabel->setText(QStringLiteral("Choose a thread in the list."));
+    ChosenThreadLabel->setText(tr("Choose a thread in the list."));
     ColourEdit->clear();
     return;
   }
   const DMCColourData &listed = threads_[static_cast<std::size_t>(thread)];
   const std::optional<ColourValue> yours = colours_.Of(thread);
-  ChosenThreadLabel->setText(
-      QStringLiteral("%1 %2: %3")
-          .arg(ListText(listed.Number), ListText(listed.Name),
-               yours ? QStringLiteral("your colour") : QStringLiteral("the listed colour")));
+  ChosenThreadLabel->setText((yours ? tr("%1 %2: your colour") : tr("%1 %2: the listed colour"))
+                                 .arg(ListText(listed.Number), ListText(listed.Name)));
   ColourEdit->setText(QString::fromStdString(RgbText(yours.value_or(ListedColour(listed)))));
 }
 
@@ -163,11 +163,12 @@ void TThreadColoursDialog::ShowCount() {
   QString text = UserColouredText(colours_.Count()) + QLatin1Char('.');
   const std::vector<std::string> unknown = colours_.UnknownNumbers();
   if (!unknown.empty()) {
-    text += QStringLiteral(" Kept as they are: %1 %2 no thread of %3 (%4).")
-                .arg(unknown.size())
-                .arg(unknown.size() == 1 ? QStringLiteral("colour for a number that names")
-                                         : QStringLiteral("colours for numbers that name"),
-                     listTitle_, NumberList(unknown, TextCode::Utf8));
+    text += QLatin1Char(' ') +
+            CountText("huefinder::TThreadColoursDialog",
+                      "Kept as they are: %n colours for numbers that name no thread of %1 (%2).",
+                      "Kept as they are: %n colour for a number that names no thread of %1 (%2).",
+                      int(unknown.size()))
+                .arg(listTitle_, NumberList(unknown, TextCode::Utf8));
   }
   ColoursCount->setText(text);
 }
@@ -197,10 +198,10 @@ void TThreadColoursDialog::ColourEditReturn() {
   const std::optional<ColourValue> typed = ParseTypedColour(Cp1252FromQString(ColourEdit->text()));
   if (!typed) {
     ShowMessageBox(this, MessageSeverity::Warning,
-                   QStringLiteral("\"%1\" is not a colour. Type red, green and blue, each 0 to "
-                                  "255, such as 200,60,80, or #C83C50 (red first).")
+                   tr("\"%1\" is not a colour. Type red, green and blue, each 0 to "
+                      "255, such as 200,60,80, or #C83C50 (red first).")
                        .arg(ColourEdit->text()),
-                   Caption);
+                   Caption());
     return;
   }
   SetChosenColour(*typed);
@@ -212,8 +213,7 @@ void TThreadColoursDialog::ChooseColourClick() {
   const DMCColourData &listed = threads_[static_cast<std::size_t>(thread)];
   const QColor chosen = QColorDialog::getColor(
       ToQColor(colours_.Of(thread).value_or(ListedColour(listed))), this,
-      QStringLiteral("Colour of %1 %2")
-          .arg(QStringFromCp1252(listed.Number), QStringFromCp1252(listed.Name)),
+      tr("Colour of %1 %2").arg(QStringFromCp1252(listed.Number), QStringFromCp1252(listed.Name)),
       QColorDialog::DontUseNativeDialog);
   if (chosen.isValid()) SetChosenColour(MakeColour(chosen.red(), chosen.green(), chosen.blue()));
 }
@@ -253,8 +253,7 @@ ImportOutcome TThreadColoursDialog::Import(const std::string &bytes, const QStri
   const MeasurementImport import = ParseMeasurements(DecodeColoursText(bytes), threads_);
   if (!import.Ok()) return {ImportOutcome::Kind::Refused, QString::fromStdString(import.Error)};
   if (import.Entries.empty())
-    return {ImportOutcome::Kind::Empty,
-            QStringLiteral("%1 holds no readings: nothing was changed.").arg(name)};
+    return {ImportOutcome::Kind::Empty, tr("%1 holds no readings: nothing was changed.").arg(name)};
   UserColours taken = colours_;
   taken.Add(import);
   // What OK could not keep is not taken now.
@@ -272,39 +271,34 @@ ImportOutcome TThreadColoursDialog::Import(const std::string &bytes, const QStri
   for (const Measurement &reading : import.Entries) known += reading.Known() ? 1 : 0;
   if (import.Clipped == 0 && import.Unknown.empty()) return {};
   QString text =
-      QStringLiteral("%1 %2 of %3 threads %4 taken from %5.")
-          .arg(known)
-          .arg(known == 1 ? QStringLiteral("colour") : QStringLiteral("colours"), listTitle_,
-               known == 1 ? QStringLiteral("was") : QStringLiteral("were"), name);
-  if (import.Clipped == 1) {
+      CountText("huefinder::TThreadColoursDialog", "%n colours of %1 threads were taken from %2.",
+                "%n colour of %1 threads was taken from %2.", int(known))
+          .arg(listTitle_, name);
+  if (import.Clipped > 0) {
     text += QStringLiteral("\n\n") +
-            tr("1 reading lay beyond the colours a screen shows and was taken to the nearest it "
-               "has; the reading itself is kept as read:\n%1")
+            CountText("huefinder::TThreadColoursDialog",
+                      "%n readings lay beyond the colours a screen shows and were taken to the "
+                      "nearest it has; the readings themselves are kept as read:\n%1",
+                      "%n reading lay beyond the colours a screen shows and was taken to the "
+                      "nearest it has; the reading itself is kept as read:\n%1",
+                      import.Clipped)
                 .arg(NumberList(import.ClippedNumbers, TextCode::Utf8));
-  } else if (import.Clipped > 1) {
-    text += QStringLiteral("\n\n") +
-            tr("%1 readings lay beyond the colours a screen shows and were taken to the nearest "
-               "it has; the readings themselves are kept as read:\n%2")
-                .arg(QString::number(import.Clipped),
-                     NumberList(import.ClippedNumbers, TextCode::Utf8));
   }
   if (!import.Unknown.empty()) {
-    text += QStringLiteral(
-                "\n\n%1 %2 no thread of %3; %4 kept in your list as written, for a "
-                "later version of the range:\n%5")
-                .arg(import.Unknown.size())
-                .arg(import.Unknown.size() == 1 ? QStringLiteral("number names")
-                                                : QStringLiteral("numbers name"),
-                     listTitle_,
-                     import.Unknown.size() == 1 ? QStringLiteral("its colour is")
-                                                : QStringLiteral("their colours are"),
-                     NumberList(import.Unknown, TextCode::Utf8));
+    text += QStringLiteral("\n\n") +
+            CountText("huefinder::TThreadColoursDialog",
+                      "%n numbers name no thread of %1; their colours are kept in your list as "
+                      "written, for a later version of the range:\n%2",
+                      "%n number names no thread of %1; its colour is kept in your list as "
+                      "written, for a later version of the range:\n%2",
+                      int(import.Unknown.size()))
+                .arg(listTitle_, NumberList(import.Unknown, TextCode::Utf8));
   }
   return {ImportOutcome::Kind::Taken, text};
 }
 
 void TThreadColoursDialog::ExportClick() {
-  transfer_.ExportClick(QStringLiteral("My %1 colours.csv").arg(listTitle_),
+  transfer_.ExportClick(tr("My %1 colours.csv").arg(listTitle_),
                         [this](const QString &path, QString *reason) {
                           return WriteUserColoursFile(path, colours_, reason);
                         });

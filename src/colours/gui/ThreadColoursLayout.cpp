@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,10 +28,14 @@ namespace {
 
 TransferKind ColourFiles() {
   TransferKind kind;
-  kind.ImportTitle = QStringLiteral("Import Thread Colours");
-  kind.ImportFilter = QStringLiteral("Tables of colours (*.csv *.tsv *.txt);;All files (*)");
-  kind.ExportTitle = QStringLiteral("Export Thread Colours");
-  kind.ExportFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+  kind.ImportTitle =
+      QCoreApplication::translate("huefinder::TThreadColoursDialog", "Import Thread Colours");
+  kind.ImportFilter = QCoreApplication::translate(
+      "huefinder::TThreadColoursDialog", "Tables of colours (*.csv *.tsv *.txt);;All files (*)");
+  kind.ExportTitle =
+      QCoreApplication::translate("huefinder::TThreadColoursDialog", "Export Thread Colours");
+  kind.ExportFilter = QCoreApplication::translate("huefinder::TThreadColoursDialog",
+                                                  "CSV files (*.csv);;All files (*)");
   kind.MaxImportBytes = MaxMeasurementsBytes;
   kind.ImportWhat = "a table of thread colours";
   return kind;
@@ -48,24 +53,33 @@ QLabel *OutsideTextLabel(const char *name, QWidget *parent) {
 }
 
 QString SourcesHtml(const QString &listTitle, const std::optional<RangeSource> &source) {
-  QString html =
-      QStringLiteral("<b>Where the %1 colours come from</b>").arg(listTitle.toHtmlEscaped());
+  QString html = QStringLiteral("<b>%1</b>")
+                     .arg(QCoreApplication::translate("huefinder::TThreadColoursDialog",
+                                                      "Where the %1 colours come from")
+                              .arg(listTitle)
+                              .toHtmlEscaped());
   if (!source) {
-    return html + QStringLiteral(
-                      "<br>Nothing is recorded for this range: its list file is not one that "
-                      "comes with Huefinder, or RangeSources.ini is missing.");
+    return html + QStringLiteral("<br>") +
+           QCoreApplication::translate("huefinder::TThreadColoursDialog",
+                                       "Nothing is recorded for this range: its list file is not "
+                                       "one that comes with Huefinder, or RangeSources.ini is "
+                                       "missing.")
+               .toHtmlEscaped();
   }
   const std::pair<const char *, const std::string *> fields[] = {
-      {"Source", &source->Source},
-      {"Licence", &source->Licence},
-      {"How they were made", &source->Method},
-      {"Measured on a skein", &source->Measured},
-      {"Notes", &source->Notes},
+      {QT_TRANSLATE_NOOP("huefinder::TThreadColoursDialog", "Source"), &source->Source},
+      {QT_TRANSLATE_NOOP("huefinder::TThreadColoursDialog", "Licence"), &source->Licence},
+      {QT_TRANSLATE_NOOP("huefinder::TThreadColoursDialog", "How they were made"), &source->Method},
+      {QT_TRANSLATE_NOOP("huefinder::TThreadColoursDialog", "Measured on a skein"),
+       &source->Measured},
+      {QT_TRANSLATE_NOOP("huefinder::TThreadColoursDialog", "Notes"), &source->Notes},
   };
   for (const auto &[name, value] : fields) {
     if (value->empty()) continue;
     html += QStringLiteral("<br><b>%1:</b> %2")
-                .arg(QString::fromLatin1(name), QString::fromStdString(*value).toHtmlEscaped());
+                .arg(QCoreApplication::translate("huefinder::TThreadColoursDialog", name)
+                         .toHtmlEscaped(),
+                     QString::fromStdString(*value).toHtmlEscaped());
   }
   return html;
 }
@@ -86,7 +100,7 @@ TThreadColoursDialog::TThreadColoursDialog(const QString &listTitle,
       save_(std::move(save)),
       transfer_(this, ColourFiles(), std::move(folder)) {
   setObjectName(QStringLiteral("ThreadColoursDialog"));
-  setWindowTitle(QStringLiteral("Thread Colours - ") + listTitle);
+  setWindowTitle(tr("Thread Colours - %1").arg(listTitle));
   auto *layout = new QVBoxLayout(this);
   BuildSources(layout, source, notice);
   BuildFilterAndList(layout);
@@ -112,12 +126,12 @@ void TThreadColoursDialog::BuildSources(QVBoxLayout *layout,
   sources->setFocusPolicy(Qt::ClickFocus);
   layout->addWidget(sources);
 
-  auto *intro = new QLabel(
-      QStringLiteral("Give a thread the colour it really has: measured with a colorimeter, or "
-                     "picked from a photo of the skein. The nearest thread and the blends of %1 "
-                     "then use it; the list's own colour stays beside it.")
-          .arg(listTitle_),
-      this);
+  auto *intro =
+      new QLabel(tr("Give a thread the colour it really has: measured with a colorimeter, or "
+                    "picked from a photo of the skein. The nearest thread and the blends of %1 "
+                    "then use it; the list's own colour stays beside it.")
+                     .arg(listTitle_),
+                 this);
   intro->setObjectName(QStringLiteral("ColoursIntro"));
   intro->setTextFormat(Qt::PlainText);
   intro->setWordWrap(true);
@@ -134,7 +148,7 @@ void TThreadColoursDialog::BuildSources(QVBoxLayout *layout,
 void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
   ColoursFilter = new QLineEdit(this);
   ColoursFilter->setObjectName(QStringLiteral("ColoursFilter"));
-  ColoursFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  ColoursFilter->setPlaceholderText(tr("Show only: number or part of a name"));
   ColoursFilter->setAccessibleName(tr("Show only the threads"));
   ColoursFilter->setClearButtonEnabled(true);
   ColoursFilter->installEventFilter(this);
@@ -153,11 +167,10 @@ void TThreadColoursDialog::BuildFilterAndList(QVBoxLayout *layout) {
   ColoursList->setUniformRowHeights(true);
   ColoursList->setAllColumnsShowFocus(true);
   ColoursList->setSelectionMode(QAbstractItemView::SingleSelection);
-  ColoursList->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name"),
-                                QStringLiteral("Listed | Yours"), QStringLiteral("Listed R,G,B"),
-                                QStringLiteral("Your R,G,B"), QStringLiteral("\u0394E 2000")});
+  ColoursList->setHeaderLabels({tr("Number"), tr("Name"), tr("Listed | Yours"), tr("Listed R,G,B"),
+                                tr("Your R,G,B"), QStringLiteral("\u0394E 2000")});
   ColoursList->headerItem()->setToolTip(
-      DeltaEColumn, QStringLiteral("How far your colour lies from the listed one (CIEDE2000)"));
+      DeltaEColumn, tr("How far your colour lies from the listed one (CIEDE2000)"));
   ColoursList->setIconSize(QSize(2 * SwatchSize + SwatchGap, SwatchSize));
   ColoursList->installEventFilter(this);
   BuildList();
@@ -171,35 +184,34 @@ void TThreadColoursDialog::BuildColourWays(QVBoxLayout *layout) {
   chosen->addWidget(ChosenThreadLabel, 1);
   ColourEdit = new QLineEdit(this);
   ColourEdit->setObjectName(QStringLiteral("ColourEdit"));
-  ColourEdit->setPlaceholderText(QStringLiteral("R,G,B or #RRGGBB"));
+  ColourEdit->setPlaceholderText(tr("R,G,B or #RRGGBB"));
   ColourEdit->setAccessibleName(tr("Colour of the chosen thread"));
   ColourEdit->setToolTip(
-      QStringLiteral("Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 "
-                     "(red first), then press Enter"));
+      tr("Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 "
+         "(red first), then press Enter"));
   ColourEdit->installEventFilter(this);
   chosen->addWidget(ColourEdit);
-  SetColourButton = AddButton(chosen, "SetColourButton", QStringLiteral("Set"),
-                              &TThreadColoursDialog::ColourEditReturn);
+  SetColourButton =
+      AddButton(chosen, "SetColourButton", tr("Set"), &TThreadColoursDialog::ColourEditReturn);
   layout->addLayout(chosen);
 
   auto *ways = new QHBoxLayout;
-  ChooseColourButton = AddButton(ways, "ChooseColourButton", QStringLiteral("Choose\u2026"),
+  ChooseColourButton = AddButton(ways, "ChooseColourButton", tr("Choose…"),
                                  &TThreadColoursDialog::ChooseColourClick);
   ChooseColourButton->setToolTip(
-      QStringLiteral("Choose the colour in a colour dialog, or pick it from the screen there"));
-  UseEnteredButton = AddButton(ways, "UseEnteredButton", QStringLiteral("Use Entered Colour"),
+      tr("Choose the colour in a colour dialog, or pick it from the screen there"));
+  UseEnteredButton = AddButton(ways, "UseEnteredButton", tr("Use Entered Colour"),
                                &TThreadColoursDialog::UseEnteredClick);
   UseEnteredButton->setIcon(PlainSwatch(entered_, devicePixelRatioF()));
   UseEnteredButton->setToolTip(
-      QStringLiteral("The colour the main window searched for last (%1): typed, or picked from "
-                     "a picture of the skein")
+      tr("The colour the main window searched for last (%1): typed, or picked from "
+         "a picture of the skein")
           .arg(QString::fromStdString(ComponentText(SplitColour(entered_)))));
-  ResetButton =
-      AddButton(ways, "ResetButton", QStringLiteral("Reset"), &TThreadColoursDialog::ResetClick);
-  ResetButton->setToolTip(QStringLiteral("The chosen thread takes its listed colour again"));
-  ResetAllButton = AddButton(ways, "ResetAllButton", QStringLiteral("Reset All"),
-                             &TThreadColoursDialog::ResetAllClick);
-  ResetAllButton->setToolTip(QStringLiteral("Every thread takes its listed colour again"));
+  ResetButton = AddButton(ways, "ResetButton", tr("Reset"), &TThreadColoursDialog::ResetClick);
+  ResetButton->setToolTip(tr("The chosen thread takes its listed colour again"));
+  ResetAllButton =
+      AddButton(ways, "ResetAllButton", tr("Reset All"), &TThreadColoursDialog::ResetAllClick);
+  ResetAllButton->setToolTip(tr("Every thread takes its listed colour again"));
   ways->addStretch(1);
   layout->addLayout(ways);
 }
@@ -213,10 +225,8 @@ void TThreadColoursDialog::BuildButtons(QVBoxLayout *layout) {
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ColoursOk"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("ColoursCancel"));
   for (const auto &[name, caption, handler] :
-       {std::tuple{"ImportButton", QStringLiteral("Import\u2026"),
-                   &TThreadColoursDialog::ImportClick},
-        std::tuple{"ExportButton", QStringLiteral("Export\u2026"),
-                   &TThreadColoursDialog::ExportClick}}) {
+       {std::tuple{"ImportButton", tr("Import…"), &TThreadColoursDialog::ImportClick},
+        std::tuple{"ExportButton", tr("Export…"), &TThreadColoursDialog::ExportClick}}) {
     QPushButton *button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QImage>
@@ -25,7 +26,6 @@
 namespace huefinder {
 namespace {
 
-const QString WindowTitle = QStringLiteral("Huefinder Help");
 constexpr int HelpMenuImage = 4;  // the image of Help > Help
 
 // The links that leave the help file for the user's own programs.
@@ -75,8 +75,11 @@ int TableFrameDepth(const QString &text, bool markdown) {
 }
 
 QString Notice(const QString &why) {
-  return QStringLiteral("<html><body><p>This page of the help is not shown: %1.</p></body></html>")
-      .arg(why);
+  return QStringLiteral("<html><body><p>%1</p></body></html>")
+      .arg(QCoreApplication::translate("huefinder::THelpWindow",
+                                       "This page of the help is not shown: %1.")
+               .arg(why)
+               .toHtmlEscaped());
 }
 
 }  // namespace
@@ -99,9 +102,11 @@ QString HelpPageText(const QByteArray &bytes, int type) {
   }
   switch (verdict) {
     case HelpPageVerdict::TooLarge:
-      return Notice(QStringLiteral("it is larger than %1 MB").arg(MaxHelpPageBytes >> 20));
+      return Notice(QCoreApplication::translate("huefinder::THelpWindow", "it is larger than %1 MB")
+                        .arg(MaxHelpPageBytes >> 20));
     case HelpPageVerdict::TooDeep:
-      return Notice(QStringLiteral("its tables or lists are nested more than %1 deep")
+      return Notice(QCoreApplication::translate("huefinder::THelpWindow",
+                                                "its tables or lists are nested more than %1 deep")
                         .arg(MaxHelpPageNesting));
     case HelpPageVerdict::Shown:
       break;
@@ -173,7 +178,7 @@ THelpWindow *THelpWindow::Open(QWidget *owner, const std::string &address) {
 
 THelpWindow::THelpWindow(QWidget *owner) : QMainWindow(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(WindowTitle);
+  setWindowTitle(tr("Huefinder Help"));
   resize(760, 620);
 
   browser_ = new THelpBrowser(this);
@@ -182,30 +187,29 @@ THelpWindow::THelpWindow(QWidget *owner) : QMainWindow(owner, Qt::Window) {
   browser_->document()->setDocumentMargin(14);
   setCentralWidget(browser_);
 
-  QToolBar *tools = addToolBar(QStringLiteral("Navigation"));
+  QToolBar *tools = addToolBar(tr("Navigation"));
   tools->setObjectName(QStringLiteral("HelpTools"));
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   // The desktop's own icons where it has them.
   back_ = tools->addAction(
       QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)),
-      QStringLiteral("Back"));
+      tr("Back"));
   back_->setObjectName(QStringLiteral("HelpBack"));
   back_->setShortcut(QKeySequence::Back);
   back_->setEnabled(false);
   forward_ = tools->addAction(
       QIcon::fromTheme(QStringLiteral("go-next"), style()->standardIcon(QStyle::SP_ArrowForward)),
-      QStringLiteral("Forward"));
+      tr("Forward"));
   forward_->setObjectName(QStringLiteral("HelpForward"));
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
-  contents_ =
-      tools->addAction(QIcon::fromTheme(QStringLiteral("go-home"), QIcon(MenuImage(HelpMenuImage))),
-                       QStringLiteral("Contents"));
+  contents_ = tools->addAction(
+      QIcon::fromTheme(QStringLiteral("go-home"), QIcon(MenuImage(HelpMenuImage))), tr("Contents"));
   contents_->setObjectName(QStringLiteral("HelpContents"));
   contents_->setShortcut(Qt::ALT | Qt::Key_Home);
 
-  auto *close = new QAction(QStringLiteral("Close"), this);
+  auto *close = new QAction(tr("Close"), this);
   close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
   addAction(close);
 
@@ -233,10 +237,10 @@ void THelpWindow::FollowLink(const QUrl &link) {
 
 void THelpWindow::ShowLinkTarget(const QUrl &link) {
   if (!link.isEmpty() && IsWebLink(link)) {
-    statusBar()->showMessage(QStringLiteral("Opens in your web browser: ") + link.toString());
+    statusBar()->showMessage(tr("Opens in your web browser: %1").arg(link.toString()));
   } else if (!link.isEmpty() &&
              browser_->source().resolved(link).scheme() != QLatin1String(Scheme)) {
-    statusBar()->showMessage(QStringLiteral("This link is not followed: ") + link.toString());
+    statusBar()->showMessage(tr("This link is not followed: %1").arg(link.toString()));
   } else {
     statusBar()->clearMessage();  // no link, or one to a page of the help
   }

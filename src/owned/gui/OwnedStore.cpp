@@ -1,5 +1,6 @@
 #include "owned/gui/OwnedStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ namespace {
 bool FitsTheReader(std::size_t size, QString *reason) {
   if (size <= static_cast<std::size_t>(MaxNumbersFileBytes)) return true;
   if (reason) {
-    *reason = QStringLiteral(
+    *reason = QCoreApplication::translate(
+                  "OwnedStore",
                   "it would be %1 bytes, too large for a list of thread numbers (at "
                   "most %2 bytes are read)")
                   .arg(size)
@@ -67,7 +69,9 @@ bool TOwnedStore::Write(const std::string &rangeKey, const std::string &bytes,
   // The folder of the range's file: the store's own, or one below it.
   const QString folder = QFileInfo(PathFor(rangeKey)).absolutePath();
   if (!QDir().mkpath(folder)) {
-    if (reason) *reason = QStringLiteral("the folder %1 cannot be made").arg(folder);
+    if (reason)
+      *reason =
+          QCoreApplication::translate("OwnedStore", "the folder %1 cannot be made").arg(folder);
     return false;
   }
   return SaveNumbersBytes(PathFor(rangeKey), bytes, reason);
@@ -85,7 +89,7 @@ bool TOwnedStore::SaveChanges(const std::string &rangeKey,
   const NumbersFile now = Load(rangeKey);
   if (now.Status == NumbersFile::State::Failed && !replaceUnreadable) {
     if (reason)
-      *reason = QStringLiteral("it could not be read again: %1")
+      *reason = QCoreApplication::translate("OwnedStore", "it could not be read again: %1")
                     .arg(QString::fromLocal8Bit(now.Reason.c_str()));
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "data/ListFiles.h"
@@ -13,7 +14,7 @@ namespace huefinder {
 
 namespace {
 
-const QString Caption = QStringLiteral("My Threads");
+QString Caption() { return QCoreApplication::translate("OwnedThreads", "My Threads"); }
 const DynamicArray<DMCColourData> NoThreads;
 
 }  // namespace
@@ -35,8 +36,10 @@ bool TOwnedThreads::Reread() {
   const NumbersFile file = store_.Load(key_);
   if (file.Status == NumbersFile::State::Failed) {
     failure_ =
-        QStringLiteral("The list of threads you own in this range (%1) could not be read: %2.")
-            .arg(QDir::toNativeSeparators(ListPath()), QString::fromLocal8Bit(file.Reason.c_str()));
+        QCoreApplication::translate(
+            "OwnedThreads", "The list of threads you own in this range (%1) could not be read: %2.")
+            .arg(QDir::toNativeSeparators(ListPath()),
+                 CoreText("RegularFile", file.Reason, QString::fromLocal8Bit(file.Reason.c_str())));
     matcher_.SetOwned({});
     return false;
   }
@@ -48,16 +51,18 @@ bool TOwnedThreads::Reread() {
 QString TOwnedThreads::NoneOwnedHint() const {
   if (AnyOwned()) return QString();
   if (!failure_.isEmpty()) return failure_;
-  return QStringLiteral(
-      "You own no thread of this range yet: check yours in Edit > My Threads\u2026");
+  return QCoreApplication::translate(
+      "OwnedThreads", "You own no thread of this range yet: check yours in Edit > My Threads…");
 }
 
 bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle, TransferFolder folder) {
   QString notice;
   const bool readable = Reread();
   if (!readable) {
-    notice = failure_ + QStringLiteral(" The list below starts empty; OK replaces that file.");
-    ShowMessageBox(parent, MessageSeverity::Error, notice, Caption);
+    notice = QCoreApplication::translate("OwnedThreads",
+                                         "%1 The list below starts empty; OK replaces that file.")
+                 .arg(failure_);
+    ShowMessageBox(parent, MessageSeverity::Error, notice, Caption());
   }
   const DynamicArray<DMCColourData> &threads = threads_ ? *threads_ : NoThreads;
   // The threads owned as the dialog opens: what its checks and unchecks are
@@ -71,10 +76,11 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle, TransferFold
     if (!store_.SaveChanges(key_, threads, ChangesBetween(before, checked), !readable, &saved,
                             &reason)) {
       ShowMessageBox(dialog, MessageSeverity::Error,
-                     QStringLiteral("The list of threads you own could not be saved to %1: %2. "
-                                    "The file was left as it was.")
+                     QCoreApplication::translate("OwnedThreads",
+                                                 "The list of threads you own could not be saved "
+                                                 "to %1: %2. The file was left as it was.")
                          .arg(QDir::toNativeSeparators(ListPath()), reason),
-                     Caption);
+                     Caption());
       return false;
     }
     failure_.clear();
@@ -87,12 +93,17 @@ bool TOwnedThreads::Edit(QWidget *parent, const QString &listTitle, TransferFold
 }
 
 QString NearestThreadHeading(std::string_view listTitle, bool restricted) {
-  return QStringFromCp1252(restricted ? OwnedNearestHeading(listTitle) : NearestHeading(listTitle));
+  const QString title = QStringFromCp1252(listTitle);
+  return restricted
+             ? QCoreApplication::translate("OwnedThreads", "Nearest %1 Colour I Own").arg(title)
+             : QCoreApplication::translate("OwnedThreads", "Nearest %1 Colour").arg(title);
 }
 
 QString BlendsHeading(bool restricted) {
-  return restricted ? QStringLiteral("Blends of Threads I Own. Nearer top = less error.")
-                    : QStringLiteral("Closest Blended Colours. Nearer top = less error. ");
+  return restricted ? QCoreApplication::translate(
+                          "OwnedThreads", "Blends of Threads I Own. Nearer top = less error.")
+                    : QCoreApplication::translate(
+                          "OwnedThreads", "Closest Blended Colours. Nearer top = less error. ");
 }
 
 }  // namespace huefinder

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,10 +31,14 @@ int ThreadOf(const QTreeWidgetItem *item) { return item->data(OwnColumn, Qt::Use
 
 TransferKind NumberFiles() {
   TransferKind kind;
-  kind.ImportTitle = QStringLiteral("Import Thread Numbers");
-  kind.ImportFilter = QStringLiteral("Lists of thread numbers (*.txt *.csv);;All files (*)");
-  kind.ExportTitle = QStringLiteral("Export Thread Numbers");
-  kind.ExportFilter = QStringLiteral("Text files (*.txt);;All files (*)");
+  kind.ImportTitle =
+      QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Import Thread Numbers");
+  kind.ImportFilter = QCoreApplication::translate(
+      "huefinder::TOwnedThreadsDialog", "Lists of thread numbers (*.txt *.csv);;All files (*)");
+  kind.ExportTitle =
+      QCoreApplication::translate("huefinder::TOwnedThreadsDialog", "Export Thread Numbers");
+  kind.ExportFilter = QCoreApplication::translate("huefinder::TOwnedThreadsDialog",
+                                                  "Text files (*.txt);;All files (*)");
   kind.MaxImportBytes = static_cast<std::size_t>(MaxNumbersFileBytes);
   kind.ImportWhat = "a list of thread numbers";
   return kind;
@@ -52,14 +57,14 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
       save_(std::move(save)),
       transfer_(this, NumberFiles(), std::move(folder)) {
   setObjectName(QStringLiteral("OwnedThreadsDialog"));
-  setWindowTitle(QStringLiteral("My Threads - ") + listTitle);
+  setWindowTitle(tr("My Threads - %1").arg(listTitle));
   auto *layout = new QVBoxLayout(this);
 
-  auto *intro = new QLabel(
-      QStringLiteral("Check the %1 threads you own. With Edit > Only Threads I Own, the nearest "
-                     "thread and the blends come from these alone.")
-          .arg(listTitle),
-      this);
+  auto *intro =
+      new QLabel(tr("Check the %1 threads you own. With Edit > Only Threads I Own, the nearest "
+                    "thread and the blends come from these alone.")
+                     .arg(listTitle),
+                 this);
   intro->setObjectName(QStringLiteral("OwnedIntro"));
   intro->setTextFormat(Qt::PlainText);
   intro->setWordWrap(true);
@@ -76,7 +81,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
 
   OwnedFilter = new QLineEdit(this);
   OwnedFilter->setObjectName(QStringLiteral("OwnedFilter"));
-  OwnedFilter->setPlaceholderText(QStringLiteral("Show only: number or part of a name"));
+  OwnedFilter->setPlaceholderText(tr("Show only: number or part of a name"));
   OwnedFilter->setAccessibleName(tr("Show only the threads"));
   OwnedFilter->setClearButtonEnabled(true);
   OwnedFilter->installEventFilter(this);
@@ -88,8 +93,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
   OwnedList->setRootIsDecorated(false);
   OwnedList->setUniformRowHeights(true);
   OwnedList->setAllColumnsShowFocus(true);
-  OwnedList->setHeaderLabels(
-      {QStringLiteral("I own this"), QStringLiteral("Number"), QStringLiteral("Name")});
+  OwnedList->setHeaderLabels({tr("I own this"), tr("Number"), tr("Name")});
   OwnedList->setIconSize(QSize(ListSwatchSize, ListSwatchSize));
   OwnedList->installEventFilter(this);
   const qreal ratio = devicePixelRatioF();
@@ -102,7 +106,7 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setData(OwnColumn, Qt::UserRole, static_cast<int>(i));
     item->setCheckState(OwnColumn, i < owned.size() && owned[i] ? Qt::Checked : Qt::Unchecked);
-    item->setToolTip(OwnColumn, QStringLiteral("I own this"));
+    item->setToolTip(OwnColumn, tr("I own this"));
     // The tick box's cell has no text: a screen reader hears whose it is.
     item->setData(
         OwnColumn, Qt::AccessibleTextRole,
@@ -132,11 +136,10 @@ TOwnedThreadsDialog::TOwnedThreadsDialog(const QString &listTitle,
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, handler);
   };
-  addButton("CheckAllButton", QStringLiteral("Check All"), &TOwnedThreadsDialog::CheckAllClick);
-  addButton("UncheckAllButton", QStringLiteral("Uncheck All"),
-            &TOwnedThreadsDialog::UncheckAllClick);
-  addButton("ImportButton", QStringLiteral("Import\u2026"), &TOwnedThreadsDialog::ImportClick);
-  addButton("ExportButton", QStringLiteral("Export\u2026"), &TOwnedThreadsDialog::ExportClick);
+  addButton("CheckAllButton", tr("Check All"), &TOwnedThreadsDialog::CheckAllClick);
+  addButton("UncheckAllButton", tr("Uncheck All"), &TOwnedThreadsDialog::UncheckAllClick);
+  addButton("ImportButton", tr("Import…"), &TOwnedThreadsDialog::ImportClick);
+  addButton("ExportButton", tr("Export…"), &TOwnedThreadsDialog::ExportClick);
   connect(buttons, &QDialogButtonBox::accepted, this, &TOwnedThreadsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TOwnedThreadsDialog::reject);
   layout->addWidget(buttons);
@@ -189,7 +192,7 @@ void TOwnedThreadsDialog::ShowCount() {
   for (int row = 0; row < OwnedList->topLevelItemCount(); ++row)
     if (OwnedList->topLevelItem(row)->checkState(OwnColumn) == Qt::Checked) ++checked;
   OwnedCount->setText(
-      QStringLiteral("%1 of %2 threads checked").arg(checked).arg(OwnedList->topLevelItemCount()));
+      tr("%1 of %2 threads checked").arg(checked).arg(OwnedList->topLevelItemCount()));
 }
 
 void TOwnedThreadsDialog::ImportClick() {
@@ -206,7 +209,7 @@ ImportOutcome TOwnedThreadsDialog::Import(const std::string &bytes, const QStrin
   const std::vector<std::string> numbers = StoredNumbers(bytes);
   if (numbers.empty()) {
     return {ImportOutcome::Kind::Empty,
-            QStringLiteral("%1 holds no thread numbers: nothing was checked.").arg(name)};
+            tr("%1 holds no thread numbers: nothing was checked.").arg(name)};
   }
   const MatchedNumbers matched = MatchThreadNumbers(numbers, threads_);
   const std::set<std::string> known(matched.Known.begin(), matched.Known.end());
@@ -223,20 +226,20 @@ ImportOutcome TOwnedThreadsDialog::Import(const std::string &bytes, const QStrin
   if (matched.Unknown.empty()) return {};
   // One arg() for all: a path or a number holding "%1" stays as it is.
   const std::size_t found = matched.Known.size(), unknown = matched.Unknown.size();
-  return {
-      ImportOutcome::Kind::Taken,
-      QStringLiteral("%1 of %2 %3 checked from %4.\n\n"
-                     "%5 %6 no thread of %2, and %7 not checked:\n%8")
-          .arg(found == 1 ? QStringLiteral("1 thread") : QStringLiteral("%1 threads").arg(found),
-               listTitle_, found == 1 ? QStringLiteral("was") : QStringLiteral("were"), name,
-               QString::number(unknown),
-               unknown == 1 ? QStringLiteral("number names") : QStringLiteral("numbers name"),
-               unknown == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-               NumberList(matched.Unknown))};
+  return {ImportOutcome::Kind::Taken,
+          CountText("huefinder::TOwnedThreadsDialog", "%n threads of %1 were checked from %2.",
+                    "%n thread of %1 was checked from %2.", int(found))
+                  .arg(listTitle_, name) +
+              QStringLiteral("\n\n") +
+              CountText("huefinder::TOwnedThreadsDialog",
+                        "%n numbers name no thread of %1, and were not checked:",
+                        "%n number names no thread of %1, and was not checked:", int(unknown))
+                  .arg(listTitle_) +
+              QLatin1Char('\n') + NumberList(matched.Unknown)};
 }
 
 void TOwnedThreadsDialog::ExportClick() {
-  transfer_.ExportClick(QStringLiteral("My %1 threads.txt").arg(listTitle_),
+  transfer_.ExportClick(tr("My %1 threads.txt").arg(listTitle_),
                         [this](const QString &path, QString *reason) {
                           return WriteNumbersFile(path, CheckedNumbers(), reason);
                         });
@@ -251,9 +254,9 @@ bool TOwnedThreadsDialog::ExportFile(const QString &path) {
 void TOwnedThreadsDialog::accept() {
   bool saved = false;
   const auto failed = [](const QString &reason) {
-    return QStringLiteral("The list of threads you own could not be saved: %1.").arg(reason);
+    return tr("The list of threads you own could not be saved: %1.").arg(reason);
   };
-  RunGuarded(this, QStringLiteral("My Threads"), failed,
+  RunGuarded(this, tr("My Threads"), failed,
              [&] { saved = !save_ || save_(this, CheckedNumbers()); });
   if (saved) QDialog::accept();
 }

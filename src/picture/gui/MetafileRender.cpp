@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "picture/Metafile.h"
+#include "qt/Convert.h"
 #include "qt/HelperProgram.h"
 
 namespace huefinder {
@@ -22,8 +24,11 @@ RenderedMetafile Failure(const QString &reason) { return {QImage(), reason}; }
 // The helper's last line on standard error, kept short.
 QString HelperReason(const QByteArray &errorOutput) {
   const QList<QByteArray> lines = errorOutput.trimmed().split('\n');
-  QString reason = QString::fromUtf8(lines.isEmpty() ? QByteArray() : lines.last().trimmed());
-  if (reason.isEmpty()) reason = QStringLiteral("the metafile could not be drawn");
+  const QByteArray last = lines.isEmpty() ? QByteArray() : lines.last().trimmed();
+  QString reason =
+      CoreText("PictureCheck", std::string_view(last.constData(), std::size_t(last.size())));
+  if (reason.isEmpty())
+    reason = QCoreApplication::translate("MetafileRender", "the metafile could not be drawn");
   if (reason.size() > 200) reason = reason.left(200) + QStringLiteral("...");
   return reason;
 }
@@ -37,14 +42,18 @@ RenderedMetafile ReadRawPicture(const QString &path) {
       header.Height < 1 || header.Width > 32767 || header.Height > 32767 ||
       file.size() !=
           static_cast<qint64>(sizeof header) + qint64(header.Width) * header.Height * 4) {
-    return Failure(QStringLiteral("the metafile helper gave no usable picture"));
+    return Failure(QCoreApplication::translate("MetafileRender",
+                                               "the metafile helper gave no usable picture"));
   }
   QImage picture(int(header.Width), int(header.Height), QImage::Format_RGB32);
-  if (picture.isNull()) return Failure(QStringLiteral("not enough memory to hold the picture"));
+  if (picture.isNull())
+    return Failure(
+        QCoreApplication::translate("MetafileRender", "not enough memory to hold the picture"));
   // Rows of 32-bit pixels have no padding, in the file as in the image.
   const qint64 bytes = picture.sizeInBytes();
   if (file.read(reinterpret_cast<char *>(picture.bits()), bytes) != bytes) {
-    return Failure(QStringLiteral("the metafile helper gave no usable picture"));
+    return Failure(QCoreApplication::translate("MetafileRender",
+                                               "the metafile helper gave no usable picture"));
   }
   return {picture, QString()};
 }
@@ -62,11 +71,13 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
                                 const std::atomic<bool> *cancelled, std::uint64_t memoryLimit) {
   const QString helper = MetafileHelperPath();
   if (helper.isEmpty()) {
-    return Failure(QStringLiteral("the metafile helper huefinder-emf is not installed"));
+    return Failure(QCoreApplication::translate(
+        "MetafileRender", "the metafile helper huefinder-emf is not installed"));
   }
   QTemporaryDir scratch;
   if (!scratch.isValid()) {
-    return Failure(QStringLiteral("no temporary folder: ") + scratch.errorString());
+    return Failure(QCoreApplication::translate("MetafileRender", "no temporary folder: %1")
+                       .arg(scratch.errorString()));
   }
   const QString output = scratch.filePath(QStringLiteral("picture.raw"));
 
@@ -77,13 +88,17 @@ RenderedMetafile RenderMetafile(const QString &path, double dotsPerInch, int tim
 
   switch (run.Result) {
     case HelperRun::NotStarted:
-      return Failure(QStringLiteral("the metafile helper could not be started: ") + run.StartError);
+      return Failure(QCoreApplication::translate("MetafileRender",
+                                                 "the metafile helper could not be started: %1")
+                         .arg(run.StartError));
     case HelperRun::TimedOut:
-      return Failure(QStringLiteral("drawing the metafile took too long"));
+      return Failure(
+          QCoreApplication::translate("MetafileRender", "drawing the metafile took too long"));
     case HelperRun::Cancelled:
-      return Failure(QStringLiteral("cancelled"));
+      return Failure(QCoreApplication::translate("MetafileRender", "cancelled"));
     case HelperRun::Crashed:
-      return Failure(QStringLiteral("the metafile could not be drawn (its converter stopped)"));
+      return Failure(QCoreApplication::translate(
+          "MetafileRender", "the metafile could not be drawn (its converter stopped)"));
     case HelperRun::Exited:
       break;
   }

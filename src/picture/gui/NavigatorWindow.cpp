@@ -49,7 +49,7 @@ QImage MakeOverview(const QImage &picture, QSize size) {
 TNavigatorWindow::TNavigatorWindow(TPicturePanel *panel, QWidget *window)
     : QWidget(window, Qt::Tool), panel_(panel), window_(window), placeTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("NavigatorWindow"));
-  setWindowTitle(QStringLiteral("Navigator"));
+  setWindowTitle(tr("Navigator"));
   setAccessibleDescription(
       tr("The whole picture; a red rectangle marks the part shown. Click or drag there, or press "
          "the arrow keys, to move it."));
@@ -165,7 +165,7 @@ void TNavigatorWindow::paintEvent(QPaintEvent *) {
   if (picture.isNull()) {
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Open or paste a picture"));
+                     tr("Open or paste a picture"));
     return;
   }
   const PixelRect where = OverviewRect(Area(), SizeOf(picture));

@@ -125,18 +125,19 @@ QStringList PictureFileFilters() {
       QCoreApplication::translate("PictureDialog",
                                   "All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png "
                                   "*.webp *.tif *.tiff)"),
-      QStringLiteral("Bitmaps (*.bmp)"),
-      QStringLiteral("JPEG's (*.jpg *.jpeg)"),
-      QStringLiteral("Metafiles (*.emf)"),
-      QStringLiteral("GIF's (*.gif)"),
-      QStringLiteral("PNG's (*.png)"),
+      QCoreApplication::translate("PictureDialog", "Bitmaps (*.bmp)"),
+      QCoreApplication::translate("PictureDialog", "JPEG's (*.jpg *.jpeg)"),
+      QCoreApplication::translate("PictureDialog", "Metafiles (*.emf)"),
+      QCoreApplication::translate("PictureDialog", "GIF's (*.gif)"),
+      QCoreApplication::translate("PictureDialog", "PNG's (*.png)"),
       QCoreApplication::translate("PictureDialog", "WebP pictures (*.webp)"),
       QCoreApplication::translate("PictureDialog", "TIFF pictures (*.tif *.tiff)"),
   };
 }
 
 QFileDialog *MakeOpenPictureDialog(QWidget *parent) {
-  auto *dialog = new TOpenPictureDialog(parent, QStringLiteral("Open Image"));
+  auto *dialog =
+      new TOpenPictureDialog(parent, QCoreApplication::translate("PictureDialog", "Open Image"));
   dialog->setObjectName(QStringLiteral("OpenPictureDialog1"));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);

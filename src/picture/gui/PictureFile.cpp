@@ -18,6 +18,7 @@
 #include "picture/PngColourTags.h"
 #include "picture/gui/MetafileRender.h"
 #include "picture/gui/WorkingPicture.h"
+#include "qt/Convert.h"
 #include "qt/FileNames.h"
 
 namespace huefinder {
@@ -26,8 +27,8 @@ namespace {
 OpenedPicture Failed(const QString &path, const QString &reason) {
   OpenedPicture failed;
   failed.Result = OpenedPicture::Failed;
-  failed.Error =
-      QStringLiteral("Cannot open the picture \"%1\": %2.").arg(QFileInfo(path).fileName(), reason);
+  failed.Error = QCoreApplication::translate("PictureFile", "Cannot open the picture \"%1\": %2.")
+                     .arg(QFileInfo(path).fileName(), reason);
   return failed;
 }
 
@@ -82,7 +83,8 @@ class CancellableFile : public QIODevice {
 };
 
 QString TooLarge(const QSize &size) {
-  return QStringLiteral("it is too large to hold in memory (%1 x %2 pixels)")
+  return QCoreApplication::translate("PictureFile",
+                                     "it is too large to hold in memory (%1 x %2 pixels)")
       .arg(size.width())
       .arg(size.height());
 }
@@ -109,7 +111,8 @@ QByteArray ReaderFormat(PictureKind kind) {
 // Opens only a regular file: a FIFO would block the window, a device never ends.
 QString OpenRegular(const QString &path, QFile &file) {
   OpenedFile opened = OpenRegularFile(FileNameBytes(path).toStdString());
-  if (opened.Status != OpenStatus::Opened) return QString::fromLocal8Bit(opened.Reason.c_str());
+  if (opened.Status != OpenStatus::Opened)
+    return CoreText("RegularFile", opened.Reason, QString::fromLocal8Bit(opened.Reason.c_str()));
   if (!file.open(opened.Handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
     return file.errorString();
   opened.Handle.Release();
@@ -149,7 +152,7 @@ OpenedPicture ReadRaster(const QString &path, PictureKind kind,
     const QByteArray head = file.peek(BitmapHeadSize);
     if (const auto shortfall = BitmapShortfall(std::string_view(head.data(), head.size()),
                                                static_cast<std::uint64_t>(file.size()))) {
-      return Failed(path, QString::fromStdString(*shortfall));
+      return Failed(path, CoreText("PictureCheck", *shortfall));
     }
   }
   const bool srgbByGamma = kind == PictureKind::Png && GammaTaggedSrgbFile(file);
@@ -226,7 +229,8 @@ OpenedPicture OpenPictureFile(const QString &path, double dotsPerInch,
     }
     return ReadRaster(path, kind, cancelled);
   } catch (const std::bad_alloc &) {
-    return Failed(path, QStringLiteral("there is not enough memory to hold it"));
+    return Failed(
+        path, QCoreApplication::translate("PictureFile", "there is not enough memory to hold it"));
   }
 }
 

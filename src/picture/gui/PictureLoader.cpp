@@ -162,9 +162,8 @@ bool TPictureLoader::Start(const QString &path, double dotsPerInch) {
     } catch (const std::bad_alloc &) {
       result_ = OpenedPicture();
       result_.Result = OpenedPicture::Failed;
-      result_.Error =
-          QStringLiteral("Cannot open the picture \"%1\": there is not enough memory to hold it.")
-              .arg(QFileInfo(path).fileName());
+      result_.Error = tr("Cannot open the picture \"%1\": there is not enough memory to hold it.")
+                          .arg(QFileInfo(path).fileName());
     }
     // By name: the call is then made of Qt's data alone, and nothing this
     // thread wrote is read before the window joins it.
@@ -194,9 +193,8 @@ void TPictureLoader::ThreadEnded() {
 
 void TPictureLoader::ShowProgress() {
   if (!Loading()) return;
-  auto *progress =
-      new QProgressDialog(QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path_).fileName()),
-                          QStringLiteral("Cancel"), 0, 0, owner_);
+  auto *progress = new QProgressDialog(tr("Opening \"%1\"...").arg(QFileInfo(path_).fileName()),
+                                       tr("Cancel"), 0, 0, owner_);
   progress->setObjectName(QStringLiteral("PictureProgress"));
   progress->setWindowTitle(QCoreApplication::applicationName());
   progress->setMinimumDuration(0);

@@ -103,7 +103,7 @@ void TPicturePanel::Paste() {
   const ClipboardPicture pasted = TakeClipboardPicture();
   if (pasted.Result == ClipboardPicture::NoPicture) return;
   if (pasted.Result == ClipboardPicture::Failed) {
-    ShowMessageBox(window_, MessageSeverity::Plain, QStringLiteral("Error during Paste Operation"));
+    ShowMessageBox(window_, MessageSeverity::Plain, tr("Error during Paste Operation"));
     return;
   }
   SetPicture(pasted.Picture);
@@ -116,7 +116,7 @@ void TPicturePanel::Paste() {
 void TPicturePanel::Copy() const {
   if (!PutPictureOnClipboard(controls_.Image1->ViewBitmap())) {
     ShowMessageBox(window_, MessageSeverity::Plain,
-                   QStringLiteral("Sorry, Failed to copy image to clipboard."));
+                   tr("Sorry, Failed to copy image to clipboard."));
   }
 }
 
@@ -163,7 +163,7 @@ void TPicturePanel::WheelNotchUp() {
 }
 
 void TPicturePanel::ShowZoomText() const {
-  controls_.Label26->setText(QString::fromStdString(ZoomLabelText(zoomFactor_)));
+  controls_.Label26->setText(tr("Zoom = %1%").arg(qint64(zoomFactor_) * 100));
   SpeakView();
 }
 

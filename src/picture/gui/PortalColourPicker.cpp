@@ -72,7 +72,7 @@ void TPortalColourPicker::Pick(const QString &parentWindow) {
   if (picking_) return;
   picking_ = true;
   if (!bus_.isConnected()) {
-    QTimer::singleShot(0, this, [this] { Fail(QStringLiteral("There is no session bus.")); });
+    QTimer::singleShot(0, this, [this] { Fail(tr("There is no session bus.")); });
     return;
   }
   const QString token = QStringLiteral("huefinder%1").arg(++tokens_);
@@ -111,7 +111,7 @@ void TPortalColourPicker::Response(uint response, const QVariantMap &results) {
   }
   ColourValue colour = 0;
   if (response != 0 || !ReadColour(results.value(QStringLiteral("color")), colour)) {
-    emit Failed(QStringLiteral("The desktop portal gave no colour."));
+    emit Failed(tr("The desktop portal gave no colour."));
     return;
   }
   emit ColourPicked(colour);

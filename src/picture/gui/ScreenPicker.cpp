@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ namespace {
 // Time for a menu that just closed to leave the screen, and for the windows
 // under it to repaint, before the screen is read.
 constexpr int CaptureDelayMs = 200;
-const QString PickCaption = QStringLiteral("Pick from Screen");
+QString PickCaption() { return QCoreApplication::translate("ScreenPicker", "Pick from Screen"); }
 
 using PickDone = std::function<void(std::optional<ColourValue>)>;
 class TScreenPickOverlay;
@@ -37,7 +38,11 @@ QString ComponentsText(ColourValue colour) {
   const int red = colour & 255, green = (colour >> 8) & 255, blue = (colour >> 16) & 255;
   const QString hex =
       QStringLiteral("%1").arg((red << 16) | (green << 8) | blue, 6, 16, QLatin1Char('0'));
-  return QStringLiteral("R:%1 G:%2 B:%3\n#%4").arg(red).arg(green).arg(blue).arg(hex.toUpper());
+  return QCoreApplication::translate("ScreenPicker", "R:%1 G:%2 B:%3\n#%4")
+      .arg(red)
+      .arg(green)
+      .arg(blue)
+      .arg(hex.toUpper());
 }
 
 // One screen's part of the capture, shown where it was taken, with the
@@ -54,7 +59,7 @@ class TScreenPickOverlay : public QWidget {
         done_(std::move(done)),
         key_(std::move(key)) {
     setObjectName(QStringLiteral("ScreenPickOverlay"));
-    setWindowTitle(PickCaption);
+    setWindowTitle(PickCaption());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -277,7 +282,8 @@ TScreenPicker::TScreenPicker(QWidget *window) : QObject(window), window_(window)
   // The portal answers later; until then a Wayland window waits for it.
   portal_ = new TPortalColourPicker(QDBusConnection::sessionBus(), this);
   if (support_.Way == ScreenPickWay::None)
-    support_.Reason = "Waiting for the desktop portal's colour picker to answer.";
+    support_.Reason = QT_TRANSLATE_NOOP(
+        "ScreenPick", "Waiting for the desktop portal's colour picker to answer.");
   connect(portal_, &TPortalColourPicker::Checked, this, [this, platform](bool available) {
     support_ = ChooseScreenPickWay(platform.toStdString(), waylandSession_, available);
     emit SupportChanged();
@@ -293,8 +299,8 @@ TScreenPicker::TScreenPicker(QWidget *window) : QObject(window), window_(window)
   connect(portal_, &TPortalColourPicker::Failed, this, [this](const QString &message) {
     picking_ = false;
     ShowMessageBox(window_, MessageSeverity::Error,
-                   QStringLiteral("The desktop portal could not pick a colour: ") + message,
-                   PickCaption);
+                   tr("The desktop portal could not pick a colour: %1").arg(message),
+                   PickCaption());
     emit Cancelled();
   });
   portal_->Check();
@@ -313,8 +319,8 @@ void TScreenPicker::Start(SampleSize size) {
         const DesktopCapture capture = CaptureDesktop();
         picking_ = false;
         if (capture.Pixels.isNull()) {
-          ShowMessageBox(window_, MessageSeverity::Error,
-                         QStringLiteral("The screen could not be read."), PickCaption);
+          ShowMessageBox(window_, MessageSeverity::Error, tr("The screen could not be read."),
+                         PickCaption());
           emit Cancelled();
           return;
         }
