@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>Accessible</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>red %1 green %2 blue %3</source>
@@ -35,17 +36,17 @@
     <name>DesktopEntry</name>
     <message>
         <source>Thread Colour Finder</source>
-        <extracomment>The kind of program, shown under its name in the desktop's menu.</extracomment>
+        <extracomment>The kind of program, shown under its name in the desktop&apos;s menu.</extracomment>
         <translation>Recherche de coloris de fils</translation>
     </message>
     <message>
         <source>Find the embroidery thread and two-thread blends nearest to a colour</source>
-        <extracomment>The desktop menu's tooltip for the program.</extracomment>
-        <translation>Trouver le fil à broder et les mélanges de deux fils les plus proches d'une couleur</translation>
+        <extracomment>The desktop menu&apos;s tooltip for the program.</extracomment>
+        <translation>Trouver le fil à broder et les mélanges de deux fils les plus proches d&apos;une couleur</translation>
     </message>
     <message>
         <source>embroidery;cross-stitch;floss;thread;colour;color;DMC;Anchor;blend;</source>
-        <extracomment>Words the desktop's menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
+        <extracomment>Words the desktop&apos;s menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
         <translation>broderie;point de croix;fil;mouliné;coloris;couleur;DMC;Anchor;mélange;</translation>
     </message>
 </context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>something went wrong that Huefinder did not expect</source>
-        <translation>une erreur que Huefinder n'attendait pas s'est produite</translation>
+        <translation>une erreur que Huefinder n&apos;attendait pas s&apos;est produite</translation>
     </message>
     <message>
         <source>Import</source>
@@ -65,7 +66,7 @@
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n'a pas pu être lu : %2.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
@@ -73,7 +74,7 @@
     </message>
     <message>
         <source>%1 could not be imported, and nothing was changed: %2.</source>
-        <translation>%1 n'a pas pu être importé, et rien n'a été modifié : %2.</translation>
+        <translation>%1 n&apos;a pas pu être importé, et rien n&apos;a été modifié&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -81,7 +82,7 @@
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation>%1 n'a pas pu être écrit : %2.</translation>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -95,27 +96,27 @@
     <name>MetafileRender</name>
     <message>
         <source>the metafile could not be drawn</source>
-        <translation>le métafichier n'a pas pu être dessiné</translation>
+        <translation>le métafichier n&apos;a pas pu être dessiné</translation>
     </message>
     <message>
         <source>the metafile helper gave no usable picture</source>
-        <translation>l'assistant des métafichiers n'a rendu aucune image utilisable</translation>
+        <translation>l&apos;assistant des métafichiers n&apos;a rendu aucune image utilisable</translation>
     </message>
     <message>
         <source>not enough memory to hold the picture</source>
-        <translation>pas assez de mémoire pour contenir l'image</translation>
+        <translation>pas assez de mémoire pour contenir l&apos;image</translation>
     </message>
     <message>
         <source>the metafile helper huefinder-emf is not installed</source>
-        <translation>l'assistant des métafichiers huefinder-emf n'est pas installé</translation>
+        <translation>l&apos;assistant des métafichiers huefinder-emf n&apos;est pas installé</translation>
     </message>
     <message>
         <source>no temporary folder: %1</source>
-        <translation>pas de dossier temporaire : %1</translation>
+        <translation>pas de dossier temporaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>the metafile helper could not be started: %1</source>
-        <translation>l'assistant des métafichiers n'a pas pu être lancé : %1</translation>
+        <translation>l&apos;assistant des métafichiers n&apos;a pas pu être lancé&#xa0;: %1</translation>
     </message>
     <message>
         <source>drawing the metafile took too long</source>
@@ -127,79 +128,79 @@
     </message>
     <message>
         <source>the metafile could not be drawn (its converter stopped)</source>
-        <translation>le métafichier n'a pas pu être dessiné (son convertisseur s'est arrêté)</translation>
+        <translation>le métafichier n&apos;a pas pu être dessiné (son convertisseur s&apos;est arrêté)</translation>
     </message>
 </context>
 <context>
     <name>Metainfo</name>
     <message>
         <source>Find the embroidery thread nearest to a colour</source>
-        <extracomment>The software centre's one-line summary: no full stop at the end.</extracomment>
-        <translation>Trouver le fil à broder le plus proche d'une couleur</translation>
+        <extracomment>The software centre&apos;s one-line summary: no full stop at the end.</extracomment>
+        <translation>Trouver le fil à broder le plus proche d&apos;une couleur</translation>
     </message>
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
-        <translation>Huefinder trouve les fils à broder qui correspondent à une couleur. Donnez-lui une couleur, tapée en rouge, vert et bleu, choisie parmi les fils d'une gamme ou prélevée à la pipette dans une image : il montre le fil de la gamme en cours le plus proche et les 100 mélanges les plus proches, c'est-à-dire deux fils différents brodés ensemble dans l'aiguille.</translation>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Huefinder trouve les fils à broder qui correspondent à une couleur. Donnez-lui une couleur, tapée en rouge, vert et bleu, choisie parmi les fils d&apos;une gamme ou prélevée à la pipette dans une image : il montre le fil de la gamme en cours le plus proche et les 100 mélanges les plus proches, c&apos;est-à-dire deux fils différents brodés ensemble dans l&apos;aiguille.</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
-        <translation>Fonctionnalités :</translation>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Fonctionnalités&#xa0;:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Gammes de fils pour le mouliné DMC, le DMC monochrome, Anchor et Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
-        <translation>Remplaçants d'un fil : l'autre fil le plus proche et des mélanges sans lui</translation>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
+        <translation>Remplaçants d&apos;un fil&#xa0;: l&apos;autre fil le plus proche et des mélanges sans lui</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Les fils qui composent chaque mélange, et son écart avec la couleur voulue</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Toute autre marque comme gamme personnelle, ajoutée depuis un tableau de mesures, une palette GIMP ou un nuancier KXStitch, avec la même recherche, les mêmes mélanges et les mêmes comparaisons</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Export de palettes pour GIMP, Inkscape, Krita et les logiciels de grilles</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Un outil en ligne de commande pour les scripts et les chaînes de création de grilles</translation>
     </message>
     <message>
         <source>embroidery</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>broderie</translation>
     </message>
     <message>
         <source>cross-stitch</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>point de croix</translation>
     </message>
     <message>
         <source>floss</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>mouliné</translation>
     </message>
     <message>
         <source>thread</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>fil</translation>
     </message>
     <message>
         <source>palette</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>palette</translation>
     </message>
 </context>
@@ -215,7 +216,7 @@
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation>il n'a pas pu être relu : %1</translation>
+        <translation>il n&apos;a pas pu être relu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -226,19 +227,19 @@
     </message>
     <message>
         <source>The list of threads you own in this range (%1) could not be read: %2.</source>
-        <translation>La liste de vos fils de cette gamme (%1) n'a pas pu être lue : %2.</translation>
+        <translation>La liste de vos fils de cette gamme (%1) n&apos;a pas pu être lue&#xa0;: %2.</translation>
     </message>
     <message>
         <source>You own no thread of this range yet: check yours in Edit &gt; My Threads…</source>
-        <translation>Vous n'avez encore aucun fil de cette gamme : cochez les vôtres dans Édition &gt; Mes fils…</translation>
+        <translation>Vous n&apos;avez encore aucun fil de cette gamme&#xa0;: cochez les vôtres dans Édition &gt; Mes fils…</translation>
     </message>
     <message>
         <source>%1 The list below starts empty; OK replaces that file.</source>
-        <translation>%1 La liste ci-dessous commence vide ; OK remplace ce fichier.</translation>
+        <translation>%1 La liste ci-dessous commence vide&#xa0;; OK remplace ce fichier.</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved to %1: %2. The file was left as it was.</source>
-        <translation>La liste de vos fils n'a pas pu être enregistrée dans %1 : %2. Le fichier est resté tel quel.</translation>
+        <translation>La liste de vos fils n&apos;a pas pu être enregistrée dans %1&#xa0;: %2. Le fichier est resté tel quel.</translation>
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
@@ -261,19 +262,19 @@
     <name>PictureCheck</name>
     <message>
         <source>the file ends before its last row of pixels</source>
-        <translation>le fichier s'arrête avant sa dernière ligne de pixels</translation>
+        <translation>le fichier s&apos;arrête avant sa dernière ligne de pixels</translation>
     </message>
     <message>
         <source>not an enhanced metafile</source>
-        <translation>ce n'est pas un métafichier amélioré (EMF)</translation>
+        <translation>ce n&apos;est pas un métafichier amélioré (EMF)</translation>
     </message>
     <message>
         <source>the file ends before its last record</source>
-        <translation>le fichier s'arrête avant son dernier enregistrement</translation>
+        <translation>le fichier s&apos;arrête avant son dernier enregistrement</translation>
     </message>
     <message>
         <source>damaged: a record has an impossible size</source>
-        <translation>endommagé : un enregistrement a une taille impossible</translation>
+        <translation>endommagé&#xa0;: un enregistrement a une taille impossible</translation>
     </message>
 </context>
 <context>
@@ -287,7 +288,7 @@
         <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <source>JPEG's (*.jpg *.jpeg)</source>
+        <source>JPEG&apos;s (*.jpg *.jpeg)</source>
         <translation>Images JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
@@ -295,11 +296,11 @@
         <translation>Métafichiers (*.emf)</translation>
     </message>
     <message>
-        <source>GIF's (*.gif)</source>
+        <source>GIF&apos;s (*.gif)</source>
         <translation>Images GIF (*.gif)</translation>
     </message>
     <message>
-        <source>PNG's (*.png)</source>
+        <source>PNG&apos;s (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
@@ -318,8 +319,8 @@
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Cannot open the picture "%1": %2.</source>
-        <translation>Impossible d'ouvrir l'image « %1 » : %2.</translation>
+        <source>Cannot open the picture &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is too large to hold in memory (%1 x %2 pixels)</source>
@@ -327,7 +328,7 @@
     </message>
     <message>
         <source>Huefinder does not read this kind of file; it opens BMP, JPEG, GIF, PNG, EMF, WebP and TIFF pictures</source>
-        <translation>Huefinder ne lit pas ce type de fichier ; il ouvre les images BMP, JPEG, GIF, PNG, EMF, WebP et TIFF</translation>
+        <translation>Huefinder ne lit pas ce type de fichier&#xa0;; il ouvre les images BMP, JPEG, GIF, PNG, EMF, WebP et TIFF</translation>
     </message>
     <message>
         <source>there is not enough memory to hold it</source>
@@ -354,15 +355,15 @@
     </message>
     <message>
         <source>it holds NUL bytes, as a picture or a program does: it is no list of threads</source>
-        <translation>il contient des octets NUL, comme une image ou un programme : ce n'est pas une liste de fils</translation>
+        <translation>il contient des octets NUL, comme une image ou un programme&#xa0;: ce n&apos;est pas une liste de fils</translation>
     </message>
     <message>
         <source>it is empty</source>
         <translation>il est vide</translation>
     </message>
     <message>
-        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a "number" column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation>il n'a aucune des formes d'où une gamme se lit : une liste de fils Huefinder, un tableau dont l'en-tête nomme une colonne « number », une palette GIMP ou un nuancier KXStitch</translation>
+        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
+        <translation>il n&apos;a aucune des formes d&apos;où une gamme se lit&#xa0;: une liste de fils Huefinder, un tableau dont l&apos;en-tête nomme une colonne «&#xa0;number&#xa0;», une palette GIMP ou un nuancier KXStitch</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
@@ -370,18 +371,18 @@
     </message>
     <message>
         <source>there is no such file</source>
-        <translation>ce fichier n'existe pas</translation>
+        <translation>ce fichier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation>ce n'est pas un simple fichier</translation>
+        <translation>ce n&apos;est pas un simple fichier</translation>
     </message>
 </context>
 <context>
@@ -395,17 +396,17 @@
     <name>SaveFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>ScreenPick</name>
     <message>
-        <source>Picking from the screen on Wayland needs the desktop portal's colour picker (xdg-desktop-portal), which did not answer.</source>
-        <translation>Prélever sur l'écran sous Wayland demande le sélecteur de couleur du portail du bureau (xdg-desktop-portal), qui n'a pas répondu.</translation>
+        <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
+        <translation>Prélever sur l&apos;écran sous Wayland demande le sélecteur de couleur du portail du bureau (xdg-desktop-portal), qui n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <source>Waiting for the desktop portal's colour picker to answer.</source>
+        <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
         <translation>En attente de la réponse du sélecteur de couleur du portail du bureau.</translation>
     </message>
 </context>
@@ -413,7 +414,7 @@
     <name>ScreenPicker</name>
     <message>
         <source>Pick from Screen</source>
-        <translation>Prélever sur l'écran</translation>
+        <translation>Prélever sur l&apos;écran</translation>
     </message>
     <message>
         <source>R:%1 G:%2 B:%3
@@ -437,15 +438,15 @@
     </message>
     <message>
         <source>%1 The list below starts with no colours of yours; OK replaces that file.</source>
-        <translation>%1 La liste ci-dessous commence sans vos couleurs ; OK remplace ce fichier.</translation>
+        <translation>%1 La liste ci-dessous commence sans vos couleurs&#xa0;; OK remplace ce fichier.</translation>
     </message>
     <message>
         <source>Your colours could not be saved to %1: %2. The file was left as it was.</source>
-        <translation>Vos couleurs n'ont pas pu être enregistrées dans %1 : %2. Le fichier est resté tel quel.</translation>
+        <translation>Vos couleurs n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2. Le fichier est resté tel quel.</translation>
     </message>
     <message>
         <source>%1 (your colour; listed %2)</source>
-        <translation>%1 (votre couleur ; liste : %2)</translation>
+        <translation>%1 (votre couleur&#xa0;; liste&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -456,22 +457,22 @@
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n'a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TUserColourStore</name>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2.</source>
-        <translation>Vos couleurs des fils de cette gamme (%1) n'ont pas pu être lues : %2.</translation>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
+        <translation>Vos couleurs des fils de cette gamme (%1) n&apos;ont pas pu être lues&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2</source>
-        <translation>Vos couleurs des fils de cette gamme (%1) n'ont pas pu être lues : %2</translation>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
+        <translation>Vos couleurs des fils de cette gamme (%1) n&apos;ont pas pu être lues&#xa0;: %2</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation>il n'a pas pu être relu : %1</translation>
+        <translation>il n&apos;a pas pu être relu&#xa0;: %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -482,14 +483,17 @@
     <name>ThreadList</name>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation><numerusform>%1 et %n autre</numerusform><numerusform>%1 et %n autres</numerusform></translation>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UserRanges</name>
     <message>
         <source>a range needs a title</source>
-        <translation>une gamme a besoin d'un titre</translation>
+        <translation>une gamme a besoin d&apos;un titre</translation>
     </message>
 </context>
 <context>
@@ -507,14 +511,14 @@ Version 1.0, 17 June 2020: the first release, matching typed, chosen and picked 
 The sheep in the picture is a Jacob, an old breed with a fleece spotted brown and white, and two, four or even six horns. Spinners sort its colours apart or card them together for shades from cream to dark brown without any dye: blending, as this program does with threads.</source>
         <translation>Huefinder 1.0
 
-Trouve le fil à broder le plus proche d'une couleur, puis les mélanges de deux fils qui s'en approchent le plus.
+Trouve le fil à broder le plus proche d&apos;une couleur, puis les mélanges de deux fils qui s&apos;en approchent le plus.
 
-Tapez le rouge, le vert et le bleu d'une couleur, choisissez un fil de la gamme en cours pour lui trouver un remplaçant, cherchez un fil par son numéro ou son nom, ou prélevez une couleur dans une image. Huefinder montre le fil le plus proche et liste les cent mélanges les plus proches, du meilleur au moins bon, avec les paires de fils qui les composent. Quatre gammes de fils sont fournies : DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss et Madeira Floss ; d'autres peuvent être déclarées dans Strandmix.ini.
+Tapez le rouge, le vert et le bleu d&apos;une couleur, choisissez un fil de la gamme en cours pour lui trouver un remplaçant, cherchez un fil par son numéro ou son nom, ou prélevez une couleur dans une image. Huefinder montre le fil le plus proche et liste les cent mélanges les plus proches, du meilleur au moins bon, avec les paires de fils qui les composent. Quatre gammes de fils sont fournies&#xa0;: DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss et Madeira Floss&#xa0;; d&apos;autres peuvent être déclarées dans Strandmix.ini.
 
-Historique :
-Version 1.0, 17 juin 2020 : première version, qui compare les couleurs tapées, choisies et prélevées, avec la recherche de fil et le menu des gammes de fils.
+Historique&#xa0;:
+Version 1.0, 17 juin 2020&#xa0;: première version, qui compare les couleurs tapées, choisies et prélevées, avec la recherche de fil et le menu des gammes de fils.
 
-Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de brun et de blanc, qui porte deux, quatre, voire six cornes. Les fileuses trient ses couleurs ou les cardent ensemble pour obtenir des nuances du crème au brun foncé sans aucune teinture : un mélange, comme ce programme le fait avec les fils.</translation>
+Le mouton de l&apos;image est un Jacob, une race ancienne à la toison tachetée de brun et de blanc, qui porte deux, quatre, voire six cornes. Les fileuses trient ses couleurs ou les cardent ensemble pour obtenir des nuances du crème au brun foncé sans aucune teinture&#xa0;: un mélange, comme ce programme le fait avec les fils.</translation>
     </message>
     <message>
         <source>A Jacob sheep, spotted brown and white</source>
@@ -529,7 +533,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     <name>huefinder::TBlendSpreadDialog</name>
     <message>
         <source>Limit Spread</source>
-        <translation>Limiter l'écart</translation>
+        <translation>Limiter l&apos;écart</translation>
     </message>
     <message>
         <source>Spread limit in ΔE2000</source>
@@ -537,7 +541,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>Blend only threads within %1 ΔE2000 of each other (0: no limit)</source>
-        <translation>Ne mélanger que des fils distants d'au plus %1 ΔE2000 (0 : sans limite)</translation>
+        <translation>Ne mélanger que des fils distants d&apos;au plus %1 ΔE2000 (0&#xa0;: sans limite)</translation>
     </message>
 </context>
 <context>
@@ -552,7 +556,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>you own no thread of this range yet: all count</source>
-        <translation>vous n'avez encore aucun fil de cette gamme : tous comptent</translation>
+        <translation>vous n&apos;avez encore aucun fil de cette gamme&#xa0;: tous comptent</translation>
     </message>
 </context>
 <context>
@@ -622,7 +626,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>The threads of %1 as a palette, in the colours the window shows them (yours where you gave one):</source>
-        <translation>Les fils de %1 en palette, dans les couleurs que montre la fenêtre (les vôtres quand vous en avez donné) :</translation>
+        <translation>Les fils de %1 en palette, dans les couleurs que montre la fenêtre (les vôtres quand vous en avez donné)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;GIMP palette (.gpl), for GIMP, Inkscape, Krita and pattern programs</source>
@@ -630,7 +634,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>&amp;CSV: number, name, R, G, B, hex</source>
-        <translation>&amp;CSV : numéro, nom, R, V, B, hex</translation>
+        <translation>&amp;CSV&#xa0;: numéro, nom, R, V, B, hex</translation>
     </message>
     <message>
         <source>&amp;Only the threads I own</source>
@@ -638,7 +642,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>You own no thread of this range yet (Edit &gt; My Threads).</source>
-        <translation>Vous n'avez encore aucun fil de cette gamme (Édition &gt; Mes fils).</translation>
+        <translation>Vous n&apos;avez encore aucun fil de cette gamme (Édition &gt; Mes fils).</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
@@ -689,7 +693,7 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>None yet: Add… reads a thread list, a table, a GIMP palette or a KXStitch scheme</source>
-        <translation>Aucune pour l'instant : Ajouter… lit une liste de fils, un tableau, une palette GIMP ou un nuancier KXStitch</translation>
+        <translation>Aucune pour l&apos;instant&#xa0;: Ajouter… lit une liste de fils, un tableau, une palette GIMP ou un nuancier KXStitch</translation>
     </message>
     <message>
         <source>Add a Floss Range</source>
@@ -701,19 +705,22 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>%1 cannot be added as a floss range: %2.</source>
-        <translation>%1 ne peut pas être ajouté comme gamme de fils : %2.</translation>
+        <translation>%1 ne peut pas être ajouté comme gamme de fils&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Title of the Floss Range</source>
         <translation>Titre de la gamme de fils</translation>
     </message>
     <message numerus="yes">
-        <source>%n thread(s) read from %1 (a %2). The range's title:</source>
-        <translation><numerusform>%n fil lu dans %1 (format : %2). Titre de la gamme :</numerusform><numerusform>%n fils lus dans %1 (format : %2). Titre de la gamme :</numerusform></translation>
+        <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
+        <translation>
+            <numerusform>%n fil lu dans %1 (format&#xa0;: %2). Titre de la gamme&#xa0;:</numerusform>
+            <numerusform>%n fils lus dans %1 (format&#xa0;: %2). Titre de la gamme&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Adding %1: making the blends of every two threads…</source>
-        <translation>Ajout de %1 : création des mélanges de chaque paire de fils…</translation>
+        <translation>Ajout de %1&#xa0;: création des mélanges de chaque paire de fils…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -721,42 +728,45 @@ Le mouton de l'image est un Jacob, une race ancienne à la toison tachetée de b
     </message>
     <message>
         <source>%1 was not added: %2.</source>
-        <translation>%1 n'a pas été ajouté : %2.</translation>
+        <translation>%1 n&apos;a pas été ajouté&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>"%1" was added with %n thread(s). From %2:</source>
-        <translation><numerusform>La gamme « %1 » a été ajoutée avec %n fil. À propos de %2 :</numerusform><numerusform>La gamme « %1 » a été ajoutée avec %n fils. À propos de %2 :</numerusform></translation>
+        <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
+        <translation>
+            <numerusform>La gamme «&#xa0;%1&#xa0;» a été ajoutée avec %n fil. À propos de %2&#xa0;:</numerusform>
+            <numerusform>La gamme «&#xa0;%1&#xa0;» a été ajoutée avec %n fils. À propos de %2&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rename a Floss Range</source>
         <translation>Renommer une gamme de fils</translation>
     </message>
     <message>
-        <source>The range's new title:</source>
-        <translation>Nouveau titre de la gamme :</translation>
+        <source>The range&apos;s new title:</source>
+        <translation>Nouveau titre de la gamme&#xa0;:</translation>
     </message>
     <message>
         <source>The range was not renamed: %1.</source>
-        <translation>La gamme n'a pas été renommée : %1.</translation>
+        <translation>La gamme n&apos;a pas été renommée&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Remove the range "%1"? Its thread list and blend list are deleted.
+        <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
-        <translation>Supprimer la gamme « %1 » ? Sa liste de fils et sa liste de mélanges sont effacées.
+        <translation>Supprimer la gamme «&#xa0;%1&#xa0;»&#xa0;? Sa liste de fils et sa liste de mélanges sont effacées.
 
-Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajouter de nouveau la même gamme sous le même titre les fait revenir.</translation>
+Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque&#xa0;: ajouter de nouveau la même gamme sous le même titre les fait revenir.</translation>
     </message>
     <message>
         <source>The range was not removed: %1.</source>
-        <translation>La gamme n'a pas été supprimée : %1.</translation>
+        <translation>La gamme n&apos;a pas été supprimée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::THelpWindow</name>
     <message>
         <source>This page of the help is not shown: %1.</source>
-        <translation>Cette page de l'aide n'est pas affichée : %1.</translation>
+        <translation>Cette page de l&apos;aide n&apos;est pas affichée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
@@ -772,7 +782,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -796,11 +806,11 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Opens in your web browser: %1</source>
-        <translation>S'ouvre dans votre navigateur web : %1</translation>
+        <translation>S&apos;ouvre dans votre navigateur web&#xa0;: %1</translation>
     </message>
     <message>
         <source>This link is not followed: %1</source>
-        <translation>Ce lien n'est pas suivi : %1</translation>
+        <translation>Ce lien n&apos;est pas suivi&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -811,7 +821,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>The whole picture; a red rectangle marks the part shown. Click or drag there, or press the arrow keys, to move it.</source>
-        <translation>L'image entière ; un rectangle rouge marque la partie affichée. Cliquez ou faites glisser ici, ou appuyez sur les flèches, pour le déplacer.</translation>
+        <translation>L&apos;image entière&#xa0;; un rectangle rouge marque la partie affichée. Cliquez ou faites glisser ici, ou appuyez sur les flèches, pour le déplacer.</translation>
     </message>
     <message>
         <source>Open or paste a picture</source>
@@ -842,11 +852,11 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Check the %1 threads you own. With Edit &gt; Only Threads I Own, the nearest thread and the blends come from these alone.</source>
-        <translation>Cochez les fils %1 que vous avez. Avec Édition &gt; Uniquement mes fils, le fil le plus proche et les mélanges ne viennent que d'eux.</translation>
+        <translation>Cochez les fils %1 que vous avez. Avec Édition &gt; Uniquement mes fils, le fil le plus proche et les mélanges ne viennent que d&apos;eux.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation>Afficher seulement : numéro ou partie d'un nom</translation>
+        <translation>Afficher seulement&#xa0;: numéro ou partie d&apos;un nom</translation>
     </message>
     <message>
         <source>Show only the threads</source>
@@ -858,7 +868,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>I own this</source>
-        <translation>Je l'ai</translation>
+        <translation>Je l&apos;ai</translation>
     </message>
     <message>
         <source>Number</source>
@@ -870,7 +880,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>I own %1 %2</source>
-        <translation>J'ai %1 %2</translation>
+        <translation>J&apos;ai %1 %2</translation>
     </message>
     <message>
         <source>Check All</source>
@@ -894,7 +904,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>%1 holds no thread numbers: nothing was checked.</source>
-        <translation>%1 ne contient aucun numéro de fil : rien n'a été coché.</translation>
+        <translation>%1 ne contient aucun numéro de fil&#xa0;: rien n&apos;a été coché.</translation>
     </message>
     <message>
         <source>My %1 threads.txt</source>
@@ -902,7 +912,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>The list of threads you own could not be saved: %1.</source>
-        <translation>La liste de vos fils n'a pas pu être enregistrée : %1.</translation>
+        <translation>La liste de vos fils n&apos;a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>My Threads</source>
@@ -912,12 +922,12 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
-        <source>Cannot open the picture "%1": there is not enough memory to hold it.</source>
-        <translation>Impossible d'ouvrir l'image « %1 » : la mémoire ne suffit pas pour la contenir.</translation>
+        <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image «&#xa0;%1&#xa0;»&#xa0;: la mémoire ne suffit pas pour la contenir.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>Ouverture de « %1 »...</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Ouverture de «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -928,7 +938,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     <name>huefinder::TPicturePanel</name>
     <message>
         <source>Zoom = %1%</source>
-        <translation>Zoom = %1 %</translation>
+        <translation>Zoom = %1&#xa0;%</translation>
     </message>
     <message>
         <source>Error during Paste Operation</source>
@@ -936,15 +946,15 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Sorry, Failed to copy image to clipboard.</source>
-        <translation>Désolé, l'image n'a pas pu être copiée dans le presse-papiers.</translation>
+        <translation>Désolé, l&apos;image n&apos;a pas pu être copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Picture, zoom %1%</source>
-        <translation>Image, zoom %1 %</translation>
+        <translation>Image, zoom %1&#xa0;%</translation>
     </message>
     <message>
         <source>Drag to move the picture</source>
-        <translation>Faites glisser pour déplacer l'image</translation>
+        <translation>Faites glisser pour déplacer l&apos;image</translation>
     </message>
     <message>
         <source>Click to take the colour under the pointer</source>
@@ -959,18 +969,18 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>The picture %1 is no longer there. It has been removed from the recent pictures.</source>
-        <translation>L'image %1 n'existe plus. Elle a été retirée des images récentes.</translation>
+        <translation>L&apos;image %1 n&apos;existe plus. Elle a été retirée des images récentes.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPortalColourPicker</name>
     <message>
         <source>There is no session bus.</source>
-        <translation>Il n'y a pas de bus de session.</translation>
+        <translation>Il n&apos;y a pas de bus de session.</translation>
     </message>
     <message>
         <source>The desktop portal gave no colour.</source>
-        <translation>Le portail du bureau n'a donné aucune couleur.</translation>
+        <translation>Le portail du bureau n&apos;a donné aucune couleur.</translation>
     </message>
 </context>
 <context>
@@ -1000,11 +1010,11 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     <name>huefinder::TScreenPicker</name>
     <message>
         <source>The desktop portal could not pick a colour: %1</source>
-        <translation>Le portail du bureau n'a pas pu prélever de couleur : %1</translation>
+        <translation>Le portail du bureau n&apos;a pas pu prélever de couleur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The screen could not be read.</source>
-        <translation>L'écran n'a pas pu être lu.</translation>
+        <translation>L&apos;écran n&apos;a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -1019,23 +1029,23 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>The listed colour; no colour of yours</source>
-        <translation>La couleur de la liste ; aucune couleur à vous</translation>
+        <translation>La couleur de la liste&#xa0;; aucune couleur à vous</translation>
     </message>
     <message>
         <source>Listed colour %1; none of yours</source>
-        <translation>Couleur de la liste %1 ; aucune à vous</translation>
+        <translation>Couleur de la liste %1&#xa0;; aucune à vous</translation>
     </message>
     <message>
         <source>Left: the listed colour. Right: yours, %1</source>
-        <translation>À gauche : la couleur de la liste. À droite : la vôtre, %1</translation>
+        <translation>À gauche&#xa0;: la couleur de la liste. À droite&#xa0;: la vôtre, %1</translation>
     </message>
     <message>
         <source>, from your reading %1 (D50)</source>
-        <translation>, d'après votre mesure %1 (D50)</translation>
+        <translation>, d&apos;après votre mesure %1 (D50)</translation>
     </message>
     <message>
         <source>Listed colour %1; yours %2</source>
-        <translation>Couleur de la liste %1 ; la vôtre %2</translation>
+        <translation>Couleur de la liste %1&#xa0;; la vôtre %2</translation>
     </message>
     <message>
         <source>Choose a thread in the list.</source>
@@ -1043,15 +1053,15 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>%1 %2: your colour</source>
-        <translation>%1 %2 : votre couleur</translation>
+        <translation>%1 %2&#xa0;: votre couleur</translation>
     </message>
     <message>
         <source>%1 %2: the listed colour</source>
-        <translation>%1 %2 : la couleur de la liste</translation>
+        <translation>%1 %2&#xa0;: la couleur de la liste</translation>
     </message>
     <message>
-        <source>"%1" is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
-        <translation>« %1 » n'est pas une couleur. Tapez le rouge, le vert et le bleu, chacun de 0 à 255, par exemple 200,60,80, ou #C83C50 (rouge d'abord).</translation>
+        <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une couleur. Tapez le rouge, le vert et le bleu, chacun de 0 à 255, par exemple 200,60,80, ou #C83C50 (rouge d&apos;abord).</translation>
     </message>
     <message>
         <source>Colour of %1 %2</source>
@@ -1059,11 +1069,11 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>%1 holds no readings: nothing was changed.</source>
-        <translation>%1 ne contient aucune mesure : rien n'a été modifié.</translation>
+        <translation>%1 ne contient aucune mesure&#xa0;: rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>your colours with it could not be kept: %1</source>
-        <translation>vos couleurs avec lui n'ont pas pu être gardées : %1</translation>
+        <translation>vos couleurs avec lui n&apos;ont pas pu être gardées&#xa0;: %1</translation>
     </message>
     <message>
         <source>My %1 colours.csv</source>
@@ -1087,11 +1097,11 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Where the %1 colours come from</source>
-        <translation>D'où viennent les couleurs %1</translation>
+        <translation>D&apos;où viennent les couleurs %1</translation>
     </message>
     <message>
         <source>Nothing is recorded for this range: its list file is not one that comes with Huefinder, or RangeSources.ini is missing.</source>
-        <translation>Rien n'est noté pour cette gamme : son fichier de liste n'est pas fourni avec Huefinder, ou RangeSources.ini manque.</translation>
+        <translation>Rien n&apos;est noté pour cette gamme&#xa0;: son fichier de liste n&apos;est pas fourni avec Huefinder, ou RangeSources.ini manque.</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1119,15 +1129,15 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Where the colours come from</source>
-        <translation>D'où viennent les couleurs</translation>
+        <translation>D&apos;où viennent les couleurs</translation>
     </message>
     <message>
-        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list's own colour stays beside it.</source>
-        <translation>Donnez à un fil la couleur qu'il a vraiment : mesurée au colorimètre, ou prélevée sur une photo de l'écheveau. Le fil le plus proche et les mélanges de %1 l'utilisent alors ; la couleur de la liste reste à côté.</translation>
+        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
+        <translation>Donnez à un fil la couleur qu&apos;il a vraiment&#xa0;: mesurée au colorimètre, ou prélevée sur une photo de l&apos;écheveau. Le fil le plus proche et les mélanges de %1 l&apos;utilisent alors&#xa0;; la couleur de la liste reste à côté.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation>Afficher seulement : numéro ou partie d'un nom</translation>
+        <translation>Afficher seulement&#xa0;: numéro ou partie d&apos;un nom</translation>
     </message>
     <message>
         <source>Show only the threads</source>
@@ -1167,7 +1177,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>How far your colour lies from the listed one (CIEDE2000)</source>
-        <translation>L'écart entre votre couleur et celle de la liste (CIEDE2000)</translation>
+        <translation>L&apos;écart entre votre couleur et celle de la liste (CIEDE2000)</translation>
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
@@ -1179,7 +1189,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 (red first), then press Enter</source>
-        <translation>Tapez le rouge, le vert et le bleu (de 0 à 255), par exemple 200,60,80, ou #C83C50 (rouge d'abord), puis appuyez sur Entrée</translation>
+        <translation>Tapez le rouge, le vert et le bleu (de 0 à 255), par exemple 200,60,80, ou #C83C50 (rouge d&apos;abord), puis appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Set</source>
@@ -1191,7 +1201,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Choose the colour in a colour dialog, or pick it from the screen there</source>
-        <translation>Choisir la couleur dans un sélecteur de couleur, ou la prélever sur l'écran depuis celui-ci</translation>
+        <translation>Choisir la couleur dans un sélecteur de couleur, ou la prélever sur l&apos;écran depuis celui-ci</translation>
     </message>
     <message>
         <source>Use Entered Colour</source>
@@ -1199,7 +1209,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>The colour the main window searched for last (%1): typed, or picked from a picture of the skein</source>
-        <translation>La dernière couleur cherchée dans la fenêtre principale (%1) : tapée, ou prélevée sur une image de l'écheveau</translation>
+        <translation>La dernière couleur cherchée dans la fenêtre principale (%1)&#xa0;: tapée, ou prélevée sur une image de l&apos;écheveau</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1270,11 +1280,11 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>&amp;Paste Image</source>
-        <translation>Coller l'&amp;image</translation>
+        <translation>Coller l&apos;&amp;image</translation>
     </message>
     <message>
         <source>Pick from &amp;Screen</source>
-        <translation>Prélever sur l'&amp;écran</translation>
+        <translation>Prélever sur l&apos;&amp;écran</translation>
     </message>
     <message>
         <source>&amp;Navigator</source>
@@ -1318,7 +1328,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>&amp;Sample Size</source>
-        <translation>&amp;Taille de l'échantillon</translation>
+        <translation>&amp;Taille de l&apos;échantillon</translation>
     </message>
     <message>
         <source>&amp;Point</source>
@@ -1334,7 +1344,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Declared in Strandmix.ini: %1</source>
-        <translation>Déclarée dans Strandmix.ini : %1</translation>
+        <translation>Déclarée dans Strandmix.ini&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save the Palette</source>
@@ -1350,7 +1360,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>The palette could not be saved to %1: %2.</source>
-        <translation>La palette n'a pas pu être enregistrée dans %1 : %2.</translation>
+        <translation>La palette n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Export Palette</source>
@@ -1358,7 +1368,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Huefinder - Search for Alternative Thread Colour</source>
-        <translation>Huefinder - Recherche d'un fil de remplacement</translation>
+        <translation>Huefinder - Recherche d&apos;un fil de remplacement</translation>
     </message>
     <message>
         <source>Thread Colours</source>
@@ -1377,16 +1387,16 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
         <translation>Huefinder - Recherche du fil le plus proche</translation>
     </message>
     <message>
-        <source>Check Floss defined by '%1.csv'</source>
-        <translation>Choisir les fils définis par '%1.csv'</translation>
+        <source>Check Floss defined by &apos;%1.csv&apos;</source>
+        <translation>Choisir les fils définis par &apos;%1.csv&apos;</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
-        <translation>&amp;Limiter l'écart…</translation>
+        <translation>&amp;Limiter l&apos;écart…</translation>
     </message>
     <message>
         <source>Thread Colour</source>
-        <translation>Couleur d'un fil</translation>
+        <translation>Couleur d&apos;un fil</translation>
     </message>
     <message>
         <source>Type in number of  thread to search for.</source>
@@ -1446,7 +1456,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Closest DMC Colour:</source>
-        <translation>Fil DMC le plus proche :</translation>
+        <translation>Fil DMC le plus proche&#xa0;:</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1490,15 +1500,15 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Picture tools</source>
-        <translation>Outils d'image</translation>
+        <translation>Outils d&apos;image</translation>
     </message>
     <message>
         <source>Paste Image</source>
-        <translation>Coller l'image</translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>Pan Image</source>
-        <translation>Déplacer l'image</translation>
+        <translation>Déplacer l&apos;image</translation>
     </message>
     <message>
         <source>Pick Colour</source>
@@ -1534,7 +1544,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>P&amp;an Image</source>
-        <translation>&amp;Déplacer l'image</translation>
+        <translation>&amp;Déplacer l&apos;image</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
@@ -1546,7 +1556,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque : ajo
     </message>
     <message>
         <source>Limit &amp;Spread (ΔE %1)…</source>
-        <translation>&amp;Limiter l'écart (ΔE %1)…</translation>
+        <translation>&amp;Limiter l&apos;écart (ΔE %1)…</translation>
     </message>
 </context>
 <context>
@@ -1560,12 +1570,12 @@ FILE is a picture (BMP, JPEG, GIF, PNG, EMF, WebP or TIFF) to open at start.
 
 Options:
   -h, --help     show this help and exit
-  --version      show the program's name and version and exit
+  --version      show the program&apos;s name and version and exit
 </source>
         <translation>Utilisation : huefinder [FICHIER]
               huefinder --help | --version
 
-Trouve le fil à broder, et les mélanges de deux fils, les plus proches d'une couleur.
+Trouve le fil à broder, et les mélanges de deux fils, les plus proches d&apos;une couleur.
 FICHIER est une image (BMP, JPEG, GIF, PNG, EMF, WebP ou TIFF) à ouvrir au démarrage.
 
 Options :
@@ -1576,7 +1586,7 @@ Options :
     <message>
         <source>huefinder: no display could be opened%1; is the display running, and may this user use it?
 </source>
-        <translation>huefinder: aucun affichage n'a pu être ouvert%1 ; l'affichage est-il lancé, et cet utilisateur a-t-il le droit de s'en servir ?
+        <translation>huefinder: aucun affichage n&apos;a pu être ouvert%1 ; l&apos;affichage est-il lancé, et cet utilisateur a-t-il le droit de s&apos;en servir ?
 </translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>Accessible</name>
@@ -35,17 +36,17 @@
     <name>DesktopEntry</name>
     <message>
         <source>Thread Colour Finder</source>
-        <extracomment>The kind of program, shown under its name in the desktop's menu.</extracomment>
+        <extracomment>The kind of program, shown under its name in the desktop&apos;s menu.</extracomment>
         <translation>Ricerca colori dei fili</translation>
     </message>
     <message>
         <source>Find the embroidery thread and two-thread blends nearest to a colour</source>
-        <extracomment>The desktop menu's tooltip for the program.</extracomment>
+        <extracomment>The desktop menu&apos;s tooltip for the program.</extracomment>
         <translation>Trovare il filo da ricamo e le miscele di due fili più vicini a un colore</translation>
     </message>
     <message>
         <source>embroidery;cross-stitch;floss;thread;colour;color;DMC;Anchor;blend;</source>
-        <extracomment>Words the desktop's menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
+        <extracomment>Words the desktop&apos;s menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
         <translation>ricamo;punto croce;filo;mouliné;colore;DMC;Anchor;miscela;</translation>
     </message>
 </context>
@@ -99,11 +100,11 @@
     </message>
     <message>
         <source>the metafile helper gave no usable picture</source>
-        <translation>il programma ausiliario dei metafile non ha dato un'immagine utilizzabile</translation>
+        <translation>il programma ausiliario dei metafile non ha dato un&apos;immagine utilizzabile</translation>
     </message>
     <message>
         <source>not enough memory to hold the picture</source>
-        <translation>memoria insufficiente per contenere l'immagine</translation>
+        <translation>memoria insufficiente per contenere l&apos;immagine</translation>
     </message>
     <message>
         <source>the metafile helper huefinder-emf is not installed</source>
@@ -134,72 +135,72 @@
     <name>Metainfo</name>
     <message>
         <source>Find the embroidery thread nearest to a colour</source>
-        <extracomment>The software centre's one-line summary: no full stop at the end.</extracomment>
+        <extracomment>The software centre&apos;s one-line summary: no full stop at the end.</extracomment>
         <translation>Trovare il filo da ricamo più vicino a un colore</translation>
     </message>
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
-        <translation>Huefinder trova i fili da ricamo per un colore. Dagli un colore, digitato come rosso, verde e blu, scelto tra i fili di una gamma o prelevato con il contagocce da un'immagine: mostra il singolo filo più vicino della gamma attuale e le 100 miscele più vicine, cioè due fili diversi ricamati insieme nello stesso ago.</translation>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Huefinder trova i fili da ricamo per un colore. Dagli un colore, digitato come rosso, verde e blu, scelto tra i fili di una gamma o prelevato con il contagocce da un&apos;immagine: mostra il singolo filo più vicino della gamma attuale e le 100 miscele più vicine, cioè due fili diversi ricamati insieme nello stesso ago.</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Funzioni:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Gamme di fili per il mouliné DMC, il DMC monocromatico, Anchor e Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
-        <translation>Alternative a un filo: l'altro filo più vicino e miscele senza di esso</translation>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
+        <translation>Alternative a un filo: l&apos;altro filo più vicino e miscele senza di esso</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>I fili che compongono ogni miscela e il suo errore rispetto al colore voluto</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Ogni altra marca come gamma personale, aggiunta da una tabella di misure, una tavolozza GIMP o uno schema di fili KXStitch, con la stessa ricerca, le stesse miscele e gli stessi confronti</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Esportazione di tavolozze per GIMP, Inkscape, Krita e i programmi per schemi</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Uno strumento a riga di comando per script e catene di lavorazione di schemi</translation>
     </message>
     <message>
         <source>embroidery</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>ricamo</translation>
     </message>
     <message>
         <source>cross-stitch</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>punto croce</translation>
     </message>
     <message>
         <source>floss</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>mouliné</translation>
     </message>
     <message>
         <source>thread</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>filo</translation>
     </message>
     <message>
         <source>palette</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>tavolozza</translation>
     </message>
 </context>
@@ -226,7 +227,7 @@
     </message>
     <message>
         <source>The list of threads you own in this range (%1) could not be read: %2.</source>
-        <translation>Impossibile leggere l'elenco dei fili posseduti di questa gamma (%1): %2.</translation>
+        <translation>Impossibile leggere l&apos;elenco dei fili posseduti di questa gamma (%1): %2.</translation>
     </message>
     <message>
         <source>You own no thread of this range yet: check yours in Edit &gt; My Threads…</source>
@@ -234,11 +235,11 @@
     </message>
     <message>
         <source>%1 The list below starts empty; OK replaces that file.</source>
-        <translation>%1 L'elenco sotto parte vuoto; OK sostituisce quel file.</translation>
+        <translation>%1 L&apos;elenco sotto parte vuoto; OK sostituisce quel file.</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved to %1: %2. The file was left as it was.</source>
-        <translation>Impossibile salvare l'elenco dei fili posseduti in %1: %2. Il file è rimasto com'era.</translation>
+        <translation>Impossibile salvare l&apos;elenco dei fili posseduti in %1: %2. Il file è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
@@ -287,7 +288,7 @@
         <translation>Immagini bitmap (*.bmp)</translation>
     </message>
     <message>
-        <source>JPEG's (*.jpg *.jpeg)</source>
+        <source>JPEG&apos;s (*.jpg *.jpeg)</source>
         <translation>Immagini JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
@@ -295,11 +296,11 @@
         <translation>Metafile (*.emf)</translation>
     </message>
     <message>
-        <source>GIF's (*.gif)</source>
+        <source>GIF&apos;s (*.gif)</source>
         <translation>Immagini GIF (*.gif)</translation>
     </message>
     <message>
-        <source>PNG's (*.png)</source>
+        <source>PNG&apos;s (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
@@ -318,8 +319,8 @@
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Cannot open the picture "%1": %2.</source>
-        <translation>Impossibile aprire l'immagine "%1": %2.</translation>
+        <source>Cannot open the picture &quot;%1&quot;: %2.</source>
+        <translation>Impossibile aprire l&apos;immagine &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is too large to hold in memory (%1 x %2 pixels)</source>
@@ -354,15 +355,15 @@
     </message>
     <message>
         <source>it holds NUL bytes, as a picture or a program does: it is no list of threads</source>
-        <translation>contiene byte NUL, come un'immagine o un programma: non è un elenco di fili</translation>
+        <translation>contiene byte NUL, come un&apos;immagine o un programma: non è un elenco di fili</translation>
     </message>
     <message>
         <source>it is empty</source>
         <translation>è vuoto</translation>
     </message>
     <message>
-        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a "number" column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation>non ha nessuna delle forme da cui si legge una gamma: un elenco di fili Huefinder, una tabella con un'intestazione che nomina una colonna "number", una tavolozza GIMP o uno schema di fili KXStitch</translation>
+        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
+        <translation>non ha nessuna delle forme da cui si legge una gamma: un elenco di fili Huefinder, una tabella con un&apos;intestazione che nomina una colonna &quot;number&quot;, una tavolozza GIMP o uno schema di fili KXStitch</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
@@ -401,11 +402,11 @@
 <context>
     <name>ScreenPick</name>
     <message>
-        <source>Picking from the screen on Wayland needs the desktop portal's colour picker (xdg-desktop-portal), which did not answer.</source>
+        <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
         <translation>Prelevare dallo schermo su Wayland richiede il selettore di colore del portale del desktop (xdg-desktop-portal), che non ha risposto.</translation>
     </message>
     <message>
-        <source>Waiting for the desktop portal's colour picker to answer.</source>
+        <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
         <translation>In attesa della risposta del selettore di colore del portale del desktop.</translation>
     </message>
 </context>
@@ -437,11 +438,11 @@
     </message>
     <message>
         <source>%1 The list below starts with no colours of yours; OK replaces that file.</source>
-        <translation>%1 L'elenco sotto parte senza i tuoi colori; OK sostituisce quel file.</translation>
+        <translation>%1 L&apos;elenco sotto parte senza i tuoi colori; OK sostituisce quel file.</translation>
     </message>
     <message>
         <source>Your colours could not be saved to %1: %2. The file was left as it was.</source>
-        <translation>Impossibile salvare i tuoi colori in %1: %2. Il file è rimasto com'era.</translation>
+        <translation>Impossibile salvare i tuoi colori in %1: %2. Il file è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>%1 (your colour; listed %2)</source>
@@ -462,11 +463,11 @@
 <context>
     <name>TUserColourStore</name>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2.</source>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
         <translation>Impossibile leggere i tuoi colori dei fili di questa gamma (%1): %2.</translation>
     </message>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2</source>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
         <translation>Impossibile leggere i tuoi colori dei fili di questa gamma (%1): %2</translation>
     </message>
     <message>
@@ -482,7 +483,10 @@
     <name>ThreadList</name>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation><numerusform>%1 e %n altro</numerusform><numerusform>%1 e altri %n</numerusform></translation>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -509,12 +513,12 @@ The sheep in the picture is a Jacob, an old breed with a fleece spotted brown an
 
 Trova il filo da ricamo più vicino a un colore e, dopo di esso, le miscele di due fili più vicine.
 
-Digita il rosso, il verde e il blu di un colore, scegli un filo della gamma attuale per trovargli un'alternativa, cerca un filo per numero o per nome, oppure preleva un colore da un'immagine. Huefinder mostra il filo più vicino ed elenca le cento miscele più vicine, dalla migliore, con le coppie di fili che le compongono. Sono incluse quattro gamme di fili: DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss e Madeira Floss; altre si possono dichiarare in Strandmix.ini.
+Digita il rosso, il verde e il blu di un colore, scegli un filo della gamma attuale per trovargli un&apos;alternativa, cerca un filo per numero o per nome, oppure preleva un colore da un&apos;immagine. Huefinder mostra il filo più vicino ed elenca le cento miscele più vicine, dalla migliore, con le coppie di fili che le compongono. Sono incluse quattro gamme di fili: DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss e Madeira Floss; altre si possono dichiarare in Strandmix.ini.
 
 Cronologia:
 Versione 1.0, 17 giugno 2020: prima versione, con la ricerca dei colori digitati, scelti e prelevati, la ricerca dei fili e il menu delle gamme di fili.
 
-La pecora nell'immagine è una Jacob, un'antica razza dal vello pezzato marrone e bianco, con due, quattro o persino sei corna. Chi fila ne separa i colori o li carda insieme per ottenere sfumature dal crema al marrone scuro senza alcuna tintura: una miscela, come fa questo programma con i fili.</translation>
+La pecora nell&apos;immagine è una Jacob, un&apos;antica razza dal vello pezzato marrone e bianco, con due, quattro o persino sei corna. Chi fila ne separa i colori o li carda insieme per ottenere sfumature dal crema al marrone scuro senza alcuna tintura: una miscela, come fa questo programma con i fili.</translation>
     </message>
     <message>
         <source>A Jacob sheep, spotted brown and white</source>
@@ -708,8 +712,11 @@ La pecora nell'immagine è una Jacob, un'antica razza dal vello pezzato marrone 
         <translation>Titolo della gamma di fili</translation>
     </message>
     <message numerus="yes">
-        <source>%n thread(s) read from %1 (a %2). The range's title:</source>
-        <translation><numerusform>%n filo letto da %1 (formato: %2). Titolo della gamma:</numerusform><numerusform>%n fili letti da %1 (formato: %2). Titolo della gamma:</numerusform></translation>
+        <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
+        <translation>
+            <numerusform>%n filo letto da %1 (formato: %2). Titolo della gamma:</numerusform>
+            <numerusform>%n fili letti da %1 (formato: %2). Titolo della gamma:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Adding %1: making the blends of every two threads…</source>
@@ -724,15 +731,18 @@ La pecora nell'immagine è una Jacob, un'antica razza dal vello pezzato marrone 
         <translation>%1 non è stato aggiunto: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>"%1" was added with %n thread(s). From %2:</source>
-        <translation><numerusform>La gamma "%1" è stata aggiunta con %n filo. Da %2:</numerusform><numerusform>La gamma "%1" è stata aggiunta con %n fili. Da %2:</numerusform></translation>
+        <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
+        <translation>
+            <numerusform>La gamma &quot;%1&quot; è stata aggiunta con %n filo. Da %2:</numerusform>
+            <numerusform>La gamma &quot;%1&quot; è stata aggiunta con %n fili. Da %2:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rename a Floss Range</source>
         <translation>Rinomina una gamma di fili</translation>
     </message>
     <message>
-        <source>The range's new title:</source>
+        <source>The range&apos;s new title:</source>
         <translation>Nuovo titolo della gamma:</translation>
     </message>
     <message>
@@ -740,10 +750,10 @@ La pecora nell'immagine è una Jacob, un'antica razza dal vello pezzato marrone 
         <translation>La gamma non è stata rinominata: %1.</translation>
     </message>
     <message>
-        <source>Remove the range "%1"? Its thread list and blend list are deleted.
+        <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
-        <translation>Eliminare la gamma "%1"? Il suo elenco di fili e il suo elenco di miscele vengono cancellati.
+        <translation>Eliminare la gamma &quot;%1&quot;? Il suo elenco di fili e il suo elenco di miscele vengono cancellati.
 
 I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco, quindi aggiungendo di nuovo la stessa gamma con lo stesso titolo tornano.</translation>
     </message>
@@ -811,11 +821,11 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>The whole picture; a red rectangle marks the part shown. Click or drag there, or press the arrow keys, to move it.</source>
-        <translation>L'intera immagine; un rettangolo rosso segna la parte mostrata. Fai clic o trascina lì, o premi i tasti freccia, per spostarlo.</translation>
+        <translation>L&apos;intera immagine; un rettangolo rosso segna la parte mostrata. Fai clic o trascina lì, o premi i tasti freccia, per spostarlo.</translation>
     </message>
     <message>
         <source>Open or paste a picture</source>
-        <translation>Apri o incolla un'immagine</translation>
+        <translation>Apri o incolla un&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -902,7 +912,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>The list of threads you own could not be saved: %1.</source>
-        <translation>Impossibile salvare l'elenco dei fili posseduti: %1.</translation>
+        <translation>Impossibile salvare l&apos;elenco dei fili posseduti: %1.</translation>
     </message>
     <message>
         <source>My Threads</source>
@@ -912,12 +922,12 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
-        <source>Cannot open the picture "%1": there is not enough memory to hold it.</source>
-        <translation>Impossibile aprire l'immagine "%1": la memoria non basta per contenerla.</translation>
+        <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
+        <translation>Impossibile aprire l&apos;immagine &quot;%1&quot;: la memoria non basta per contenerla.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>Apertura di "%1"...</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Apertura di &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -932,11 +942,11 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>Error during Paste Operation</source>
-        <translation>Errore durante l'operazione Incolla</translation>
+        <translation>Errore durante l&apos;operazione Incolla</translation>
     </message>
     <message>
         <source>Sorry, Failed to copy image to clipboard.</source>
-        <translation>Spiacenti, impossibile copiare l'immagine negli appunti.</translation>
+        <translation>Spiacenti, impossibile copiare l&apos;immagine negli appunti.</translation>
     </message>
     <message>
         <source>Picture, zoom %1%</source>
@@ -944,7 +954,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>Drag to move the picture</source>
-        <translation>Trascina per spostare l'immagine</translation>
+        <translation>Trascina per spostare l&apos;immagine</translation>
     </message>
     <message>
         <source>Click to take the colour under the pointer</source>
@@ -959,14 +969,14 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>The picture %1 is no longer there. It has been removed from the recent pictures.</source>
-        <translation>L'immagine %1 non c'è più. È stata tolta dalle immagini recenti.</translation>
+        <translation>L&apos;immagine %1 non c&apos;è più. È stata tolta dalle immagini recenti.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPortalColourPicker</name>
     <message>
         <source>There is no session bus.</source>
-        <translation>Non c'è un bus di sessione.</translation>
+        <translation>Non c&apos;è un bus di sessione.</translation>
     </message>
     <message>
         <source>The desktop portal gave no colour.</source>
@@ -1019,15 +1029,15 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>The listed colour; no colour of yours</source>
-        <translation>Il colore dell'elenco; nessun colore tuo</translation>
+        <translation>Il colore dell&apos;elenco; nessun colore tuo</translation>
     </message>
     <message>
         <source>Listed colour %1; none of yours</source>
-        <translation>Colore dell'elenco %1; nessuno tuo</translation>
+        <translation>Colore dell&apos;elenco %1; nessuno tuo</translation>
     </message>
     <message>
         <source>Left: the listed colour. Right: yours, %1</source>
-        <translation>A sinistra: il colore dell'elenco. A destra: il tuo, %1</translation>
+        <translation>A sinistra: il colore dell&apos;elenco. A destra: il tuo, %1</translation>
     </message>
     <message>
         <source>, from your reading %1 (D50)</source>
@@ -1035,11 +1045,11 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>Listed colour %1; yours %2</source>
-        <translation>Colore dell'elenco %1; il tuo %2</translation>
+        <translation>Colore dell&apos;elenco %1; il tuo %2</translation>
     </message>
     <message>
         <source>Choose a thread in the list.</source>
-        <translation>Scegli un filo nell'elenco.</translation>
+        <translation>Scegli un filo nell&apos;elenco.</translation>
     </message>
     <message>
         <source>%1 %2: your colour</source>
@@ -1047,11 +1057,11 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>%1 %2: the listed colour</source>
-        <translation>%1 %2: il colore dell'elenco</translation>
+        <translation>%1 %2: il colore dell&apos;elenco</translation>
     </message>
     <message>
-        <source>"%1" is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
-        <translation>"%1" non è un colore. Digita rosso, verde e blu, ciascuno da 0 a 255, per esempio 200,60,80, oppure #C83C50 (prima il rosso).</translation>
+        <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
+        <translation>&quot;%1&quot; non è un colore. Digita rosso, verde e blu, ciascuno da 0 a 255, per esempio 200,60,80, oppure #C83C50 (prima il rosso).</translation>
     </message>
     <message>
         <source>Colour of %1 %2</source>
@@ -1122,8 +1132,8 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
         <translation>Da dove vengono i colori</translation>
     </message>
     <message>
-        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list's own colour stays beside it.</source>
-        <translation>Dai a un filo il colore che ha davvero: misurato con un colorimetro o prelevato da una foto della matassina. Il filo più vicino e le miscele di %1 lo usano poi; il colore dell'elenco resta accanto.</translation>
+        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
+        <translation>Dai a un filo il colore che ha davvero: misurato con un colorimetro o prelevato da una foto della matassina. Il filo più vicino e le miscele di %1 lo usano poi; il colore dell&apos;elenco resta accanto.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
@@ -1159,7 +1169,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>Listed R,G,B</source>
-        <translation>R,G,B dell'elenco</translation>
+        <translation>R,G,B dell&apos;elenco</translation>
     </message>
     <message>
         <source>Your R,G,B</source>
@@ -1167,7 +1177,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>How far your colour lies from the listed one (CIEDE2000)</source>
-        <translation>Quanto il tuo colore dista da quello dell'elenco (CIEDE2000)</translation>
+        <translation>Quanto il tuo colore dista da quello dell&apos;elenco (CIEDE2000)</translation>
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
@@ -1199,7 +1209,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>The colour the main window searched for last (%1): typed, or picked from a picture of the skein</source>
-        <translation>L'ultimo colore cercato dalla finestra principale (%1): digitato o prelevato da un'immagine della matassina</translation>
+        <translation>L&apos;ultimo colore cercato dalla finestra principale (%1): digitato o prelevato da un&apos;immagine della matassina</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1207,7 +1217,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>The chosen thread takes its listed colour again</source>
-        <translation>Il filo scelto riprende il colore dell'elenco</translation>
+        <translation>Il filo scelto riprende il colore dell&apos;elenco</translation>
     </message>
     <message>
         <source>Reset All</source>
@@ -1215,7 +1225,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>Every thread takes its listed colour again</source>
-        <translation>Ogni filo riprende il colore dell'elenco</translation>
+        <translation>Ogni filo riprende il colore dell&apos;elenco</translation>
     </message>
     <message>
         <source>Import…</source>
@@ -1377,8 +1387,8 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
         <translation>Huefinder - Ricerca del filo più vicino</translation>
     </message>
     <message>
-        <source>Check Floss defined by '%1.csv'</source>
-        <translation>Scegli i fili definiti da '%1.csv'</translation>
+        <source>Check Floss defined by &apos;%1.csv&apos;</source>
+        <translation>Scegli i fili definiti da &apos;%1.csv&apos;</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
@@ -1560,13 +1570,13 @@ FILE is a picture (BMP, JPEG, GIF, PNG, EMF, WebP or TIFF) to open at start.
 
 Options:
   -h, --help     show this help and exit
-  --version      show the program's name and version and exit
+  --version      show the program&apos;s name and version and exit
 </source>
         <translation>Uso: huefinder [FILE]
      huefinder --help | --version
 
 Trova il filo da ricamo, e le miscele di due fili, più vicini a un colore.
-FILE è un'immagine (BMP, JPEG, GIF, PNG, EMF, WebP o TIFF) da aprire all'avvio.
+FILE è un&apos;immagine (BMP, JPEG, GIF, PNG, EMF, WebP o TIFF) da aprire all&apos;avvio.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce
