@@ -389,7 +389,7 @@
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation>Écart RMS</translation>
+        <translation>Écart</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Vos fils de cette gamme et vos couleurs de ses fils restent sur le disque&#xa0;:
     </message>
     <message>
         <source>Error RMS</source>
-        <translation>Écart RMS</translation>
+        <translation>Écart</translation>
     </message>
     <message>
         <source>Chosen blend</source>

@@ -389,7 +389,7 @@
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation>Err. RMS</translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco
     </message>
     <message>
         <source>Error RMS</source>
-        <translation>Err. RMS</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Chosen blend</source>
