@@ -5,31 +5,31 @@
     <name>Accessible</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>red %1 green %2 blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso %1 verde %2 blu %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 strands of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capi di %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>Blend of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscela di %1</translation>
     </message>
     <message>
         <source>%1, error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, errore %2</translation>
     </message>
 </context>
 <context>
@@ -54,81 +54,81 @@
     <name>FileTransfer</name>
     <message>
         <source>there is not enough memory for it</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria non basta</translation>
     </message>
     <message>
         <source>something went wrong that Huefinder did not expect</source>
-        <translation type="unfinished"></translation>
+        <translation>si è verificato un errore che Huefinder non prevedeva</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato trovato.</translation>
     </message>
     <message>
         <source>%1 could not be imported, and nothing was changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare %1; non è stato cambiato nulla: %2.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>ListFiles</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>MetafileRender</name>
     <message>
         <source>the metafile could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile disegnare il metafile</translation>
     </message>
     <message>
         <source>the metafile helper gave no usable picture</source>
-        <translation type="unfinished"></translation>
+        <translation>il programma ausiliario dei metafile non ha dato un&apos;immagine utilizzabile</translation>
     </message>
     <message>
         <source>not enough memory to hold the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente per contenere l&apos;immagine</translation>
     </message>
     <message>
         <source>the metafile helper huefinder-emf is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>il programma ausiliario dei metafile huefinder-emf non è installato</translation>
     </message>
     <message>
         <source>no temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella temporanea: %1</translation>
     </message>
     <message>
         <source>the metafile helper could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare il programma ausiliario dei metafile: %1</translation>
     </message>
     <message>
         <source>drawing the metafile took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>il disegno del metafile ha richiesto troppo tempo</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annullato</translation>
     </message>
     <message>
         <source>the metafile could not be drawn (its converter stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile disegnare il metafile (il suo convertitore si è fermato)</translation>
     </message>
 </context>
 <context>
@@ -141,42 +141,42 @@
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder trova i fili da ricamo per un colore. Dagli un colore, digitato come rosso, verde e blu, scelto tra i fili di una gamma o prelevato con il contagocce da un&apos;immagine: mostra il singolo filo più vicino della gamma attuale e le 100 miscele più vicine, cioè due fili diversi ricamati insieme nello stesso ago.</translation>
     </message>
     <message>
         <source>Features:</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gamme di fili per il mouliné DMC, il DMC monocromatico, Anchor e Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alternative a un filo: l&apos;altro filo più vicino e miscele senza di esso</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I fili che compongono ogni miscela e il suo errore rispetto al colore voluto</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ogni altra marca come gamma personale, aggiunta da una tabella di misure, una tavolozza GIMP o uno schema di fili KXStitch, con la stessa ricerca, le stesse miscele e gli stessi confronti</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione di tavolozze per GIMP, Inkscape, Krita e i programmi per schemi</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uno strumento a riga di comando per script e catene di lavorazione di schemi</translation>
     </message>
     <message>
         <source>embroidery</source>
@@ -208,283 +208,284 @@
     <name>OwnedStore</name>
     <message>
         <source>it would be %1 bytes, too large for a list of thread numbers (at most %2 bytes are read)</source>
-        <translation type="unfinished"></translation>
+        <translation>sarebbe di %1 byte, troppo per un elenco di numeri di fili (se ne leggono al massimo %2 byte)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile rileggerlo: %1</translation>
     </message>
 </context>
 <context>
     <name>OwnedThreads</name>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei fili</translation>
     </message>
     <message>
         <source>The list of threads you own in this range (%1) could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;elenco dei fili posseduti di questa gamma (%1): %2.</translation>
     </message>
     <message>
         <source>You own no thread of this range yet: check yours in Edit &gt; My Threads…</source>
-        <translation type="unfinished"></translation>
+        <translation>Non possiedi ancora nessun filo di questa gamma: spunta i tuoi in Modifica &gt; I miei fili…</translation>
     </message>
     <message>
         <source>%1 The list below starts empty; OK replaces that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 L&apos;elenco sotto parte vuoto; OK sostituisce quel file.</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved to %1: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;elenco dei fili posseduti in %1: %2. Il file è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Mio filo %1 più vicino</translation>
     </message>
     <message>
         <source>Nearest %1 Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo %1 più vicino</translation>
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscele dei miei fili. Più in alto = meno errore.</translation>
     </message>
     <message>
         <source>Closest Blended Colours. Nearer top = less error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Miscele più vicine. Più in alto = meno errore. </translation>
     </message>
 </context>
 <context>
     <name>PictureCheck</name>
     <message>
         <source>the file ends before its last row of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>il file termina prima della sua ultima riga di pixel</translation>
     </message>
     <message>
         <source>not an enhanced metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un metafile avanzato (EMF)</translation>
     </message>
     <message>
         <source>the file ends before its last record</source>
-        <translation type="unfinished"></translation>
+        <translation>il file termina prima del suo ultimo record</translation>
     </message>
     <message>
         <source>damaged: a record has an impossible size</source>
-        <translation type="unfinished"></translation>
+        <translation>danneggiato: un record ha una dimensione impossibile</translation>
     </message>
 </context>
 <context>
     <name>PictureDialog</name>
     <message>
         <source>All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le immagini (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG&apos;s (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Metafiles (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metafile (*.emf)</translation>
     </message>
     <message>
         <source>GIF&apos;s (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini GIF (*.gif)</translation>
     </message>
     <message>
         <source>PNG&apos;s (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
         <source>WebP pictures (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini WebP (*.webp)</translation>
     </message>
     <message>
         <source>TIFF pictures (*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>Cannot open the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;immagine &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is too large to hold in memory (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande per stare in memoria (%1 x %2 pixel)</translation>
     </message>
     <message>
         <source>Huefinder does not read this kind of file; it opens BMP, JPEG, GIF, PNG, EMF, WebP and TIFF pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder non legge questo tipo di file; apre immagini BMP, JPEG, GIF, PNG, EMF, WebP e TIFF</translation>
     </message>
     <message>
         <source>there is not enough memory to hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria non basta per contenerla</translation>
     </message>
 </context>
 <context>
     <name>RangeImport</name>
     <message>
         <source>Huefinder thread list</source>
-        <translation type="unfinished"></translation>
+        <translation>elenco di fili Huefinder</translation>
     </message>
     <message>
         <source>table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella</translation>
     </message>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>tavolozza GIMP</translation>
     </message>
     <message>
         <source>KXStitch floss scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>schema di fili KXStitch</translation>
     </message>
     <message>
         <source>it holds NUL bytes, as a picture or a program does: it is no list of threads</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene byte NUL, come un&apos;immagine o un programma: non è un elenco di fili</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto</translation>
     </message>
     <message>
         <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha nessuna delle forme da cui si legge una gamma: un elenco di fili Huefinder, una tabella con un&apos;intestazione che nomina una colonna &quot;number&quot;, una tavolozza GIMP o uno schema di fili KXStitch</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria non basta per leggerlo</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un semplice file</translation>
     </message>
 </context>
 <context>
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
     <name>ScreenPick</name>
     <message>
         <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prelevare dallo schermo su Wayland richiede il selettore di colore del portale del desktop (xdg-desktop-portal), che non ha risposto.</translation>
     </message>
     <message>
         <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della risposta del selettore di colore del portale del desktop.</translation>
     </message>
 </context>
 <context>
     <name>ScreenPicker</name>
     <message>
         <source>Pick from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva dallo schermo</translation>
     </message>
     <message>
         <source>R:%1 G:%2 B:%3
 #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>R:%1 G:%2 B:%3
+#%4</translation>
     </message>
 </context>
 <context>
     <name>TFlossRangesDialog</name>
     <message>
         <source>Floss Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme di fili</translation>
     </message>
 </context>
 <context>
     <name>TRangeColours</name>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori dei fili</translation>
     </message>
     <message>
         <source>%1 The list below starts with no colours of yours; OK replaces that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 L&apos;elenco sotto parte senza i tuoi colori; OK sostituisce quel file.</translation>
     </message>
     <message>
         <source>Your colours could not be saved to %1: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i tuoi colori in %1: %2. Il file è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>%1 (your colour; listed %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tuo colore; elenco: %2)</translation>
     </message>
 </context>
 <context>
     <name>TRangeThreadsCache</name>
     <message>
         <source>%1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato trovato</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TUserColourStore</name>
     <message>
         <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i tuoi colori dei fili di questa gamma (%1): %2.</translation>
     </message>
     <message>
         <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i tuoi colori dei fili di questa gamma (%1): %2</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile rileggerlo: %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>
     <name>ThreadList</name>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
         </translation>
     </message>
 </context>
@@ -492,7 +493,7 @@
     <name>UserRanges</name>
     <message>
         <source>a range needs a title</source>
-        <translation type="unfinished"></translation>
+        <translation>una gamma ha bisogno di un titolo</translation>
     </message>
 </context>
 <context>
@@ -508,727 +509,738 @@ History:
 Version 1.0, 17 June 2020: the first release, matching typed, chosen and picked colours, with the thread lookup and the floss range menu.
 
 The sheep in the picture is a Jacob, an old breed with a fleece spotted brown and white, and two, four or even six horns. Spinners sort its colours apart or card them together for shades from cream to dark brown without any dye: blending, as this program does with threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder 1.0
+
+Trova il filo da ricamo più vicino a un colore e, dopo di esso, le miscele di due fili più vicine.
+
+Digita il rosso, il verde e il blu di un colore, scegli un filo della gamma attuale per trovargli un&apos;alternativa, cerca un filo per numero o per nome, oppure preleva un colore da un&apos;immagine. Huefinder mostra il filo più vicino ed elenca le cento miscele più vicine, dalla migliore, con le coppie di fili che le compongono. Sono incluse quattro gamme di fili: DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss e Madeira Floss; altre si possono dichiarare in Strandmix.ini.
+
+Cronologia:
+Versione 1.0, 17 giugno 2020: prima versione, con la ricerca dei colori digitati, scelti e prelevati, la ricerca dei fili e il menu delle gamme di fili.
+
+La pecora nell&apos;immagine è una Jacob, un&apos;antica razza dal vello pezzato marrone e bianco, con due, quattro o persino sei corna. Chi fila ne separa i colori o li carda insieme per ottenere sfumature dal crema al marrone scuro senza alcuna tintura: una miscela, come fa questo programma con i fili.</translation>
     </message>
     <message>
         <source>A Jacob sheep, spotted brown and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pecora Jacob, pezzata marrone e bianca</translation>
     </message>
     <message>
         <source>About Huefinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Huefinder</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TBlendSpreadDialog</name>
     <message>
         <source>Limit Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita la differenza</translation>
     </message>
     <message>
         <source>Spread limit in ΔE2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza massima in ΔE2000</translation>
     </message>
     <message>
         <source>Blend only threads within %1 ΔE2000 of each other (0: no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscela solo fili che distano al massimo %1 ΔE2000 (0: nessun limite)</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TEquivalents</name>
     <message>
         <source>among the threads you own</source>
-        <translation type="unfinished"></translation>
+        <translation>tra i fili posseduti</translation>
     </message>
     <message>
         <source>the nearest thread but the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>il filo più vicino escluso quello scelto</translation>
     </message>
     <message>
         <source>you own no thread of this range yet: all count</source>
-        <translation type="unfinished"></translation>
+        <translation>non possiedi ancora fili di questa gamma: contano tutti</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TEquivalentsWindow</name>
     <message>
         <source>Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalenze</translation>
     </message>
     <message>
         <source>Nearest thread of every range</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo più vicino di ogni gamma</translation>
     </message>
     <message>
         <source>Double-click a line to switch to that range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic su una riga per passare a quella gamma</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Put the table on the clipboard, as tab-separated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la tabella negli appunti, come testo separato da tabulazioni</translation>
     </message>
     <message>
         <source>Nearest thread of every range to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo più vicino a %1 in ogni gamma</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>%1 (your colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tuo colore)</translation>
     </message>
     <message>
         <source>The range on show</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamma mostrata</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TExportPaletteDialog</name>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tavolozza</translation>
     </message>
     <message>
         <source>The threads of %1 as a palette, in the colours the window shows them (yours where you gave one):</source>
-        <translation type="unfinished"></translation>
+        <translation>I fili di %1 come tavolozza, nei colori mostrati dalla finestra (i tuoi dove ne hai dato uno):</translation>
     </message>
     <message>
         <source>&amp;GIMP palette (.gpl), for GIMP, Inkscape, Krita and pattern programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza &amp;GIMP (.gpl), per GIMP, Inkscape, Krita e i programmi per schemi</translation>
     </message>
     <message>
         <source>&amp;CSV: number, name, R, G, B, hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV: numero, nome, R, G, B, hex</translation>
     </message>
     <message>
         <source>&amp;Only the threads I own</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solo i fili posseduti</translation>
     </message>
     <message>
         <source>You own no thread of this range yet (Edit &gt; My Threads).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non possiedi ancora fili di questa gamma (Modifica &gt; I miei fili).</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va…</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TFlossRangesDialog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Fili</translation>
     </message>
     <message>
         <source>Where from</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenienza</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta il</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinomina…</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Ranges that come with Huefinder or Strandmix.ini declares (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme incluse in Huefinder o dichiarate in Strandmix.ini (sola lettura)</translation>
     </message>
     <message>
         <source>Your own ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue gamme</translation>
     </message>
     <message>
         <source>None yet: Add… reads a thread list, a table, a GIMP palette or a KXStitch scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna: Aggiungi… legge un elenco di fili, una tabella, una tavolozza GIMP o uno schema KXStitch</translation>
     </message>
     <message>
         <source>Add a Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una gamma di fili</translation>
     </message>
     <message>
         <source>Floss ranges (*.csv *.tsv *.txt *.gpl *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme di fili (*.csv *.tsv *.txt *.gpl *.xml);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>%1 cannot be added as a floss range: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere %1 come gamma di fili: %2.</translation>
     </message>
     <message>
         <source>Title of the Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo della gamma di fili</translation>
     </message>
     <message numerus="yes">
         <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n filo letto da %1 (formato: %2). Titolo della gamma:</numerusform>
+            <numerusform>%n fili letti da %1 (formato: %2). Titolo della gamma:</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding %1: making the blends of every two threads…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta di %1: creazione delle miscele di ogni coppia di fili…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>%1 was not added: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aggiunto: %2.</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La gamma &quot;%1&quot; è stata aggiunta con %n filo. Da %2:</numerusform>
+            <numerusform>La gamma &quot;%1&quot; è stata aggiunta con %n fili. Da %2:</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename a Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina una gamma di fili</translation>
     </message>
     <message>
         <source>The range&apos;s new title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo titolo della gamma:</translation>
     </message>
     <message>
         <source>The range was not renamed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamma non è stata rinominata: %1.</translation>
     </message>
     <message>
         <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la gamma &quot;%1&quot;? Il suo elenco di fili e il suo elenco di miscele vengono cancellati.
+
+I fili posseduti di questa gamma e i tuoi colori dei suoi fili restano sul disco, quindi aggiungendo di nuovo la stessa gamma con lo stesso titolo tornano.</translation>
     </message>
     <message>
         <source>The range was not removed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamma non è stata eliminata: %1.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::THelpWindow</name>
     <message>
         <source>This page of the help is not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina della guida non viene mostrata: %1.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MB</translation>
     </message>
     <message>
         <source>its tables or lists are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>le sue tabelle o i suoi elenchi sono annidati per più di %1 livelli</translation>
     </message>
     <message>
         <source>Huefinder Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Huefinder</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina della guida</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Opens in your web browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si apre nel browser web: %1</translation>
     </message>
     <message>
         <source>This link is not followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo collegamento non viene seguito: %1</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TNavigatorWindow</name>
     <message>
         <source>Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatore</translation>
     </message>
     <message>
         <source>The whole picture; a red rectangle marks the part shown. Click or drag there, or press the arrow keys, to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intera immagine; un rettangolo rosso segna la parte mostrata. Fai clic o trascina lì, o premi i tasti freccia, per spostarlo.</translation>
     </message>
     <message>
         <source>Open or paste a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri o incolla un&apos;immagine</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TOwnedThreadsDialog</name>
     <message>
         <source>Import Thread Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa numeri di fili</translation>
     </message>
     <message>
         <source>Lists of thread numbers (*.txt *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenchi di numeri di fili (*.txt *.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Export Thread Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta numeri di fili</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>My Threads - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei fili - %1</translation>
     </message>
     <message>
         <source>Check the %1 threads you own. With Edit &gt; Only Threads I Own, the nearest thread and the blends come from these alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta i fili %1 che possiedi. Con Modifica &gt; Solo i fili posseduti, il filo più vicino e le miscele vengono solo da questi.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo: numero o parte di un nome</translation>
     </message>
     <message>
         <source>Show only the threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i fili</translation>
     </message>
     <message>
         <source>Threads of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fili di %1</translation>
     </message>
     <message>
         <source>I own this</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo possiedo</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>I own %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Possiedo %1 %2</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta tutti</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli tutti</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa…</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta…</translation>
     </message>
     <message>
         <source>%1 of %2 threads checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fili spuntati su %2</translation>
     </message>
     <message>
         <source>%1 holds no thread numbers: nothing was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene numeri di fili: non è stato spuntato nulla.</translation>
     </message>
     <message>
         <source>My %1 threads.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei fili %1.txt</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;elenco dei fili posseduti: %1.</translation>
     </message>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei fili</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
         <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;immagine &quot;%1&quot;: la memoria non basta per contenerla.</translation>
     </message>
     <message>
         <source>Opening &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPicturePanel</name>
     <message>
         <source>Zoom = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom = %1%</translation>
     </message>
     <message>
         <source>Error during Paste Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;operazione Incolla</translation>
     </message>
     <message>
         <source>Sorry, Failed to copy image to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiacenti, impossibile copiare l&apos;immagine negli appunti.</translation>
     </message>
     <message>
         <source>Picture, zoom %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine, zoom %1%</translation>
     </message>
     <message>
         <source>Drag to move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per spostare l&apos;immagine</translation>
     </message>
     <message>
         <source>Click to take the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per prendere il colore sotto il puntatore</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPictureTools</name>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota elenco</translation>
     </message>
     <message>
         <source>The picture %1 is no longer there. It has been removed from the recent pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine %1 non c&apos;è più. È stata tolta dalle immagini recenti.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPortalColourPicker</name>
     <message>
         <source>There is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è un bus di sessione.</translation>
     </message>
     <message>
         <source>The desktop portal gave no colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portale del desktop non ha dato alcun colore.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TResultDisplay</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Entered colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore inserito, %1</translation>
     </message>
     <message>
         <source>No thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun filo</translation>
     </message>
     <message>
         <source>No blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna miscela</translation>
     </message>
     <message>
         <source>%1 not in this range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è in questa gamma</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TScreenPicker</name>
     <message>
         <source>The desktop portal could not pick a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portale del desktop non ha potuto prelevare un colore: %1</translation>
     </message>
     <message>
         <source>The screen could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere lo schermo.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TThreadColoursDialog</name>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori dei fili</translation>
     </message>
     <message>
         <source>L* %1, a* %2, b* %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L* %1, a* %2, b* %3</translation>
     </message>
     <message>
         <source>The listed colour; no colour of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore dell&apos;elenco; nessun colore tuo</translation>
     </message>
     <message>
         <source>Listed colour %1; none of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dell&apos;elenco %1; nessuno tuo</translation>
     </message>
     <message>
         <source>Left: the listed colour. Right: yours, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A sinistra: il colore dell&apos;elenco. A destra: il tuo, %1</translation>
     </message>
     <message>
         <source>, from your reading %1 (D50)</source>
-        <translation type="unfinished"></translation>
+        <translation>, dalla tua misura %1 (D50)</translation>
     </message>
     <message>
         <source>Listed colour %1; yours %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dell&apos;elenco %1; il tuo %2</translation>
     </message>
     <message>
         <source>Choose a thread in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un filo nell&apos;elenco.</translation>
     </message>
     <message>
         <source>%1 %2: your colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: il tuo colore</translation>
     </message>
     <message>
         <source>%1 %2: the listed colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: il colore dell&apos;elenco</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un colore. Digita rosso, verde e blu, ciascuno da 0 a 255, per esempio 200,60,80, oppure #C83C50 (prima il rosso).</translation>
     </message>
     <message>
         <source>Colour of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di %1 %2</translation>
     </message>
     <message>
         <source>%1 holds no readings: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene misure: non è stato cambiato nulla.</translation>
     </message>
     <message>
         <source>your colours with it could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile conservare i tuoi colori con esso: %1</translation>
     </message>
     <message>
         <source>My %1 colours.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei colori %1.csv</translation>
     </message>
     <message>
         <source>Import Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa colori dei fili</translation>
     </message>
     <message>
         <source>Tables of colours (*.csv *.tsv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle di colori (*.csv *.tsv *.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Export Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta colori dei fili</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Where the %1 colours come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Da dove vengono i colori %1</translation>
     </message>
     <message>
         <source>Nothing is recorded for this range: its list file is not one that comes with Huefinder, or RangeSources.ini is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è registrato nulla per questa gamma: il suo file di elenco non è incluso in Huefinder, oppure manca RangeSources.ini.</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza</translation>
     </message>
     <message>
         <source>How they were made</source>
-        <translation type="unfinished"></translation>
+        <translation>Come sono stati ottenuti</translation>
     </message>
     <message>
         <source>Measured on a skein</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurati su una matassina</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Thread Colours - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori dei fili - %1</translation>
     </message>
     <message>
         <source>Where the colours come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Da dove vengono i colori</translation>
     </message>
     <message>
         <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai a un filo il colore che ha davvero: misurato con un colorimetro o prelevato da una foto della matassina. Il filo più vicino e le miscele di %1 lo usano poi; il colore dell&apos;elenco resta accanto.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo: numero o parte di un nome</translation>
     </message>
     <message>
         <source>Show only the threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i fili</translation>
     </message>
     <message>
         <source>Only threads with your colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo fili con i tuoi colori</translation>
     </message>
     <message>
         <source>Show only the threads you gave a colour of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i fili a cui hai dato un colore tuo</translation>
     </message>
     <message>
         <source>Threads of %1 and their colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Fili di %1 e i loro colori</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Listed | Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco | Tuo</translation>
     </message>
     <message>
         <source>Listed R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B dell&apos;elenco</translation>
     </message>
     <message>
         <source>Your R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi R,G,B</translation>
     </message>
     <message>
         <source>How far your colour lies from the listed one (CIEDE2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto il tuo colore dista da quello dell&apos;elenco (CIEDE2000)</translation>
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B o #RRGGBB</translation>
     </message>
     <message>
         <source>Colour of the chosen thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del filo scelto</translation>
     </message>
     <message>
         <source>Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 (red first), then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita rosso, verde e blu (da 0 a 255), per esempio 200,60,80, oppure #C83C50 (prima il rosso), poi premi Invio</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Choose the colour in a colour dialog, or pick it from the screen there</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il colore in una finestra di selezione, o prelevalo da lì dallo schermo</translation>
     </message>
     <message>
         <source>Use Entered Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa colore inserito</translation>
     </message>
     <message>
         <source>The colour the main window searched for last (%1): typed, or picked from a picture of the skein</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo colore cercato dalla finestra principale (%1): digitato o prelevato da un&apos;immagine della matassina</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>The chosen thread takes its listed colour again</source>
-        <translation type="unfinished"></translation>
+        <translation>Il filo scelto riprende il colore dell&apos;elenco</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutti</translation>
     </message>
     <message>
         <source>Every thread takes its listed colour again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni filo riprende il colore dell&apos;elenco</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa…</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta…</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TThreadPickerForm</name>
     <message>
         <source>Your own floss range</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua gamma di fili</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1316,7 +1328,7 @@ The threads you own in it and your colours of its threads stay on disk, so addin
     </message>
     <message>
         <source>&amp;Sample Size</source>
-        <translation>&amp;Dimensione del campione</translation>
+        <translation>Di&amp;mensione del campione</translation>
     </message>
     <message>
         <source>&amp;Point</source>
@@ -1332,219 +1344,219 @@ The threads you own in it and your colours of its threads stay on disk, so addin
     </message>
     <message>
         <source>Declared in Strandmix.ini: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichiarata in Strandmix.ini: %1</translation>
     </message>
     <message>
         <source>Save the Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la tavolozza</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GIMP palettes (*.gpl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozze GIMP (*.gpl)</translation>
     </message>
     <message>
         <source>The palette could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la tavolozza in %1: %2.</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tavolozza</translation>
     </message>
     <message>
         <source>Huefinder - Search for Alternative Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder - Ricerca di un filo alternativo</translation>
     </message>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori dei fili</translation>
     </message>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei fili</translation>
     </message>
     <message>
         <source>Entered Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore inserito</translation>
     </message>
     <message>
         <source>Huefinder - Search for Nearest Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder - Ricerca del filo più vicino</translation>
     </message>
     <message>
         <source>Check Floss defined by &apos;%1.csv&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli i fili definiti da &apos;%1.csv&apos;</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limita la differenza…</translation>
     </message>
     <message>
         <source>Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di un filo</translation>
     </message>
     <message>
         <source>Type in number of  thread to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita il numero del filo da cercare.</translation>
     </message>
     <message>
         <source>Search for a thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un filo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo</translation>
     </message>
     <message>
         <source>Enter Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci i componenti</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Swap Entry Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia inserimento</translation>
     </message>
     <message>
         <source>Picked Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore prelevato</translation>
     </message>
     <message>
         <source>Closest DMC Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo DMC più vicino:</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Error RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Chosen blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscela scelta</translation>
     </message>
     <message>
         <source>Components of Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fili della miscela</translation>
     </message>
     <message>
         <source>Previous pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia precedente</translation>
     </message>
     <message>
         <source>Pairs making this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppie che danno questo colore</translation>
     </message>
     <message>
         <source>Number of combinations making this colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di combinazioni che danno questo colore.</translation>
     </message>
     <message>
         <source>Next pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia successiva</translation>
     </message>
     <message>
         <source>Picture tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti immagine</translation>
     </message>
     <message>
         <source>Paste Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla immagine</translation>
     </message>
     <message>
         <source>Pan Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina immagine</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva colore</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Blends</source>
-        <translation type="unfinished"></translation>
+        <translation>Misce&amp;le</translation>
     </message>
     <message>
         <source>&amp;Two Strands (1 + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Due capi (1 + 1)</translation>
     </message>
     <message>
         <source>T&amp;hree Strands (2 + 1 and 1 + 1 + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tre capi (2 + 1 e 1 + 1 + 1)</translation>
     </message>
     <message>
         <source>P&amp;ick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Prele&amp;va colore</translation>
     </message>
     <message>
         <source>P&amp;an Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trascina immagine</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingran&amp;disci</translation>
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Rid&amp;uci</translation>
     </message>
     <message>
         <source>Limit &amp;Spread (ΔE %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limita la differenza (ΔE %1)…</translation>
     </message>
 </context>
 <context>
@@ -1560,12 +1572,22 @@ Options:
   -h, --help     show this help and exit
   --version      show the program&apos;s name and version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: huefinder [FILE]
+     huefinder --help | --version
+
+Trova il filo da ricamo, e le miscele di due fili, più vicini a un colore.
+FILE è un&apos;immagine (BMP, JPEG, GIF, PNG, EMF, WebP o TIFF) da aprire all&apos;avvio.
+
+Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+  --version      mostra il nome e la versione del programma ed esce
+</translation>
     </message>
     <message>
         <source>huefinder: no display could be opened%1; is the display running, and may this user use it?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>huefinder: impossibile aprire un display%1; il display è in esecuzione e questo utente può usarlo?
+</translation>
     </message>
 </context>
 </TS>
