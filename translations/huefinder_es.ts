@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>Accessible</name>
@@ -35,17 +36,17 @@
     <name>DesktopEntry</name>
     <message>
         <source>Thread Colour Finder</source>
-        <extracomment>The kind of program, shown under its name in the desktop's menu.</extracomment>
+        <extracomment>The kind of program, shown under its name in the desktop&apos;s menu.</extracomment>
         <translation>Buscador de colores de hilo</translation>
     </message>
     <message>
         <source>Find the embroidery thread and two-thread blends nearest to a colour</source>
-        <extracomment>The desktop menu's tooltip for the program.</extracomment>
+        <extracomment>The desktop menu&apos;s tooltip for the program.</extracomment>
         <translation>Encontrar el hilo de bordar y las mezclas de dos hilos más cercanos a un color</translation>
     </message>
     <message>
         <source>embroidery;cross-stitch;floss;thread;colour;color;DMC;Anchor;blend;</source>
-        <extracomment>Words the desktop's menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
+        <extracomment>Words the desktop&apos;s menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
         <translation>bordado;punto de cruz;hilo;mouliné;color;DMC;Anchor;mezcla;</translation>
     </message>
 </context>
@@ -134,72 +135,72 @@
     <name>Metainfo</name>
     <message>
         <source>Find the embroidery thread nearest to a colour</source>
-        <extracomment>The software centre's one-line summary: no full stop at the end.</extracomment>
+        <extracomment>The software centre&apos;s one-line summary: no full stop at the end.</extracomment>
         <translation>Encontrar el hilo de bordar más cercano a un color</translation>
     </message>
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Huefinder encuentra hilos de bordar para un color. Dele un color, escrito como rojo, verde y azul, elegido como un hilo de una carta de colores o tomado con el cuentagotas de una imagen, y le muestra el hilo más cercano de la carta de colores actual y las 100 mezclas más cercanas: dos hilos distintos bordados juntos en la aguja.</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Funciones:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Cartas de colores de mouliné DMC, DMC monocromo, Anchor y Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Alternativas a un hilo: el otro hilo más cercano y mezclas sin él</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Los hilos que forman cada mezcla y su error respecto al color buscado</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Cualquier otra marca como carta de colores propia, añadida desde una tabla de mediciones, una paleta de GIMP o un esquema de hilos de KXStitch, con la misma búsqueda, mezclas y comparaciones</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Exportación de paletas para GIMP, Inkscape, Krita y programas de patrones</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Un buscador de colores en línea de órdenes para scripts y flujos de patrones</translation>
     </message>
     <message>
         <source>embroidery</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>bordado</translation>
     </message>
     <message>
         <source>cross-stitch</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>punto de cruz</translation>
     </message>
     <message>
         <source>floss</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>mouliné</translation>
     </message>
     <message>
         <source>thread</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>hilo</translation>
     </message>
     <message>
         <source>palette</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>paleta</translation>
     </message>
 </context>
@@ -242,11 +243,11 @@
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
-        <translation>Color de %1 más cercano que tengo</translation>
+        <translation>Color más cercano de %1 que tengo</translation>
     </message>
     <message>
         <source>Nearest %1 Colour</source>
-        <translation>Color de %1 más cercano</translation>
+        <translation>Color más cercano de %1</translation>
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
@@ -287,7 +288,7 @@
         <translation>Mapas de bits (*.bmp)</translation>
     </message>
     <message>
-        <source>JPEG's (*.jpg *.jpeg)</source>
+        <source>JPEG&apos;s (*.jpg *.jpeg)</source>
         <translation>Imágenes JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
@@ -295,11 +296,11 @@
         <translation>Metarchivos (*.emf)</translation>
     </message>
     <message>
-        <source>GIF's (*.gif)</source>
+        <source>GIF&apos;s (*.gif)</source>
         <translation>Imágenes GIF (*.gif)</translation>
     </message>
     <message>
-        <source>PNG's (*.png)</source>
+        <source>PNG&apos;s (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
@@ -318,7 +319,7 @@
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Cannot open the picture "%1": %2.</source>
+        <source>Cannot open the picture &quot;%1&quot;: %2.</source>
         <translation>No se puede abrir la imagen «%1»: %2.</translation>
     </message>
     <message>
@@ -361,8 +362,8 @@
         <translation>está vacío</translation>
     </message>
     <message>
-        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a "number" column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation>no tiene ninguna de las formas de las que se lee una carta: una lista de hilos de Huefinder, una tabla con una cabecera que nombra una columna "number", una paleta de GIMP o un esquema de hilos de KXStitch</translation>
+        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
+        <translation>no tiene ninguna de las formas de las que se lee una carta: una lista de hilos de Huefinder, una tabla con una cabecera que nombra una columna &quot;number&quot;, una paleta de GIMP o un esquema de hilos de KXStitch</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
@@ -401,11 +402,11 @@
 <context>
     <name>ScreenPick</name>
     <message>
-        <source>Picking from the screen on Wayland needs the desktop portal's colour picker (xdg-desktop-portal), which did not answer.</source>
+        <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
         <translation>Tomar colores de la pantalla en Wayland necesita el selector de color del portal de escritorio (xdg-desktop-portal), que no respondió.</translation>
     </message>
     <message>
-        <source>Waiting for the desktop portal's colour picker to answer.</source>
+        <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
         <translation>Esperando la respuesta del selector de color del portal de escritorio.</translation>
     </message>
 </context>
@@ -462,11 +463,11 @@
 <context>
     <name>TUserColourStore</name>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2.</source>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
         <translation>No se pudieron leer sus colores de los hilos de esta carta (%1): %2.</translation>
     </message>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2</source>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
         <translation>No se pudieron leer sus colores de los hilos de esta carta (%1): %2</translation>
     </message>
     <message>
@@ -629,7 +630,7 @@ La oveja de la imagen es una Jacob, una raza antigua de vellón con manchas marr
     </message>
     <message>
         <source>&amp;GIMP palette (.gpl), for GIMP, Inkscape, Krita and pattern programs</source>
-        <translation>Paleta de &amp;GIMP (.gpl), para GIMP, Inkscape, Krita y programas de patrones</translation>
+        <translation>&amp;Paleta de GIMP (.gpl), para GIMP, Inkscape, Krita y programas de patrones</translation>
     </message>
     <message>
         <source>&amp;CSV: number, name, R, G, B, hex</source>
@@ -711,7 +712,7 @@ La oveja de la imagen es una Jacob, una raza antigua de vellón con manchas marr
         <translation>Título de la carta de colores</translation>
     </message>
     <message numerus="yes">
-        <source>%n thread(s) read from %1 (a %2). The range's title:</source>
+        <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
         <translation>
             <numerusform>%n hilo leído de %1 (%2). Título de la carta:</numerusform>
             <numerusform>%n hilos leídos de %1 (%2). Título de la carta:</numerusform>
@@ -730,7 +731,7 @@ La oveja de la imagen es una Jacob, una raza antigua de vellón con manchas marr
         <translation>%1 no se añadió: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>"%1" was added with %n thread(s). From %2:</source>
+        <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
         <translation>
             <numerusform>«%1» se añadió con %n hilo. Desde %2:</numerusform>
             <numerusform>«%1» se añadió con %n hilos. Desde %2:</numerusform>
@@ -741,7 +742,7 @@ La oveja de la imagen es una Jacob, una raza antigua de vellón con manchas marr
         <translation>Cambiar el nombre de una carta de colores</translation>
     </message>
     <message>
-        <source>The range's new title:</source>
+        <source>The range&apos;s new title:</source>
         <translation>Nuevo título de la carta:</translation>
     </message>
     <message>
@@ -749,7 +750,7 @@ La oveja de la imagen es una Jacob, una raza antigua de vellón con manchas marr
         <translation>No se cambió el nombre de la carta: %1.</translation>
     </message>
     <message>
-        <source>Remove the range "%1"? Its thread list and blend list are deleted.
+        <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
         <translation>¿Quitar la carta «%1»? Se borran su lista de hilos y su lista de mezclas.
@@ -921,11 +922,11 @@ Los hilos que tiene de ella y sus colores de sus hilos se quedan en el disco, as
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
-        <source>Cannot open the picture "%1": there is not enough memory to hold it.</source>
+        <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
         <translation>No se puede abrir la imagen «%1»: no hay memoria suficiente para tenerla.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>Abriendo «%1»...</translation>
     </message>
     <message>
@@ -1059,7 +1060,7 @@ Los hilos que tiene de ella y sus colores de sus hilos se quedan en el disco, as
         <translation>%1 %2: el color de la lista</translation>
     </message>
     <message>
-        <source>"%1" is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
+        <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
         <translation>«%1» no es un color. Escriba rojo, verde y azul, cada uno de 0 a 255, como 200,60,80, o #C83C50 (primero el rojo).</translation>
     </message>
     <message>
@@ -1131,7 +1132,7 @@ Los hilos que tiene de ella y sus colores de sus hilos se quedan en el disco, as
         <translation>De dónde vienen los colores</translation>
     </message>
     <message>
-        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list's own colour stays beside it.</source>
+        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
         <translation>Dé a un hilo el color que tiene de verdad: medido con un colorímetro o tomado de una foto de la madeja. El hilo más cercano y las mezclas de %1 lo usan entonces; el color de la lista se queda a su lado.</translation>
     </message>
     <message>
@@ -1164,7 +1165,7 @@ Los hilos que tiene de ella y sus colores de sus hilos se quedan en el disco, as
     </message>
     <message>
         <source>Listed | Yours</source>
-        <translation>Lista | Suyo</translation>
+        <translation>De la lista | Suyo</translation>
     </message>
     <message>
         <source>Listed R,G,B</source>
@@ -1386,8 +1387,8 @@ Los hilos que tiene de ella y sus colores de sus hilos se quedan en el disco, as
         <translation>Huefinder - Buscar el hilo más cercano</translation>
     </message>
     <message>
-        <source>Check Floss defined by '%1.csv'</source>
-        <translation>Carta de colores definida por '%1.csv'</translation>
+        <source>Check Floss defined by &apos;%1.csv&apos;</source>
+        <translation>Carta de colores definida por &apos;%1.csv&apos;</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
@@ -1569,7 +1570,7 @@ FILE is a picture (BMP, JPEG, GIF, PNG, EMF, WebP or TIFF) to open at start.
 
 Options:
   -h, --help     show this help and exit
-  --version      show the program's name and version and exit
+  --version      show the program&apos;s name and version and exit
 </source>
         <translation>Uso: huefinder [ARCHIVO]
      huefinder --help | --version

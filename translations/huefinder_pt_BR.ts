@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>Accessible</name>
@@ -35,17 +36,17 @@
     <name>DesktopEntry</name>
     <message>
         <source>Thread Colour Finder</source>
-        <extracomment>The kind of program, shown under its name in the desktop's menu.</extracomment>
+        <extracomment>The kind of program, shown under its name in the desktop&apos;s menu.</extracomment>
         <translation>Localizador de cores de linha</translation>
     </message>
     <message>
         <source>Find the embroidery thread and two-thread blends nearest to a colour</source>
-        <extracomment>The desktop menu's tooltip for the program.</extracomment>
+        <extracomment>The desktop menu&apos;s tooltip for the program.</extracomment>
         <translation>Encontrar a linha de bordar e as misturas de duas linhas mais próximas de uma cor</translation>
     </message>
     <message>
         <source>embroidery;cross-stitch;floss;thread;colour;color;DMC;Anchor;blend;</source>
-        <extracomment>Words the desktop's menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
+        <extracomment>Words the desktop&apos;s menu search finds the program by, each ended by a semicolon; words of your language, not the English ones.</extracomment>
         <translation>bordado;ponto cruz;linha;meada;cor;DMC;Anchor;mistura;mescla;</translation>
     </message>
 </context>
@@ -134,72 +135,72 @@
     <name>Metainfo</name>
     <message>
         <source>Find the embroidery thread nearest to a colour</source>
-        <extracomment>The software centre's one-line summary: no full stop at the end.</extracomment>
+        <extracomment>The software centre&apos;s one-line summary: no full stop at the end.</extracomment>
         <translation>Encontrar a linha de bordar mais próxima de uma cor</translation>
     </message>
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>O Huefinder encontra linhas de bordar para uma cor. Dê a ele uma cor, digitada como vermelho, verde e azul, escolhida como uma linha de uma cartela de cores ou capturada com o conta-gotas de uma imagem, e ele mostra a linha mais próxima da cartela de cores atual e as 100 misturas mais próximas: duas linhas diferentes bordadas juntas na agulha.</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>A paragraph of the software centre's description.</extracomment>
+        <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
         <translation>Recursos:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Cartelas de cores de meadas DMC, DMC monocromáticas, Anchor e Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Alternativas a uma linha: a outra linha mais próxima e misturas sem ela</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>As linhas que formam cada mistura e o seu erro em relação à cor desejada</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Qualquer outra marca como uma cartela própria, adicionada a partir de uma tabela de medições, uma paleta do GIMP ou um esquema de linhas do KXStitch, com a mesma busca, misturas e comparações</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Exportação de paletas para GIMP, Inkscape, Krita e programas de gráficos</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
-        <extracomment>An item of a list in the software centre's description.</extracomment>
+        <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
         <translation>Um localizador de cores de linha de comando para scripts e fluxos de gráficos</translation>
     </message>
     <message>
         <source>embroidery</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>bordado</translation>
     </message>
     <message>
         <source>cross-stitch</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>ponto cruz</translation>
     </message>
     <message>
         <source>floss</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>meada</translation>
     </message>
     <message>
         <source>thread</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>linha</translation>
     </message>
     <message>
         <source>palette</source>
-        <extracomment>A word the software centre's search finds the program by.</extracomment>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
         <translation>paleta</translation>
     </message>
 </context>
@@ -242,11 +243,11 @@
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
-        <translation>Cor de %1 mais próxima que tenho</translation>
+        <translation>Cor mais próxima de %1 que tenho</translation>
     </message>
     <message>
         <source>Nearest %1 Colour</source>
-        <translation>Cor de %1 mais próxima</translation>
+        <translation>Cor mais próxima de %1</translation>
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
@@ -287,7 +288,7 @@
         <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
-        <source>JPEG's (*.jpg *.jpeg)</source>
+        <source>JPEG&apos;s (*.jpg *.jpeg)</source>
         <translation>Imagens JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
@@ -295,11 +296,11 @@
         <translation>Metarquivos (*.emf)</translation>
     </message>
     <message>
-        <source>GIF's (*.gif)</source>
+        <source>GIF&apos;s (*.gif)</source>
         <translation>Imagens GIF (*.gif)</translation>
     </message>
     <message>
-        <source>PNG's (*.png)</source>
+        <source>PNG&apos;s (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
@@ -318,8 +319,8 @@
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Cannot open the picture "%1": %2.</source>
-        <translation>Não é possível abrir a imagem "%1": %2.</translation>
+        <source>Cannot open the picture &quot;%1&quot;: %2.</source>
+        <translation>Não é possível abrir a imagem &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is too large to hold in memory (%1 x %2 pixels)</source>
@@ -361,8 +362,8 @@
         <translation>está vazio</translation>
     </message>
     <message>
-        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a "number" column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation>não está em nenhuma das formas de onde se lê uma cartela: uma lista de linhas do Huefinder, uma tabela com um cabeçalho que nomeia uma coluna "number", uma paleta do GIMP ou um esquema de linhas do KXStitch</translation>
+        <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
+        <translation>não está em nenhuma das formas de onde se lê uma cartela: uma lista de linhas do Huefinder, uma tabela com um cabeçalho que nomeia uma coluna &quot;number&quot;, uma paleta do GIMP ou um esquema de linhas do KXStitch</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
@@ -401,11 +402,11 @@
 <context>
     <name>ScreenPick</name>
     <message>
-        <source>Picking from the screen on Wayland needs the desktop portal's colour picker (xdg-desktop-portal), which did not answer.</source>
+        <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
         <translation>Capturar cores da tela no Wayland requer o seletor de cores do portal da área de trabalho (xdg-desktop-portal), que não respondeu.</translation>
     </message>
     <message>
-        <source>Waiting for the desktop portal's colour picker to answer.</source>
+        <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
         <translation>Aguardando a resposta do seletor de cores do portal da área de trabalho.</translation>
     </message>
 </context>
@@ -462,11 +463,11 @@
 <context>
     <name>TUserColourStore</name>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2.</source>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
         <translation>Não foi possível ler as suas cores das linhas desta cartela (%1): %2.</translation>
     </message>
     <message>
-        <source>Your colours of this range's threads (%1) could not be read: %2</source>
+        <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
         <translation>Não foi possível ler as suas cores das linhas desta cartela (%1): %2</translation>
     </message>
     <message>
@@ -711,7 +712,7 @@ A ovelha da imagem é uma Jacob, uma raça antiga de lã malhada de marrom e bra
         <translation>Título da cartela de cores</translation>
     </message>
     <message numerus="yes">
-        <source>%n thread(s) read from %1 (a %2). The range's title:</source>
+        <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
         <translation>
             <numerusform>%n linha lida de %1 (%2). Título da cartela:</numerusform>
             <numerusform>%n linhas lidas de %1 (%2). Título da cartela:</numerusform>
@@ -730,10 +731,10 @@ A ovelha da imagem é uma Jacob, uma raça antiga de lã malhada de marrom e bra
         <translation>%1 não foi adicionado: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>"%1" was added with %n thread(s). From %2:</source>
+        <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
         <translation>
-            <numerusform>"%1" foi adicionada com %n linha. De %2:</numerusform>
-            <numerusform>"%1" foi adicionada com %n linhas. De %2:</numerusform>
+            <numerusform>&quot;%1&quot; foi adicionada com %n linha. De %2:</numerusform>
+            <numerusform>&quot;%1&quot; foi adicionada com %n linhas. De %2:</numerusform>
         </translation>
     </message>
     <message>
@@ -741,7 +742,7 @@ A ovelha da imagem é uma Jacob, uma raça antiga de lã malhada de marrom e bra
         <translation>Renomear uma cartela de cores</translation>
     </message>
     <message>
-        <source>The range's new title:</source>
+        <source>The range&apos;s new title:</source>
         <translation>Novo título da cartela:</translation>
     </message>
     <message>
@@ -749,10 +750,10 @@ A ovelha da imagem é uma Jacob, uma raça antiga de lã malhada de marrom e bra
         <translation>A cartela não foi renomeada: %1.</translation>
     </message>
     <message>
-        <source>Remove the range "%1"? Its thread list and blend list are deleted.
+        <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
-        <translation>Remover a cartela "%1"? A lista de linhas e a lista de misturas dela são apagadas.
+        <translation>Remover a cartela &quot;%1&quot;? A lista de linhas e a lista de misturas dela são apagadas.
 
 As linhas que você tem dela e as suas cores das linhas dela ficam no disco; assim, adicionar a mesma cartela de novo com o mesmo título as traz de volta.</translation>
     </message>
@@ -921,12 +922,12 @@ As linhas que você tem dela e as suas cores das linhas dela ficam no disco; ass
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
-        <source>Cannot open the picture "%1": there is not enough memory to hold it.</source>
-        <translation>Não é possível abrir a imagem "%1": não há memória suficiente para ela.</translation>
+        <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
+        <translation>Não é possível abrir a imagem &quot;%1&quot;: não há memória suficiente para ela.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>Abrindo "%1"...</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Abrindo &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1059,8 +1060,8 @@ As linhas que você tem dela e as suas cores das linhas dela ficam no disco; ass
         <translation>%1 %2: a cor da lista</translation>
     </message>
     <message>
-        <source>"%1" is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
-        <translation>"%1" não é uma cor. Digite vermelho, verde e azul, cada um de 0 a 255, como 200,60,80, ou #C83C50 (vermelho primeiro).</translation>
+        <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
+        <translation>&quot;%1&quot; não é uma cor. Digite vermelho, verde e azul, cada um de 0 a 255, como 200,60,80, ou #C83C50 (vermelho primeiro).</translation>
     </message>
     <message>
         <source>Colour of %1 %2</source>
@@ -1131,7 +1132,7 @@ As linhas que você tem dela e as suas cores das linhas dela ficam no disco; ass
         <translation>De onde vêm as cores</translation>
     </message>
     <message>
-        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list's own colour stays beside it.</source>
+        <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
         <translation>Dê a uma linha a cor que ela tem de verdade: medida com um colorímetro ou capturada de uma foto da meada. A linha mais próxima e as misturas de %1 passam a usá-la; a cor da própria lista fica ao lado.</translation>
     </message>
     <message>
@@ -1164,7 +1165,7 @@ As linhas que você tem dela e as suas cores das linhas dela ficam no disco; ass
     </message>
     <message>
         <source>Listed | Yours</source>
-        <translation>Lista | Sua</translation>
+        <translation>Da lista | Sua</translation>
     </message>
     <message>
         <source>Listed R,G,B</source>
@@ -1386,8 +1387,8 @@ As linhas que você tem dela e as suas cores das linhas dela ficam no disco; ass
         <translation>Huefinder - Buscar a linha mais próxima</translation>
     </message>
     <message>
-        <source>Check Floss defined by '%1.csv'</source>
-        <translation>Cartela de cores definida por '%1.csv'</translation>
+        <source>Check Floss defined by &apos;%1.csv&apos;</source>
+        <translation>Cartela de cores definida por &apos;%1.csv&apos;</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
@@ -1569,7 +1570,7 @@ FILE is a picture (BMP, JPEG, GIF, PNG, EMF, WebP or TIFF) to open at start.
 
 Options:
   -h, --help     show this help and exit
-  --version      show the program's name and version and exit
+  --version      show the program&apos;s name and version and exit
 </source>
         <translation>Uso: huefinder [ARQUIVO]
      huefinder --help | --version
