@@ -28,7 +28,7 @@ inline std::string Cp1252FromQString(const QString &text) {
 inline QString CoreText(const char *context, std::string_view text, const QString &asIs) {
   if (text.empty() || text.find('\0') != std::string_view::npos) return asIs;
   const std::string source(text);
-  const QString translated = QCoreApplication::translate(context, source.c_str());
+  QString translated = QCoreApplication::translate(context, source.c_str());
   return translated == QString::fromStdString(source) ? asIs : translated;
 }
 // The same for a UTF-8 text.
@@ -41,7 +41,7 @@ inline QString CoreText(const char *context, std::string_view text) {
 // translation to choose its forms, so there `englishOne` (with %n) stands for
 // a count of 1.
 inline QString CountText(const char *context, const char *many, const char *englishOne, int n) {
-  const QString translated = QCoreApplication::translate(context, many, nullptr, n);
+  QString translated = QCoreApplication::translate(context, many, nullptr, n);
   const QString count = QString::number(n);
   if (n == 1 && translated == QString::fromUtf8(many).replace(QStringLiteral("%n"), count))
     return QString::fromUtf8(englishOne).replace(QStringLiteral("%n"), count);
