@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>%1, error %2</source>
-        <translation>%1, отклонение %2</translation>
+        <translation>%1, ошибка %2</translation>
     </message>
 </context>
 <context>
@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
-        <translation>Смеси из моих ниток. Выше = меньше отклонение.</translation>
+        <translation>Смеси из моих ниток. Выше = меньше ошибка.</translation>
     </message>
     <message>
         <source>Closest Blended Colours. Nearer top = less error. </source>
-        <translation>Ближайшие смеси. Выше = меньше отклонение. </translation>
+        <translation>Ближайшие смеси. Выше = меньше ошибка. </translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation>Отклонение</translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@ The threads you own in it and your colours of its threads stay on disk, so addin
     </message>
     <message>
         <source>Error RMS</source>
-        <translation>Отклонение</translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Chosen blend</source>
