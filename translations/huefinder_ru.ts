@@ -627,7 +627,7 @@ The sheep in the picture is a Jacob, an old breed with a fleece spotted brown an
     </message>
     <message>
         <source>The threads of %1 as a palette, in the colours the window shows them (yours where you gave one):</source>
-        <translation>Нитки %1 как палитра, в тех цветах, что показывает окно (ваших, где вы их задали):</translation>
+        <translation>Нитки %1 как палитра, в цветах, которые показывает окно (ваших, где вы их задали):</translation>
     </message>
     <message>
         <source>&amp;GIMP palette (.gpl), for GIMP, Inkscape, Krita and pattern programs</source>
@@ -1184,7 +1184,7 @@ The threads you own in it and your colours of its threads stay on disk, so addin
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
-        <translation>R,G,B или #RRGGBB</translation>
+        <translation>R,G,B / #RRGGBB</translation>
     </message>
     <message>
         <source>Colour of the chosen thread</source>
