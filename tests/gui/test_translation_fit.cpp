@@ -324,6 +324,8 @@ class TranslationFitTest : public QObject {
   // A layer's fixed text is shown in the language installed; a text it
   // built with outside data, and a count's sentence in English, as before.
   void LayerTextsAndCountsInTheLanguage() {
+    // English again: the last language measured above is still installed.
+    QVERIFY(huefinder::InstallTranslation(QString(), QString()));
     QCOMPARE(CountText("Counts", "%n threads", "%n thread", 1), QStringLiteral("1 thread"));
     QCOMPARE(CountText("Counts", "%n threads", "%n thread", 21), QStringLiteral("21 threads"));
     const QString asIs = QStringLiteral("as decoded");
