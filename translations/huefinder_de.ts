@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
-        <translation>Mischungen eigener Garne. Weiter oben = kleinerer Fehler.</translation>
+        <translation>Mischungen eigener Garne. Weiter oben = genauer.</translation>
     </message>
     <message>
         <source>Closest Blended Colours. Nearer top = less error. </source>
-        <translation>Nächste Mischfarben. Weiter oben = kleinerer Fehler. </translation>
+        <translation>Nächste Mischfarben. Weiter oben = genauer. </translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation>RMS-Fehler</translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Ihre eigenen Garne darin und Ihre Farben seiner Garne bleiben gespeichert: Wird 
     </message>
     <message>
         <source>Error RMS</source>
-        <translation>RMS-Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Chosen blend</source>

@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Closest Blended Colours. Nearer top = less error. </source>
-        <translation>Dichtstbijzijnde mengkleuren. Hoger = kleinere afwijking. </translation>
+        <translation>Beste mengkleuren. Hoger = kleinere afwijking. </translation>
     </message>
 </context>
 <context>
