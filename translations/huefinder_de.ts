@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>%1, error %2</source>
-        <translation>%1, Fehler %2</translation>
+        <translation>%1, Abweichung %2</translation>
     </message>
 </context>
 <context>
@@ -161,7 +161,7 @@
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation>Die Garne jeder Mischung und ihr Fehler gegenüber der gewünschten Farbe</translation>
+        <translation>Die Garne jeder Mischung und ihre Abweichung von der gewünschten Farbe</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
@@ -389,7 +389,7 @@
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation>Fehler</translation>
+        <translation>RMS-Abw.</translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1181,7 @@ Ihre eigenen Garne darin und Ihre Farben seiner Garne bleiben gespeichert: Wird 
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
-        <translation>R,G,B oder #RRGGBB</translation>
+        <translation>R,G,B / #RRGGBB</translation>
     </message>
     <message>
         <source>Colour of the chosen thread</source>
@@ -1472,7 +1472,7 @@ Ihre eigenen Garne darin und Ihre Farben seiner Garne bleiben gespeichert: Wird 
     </message>
     <message>
         <source>Error RMS</source>
-        <translation>Fehler</translation>
+        <translation>RMS-Abw.</translation>
     </message>
     <message>
         <source>Chosen blend</source>
