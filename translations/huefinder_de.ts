@@ -5,31 +5,31 @@
     <name>Accessible</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>red %1 green %2 blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 strands of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fäden von %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Blend of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung aus %1</translation>
     </message>
     <message>
         <source>%1, error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Abweichung %2</translation>
     </message>
 </context>
 <context>
@@ -54,81 +54,81 @@
     <name>FileTransfer</name>
     <message>
         <source>there is not enough memory for it</source>
-        <translation type="unfinished"></translation>
+        <translation>dafür reicht der Speicher nicht</translation>
     </message>
     <message>
         <source>something went wrong that Huefinder did not expect</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas ist schiefgegangen, womit Huefinder nicht gerechnet hat</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 could not be imported, and nothing was changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht importiert werden, und nichts wurde geändert: %2.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>ListFiles</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>MetafileRender</name>
     <message>
         <source>the metafile could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>die Metadatei konnte nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>the metafile helper gave no usable picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das Hilfsprogramm für Metadateien lieferte kein brauchbares Bild</translation>
     </message>
     <message>
         <source>not enough memory to hold the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug Speicher für das Bild</translation>
     </message>
     <message>
         <source>the metafile helper huefinder-emf is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Hilfsprogramm für Metadateien, huefinder-emf, ist nicht installiert</translation>
     </message>
     <message>
         <source>no temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein temporärer Ordner: %1</translation>
     </message>
     <message>
         <source>the metafile helper could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Hilfsprogramm für Metadateien konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>drawing the metafile took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichnen der Metadatei dauerte zu lange</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>the metafile could not be drawn (its converter stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Metadatei konnte nicht gezeichnet werden (ihr Konverter brach ab)</translation>
     </message>
 </context>
 <context>
@@ -141,42 +141,42 @@
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder findet Stickgarne zu einer Farbe. Geben Sie ihm eine Farbe – als Rot, Grün und Blau eingetippt, als Garn eines Garnsortiments gewählt oder mit der Pipette aus einem Bild aufgenommen –, und es zeigt das nächste einzelne Garn des aktuellen Garnsortiments und die 100 nächsten Mischungen: zwei verschiedene Garne, zusammen in der Nadel verstickt.</translation>
     </message>
     <message>
         <source>Features:</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garnsortimente für DMC-Sticktwist, DMC Monochrome, Anchor und Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alternativen zu einem Garn: das nächste andere Garn und Mischungen ohne dieses Garn</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Garne jeder Mischung und ihre Abweichung von der gewünschten Farbe</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jede andere Marke als eigenes Garnsortiment, hinzugefügt aus einer Tabelle von Messwerten, einer GIMP-Palette oder einem KXStitch-Garnschema, mit derselben Suche, denselben Mischungen und Vergleichen</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paletten-Export für GIMP, Inkscape, Krita und Stickmusterprogramme</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehlszeilenprogramm für den Farbvergleich in Skripten und Stickmuster-Abläufen</translation>
     </message>
     <message>
         <source>embroidery</source>
@@ -208,283 +208,284 @@
     <name>OwnedStore</name>
     <message>
         <source>it would be %1 bytes, too large for a list of thread numbers (at most %2 bytes are read)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wäre %1 Bytes groß, zu groß für eine Liste von Garnnummern (höchstens %2 Bytes werden gelesen)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht erneut gelesen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>OwnedThreads</name>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Garne</translation>
     </message>
     <message>
         <source>The list of threads you own in this range (%1) could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste Ihrer eigenen Garne dieses Sortiments (%1) konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>You own no thread of this range yet: check yours in Edit &gt; My Threads…</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein eigenes Garn in diesem Sortiment: markieren Sie Ihre Garne unter Bearbeiten &gt; Meine Garne…</translation>
     </message>
     <message>
         <source>%1 The list below starts empty; OK replaces that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Liste unten beginnt leer; OK ersetzt diese Datei.</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved to %1: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste Ihrer eigenen Garne konnte nicht in %1 gespeichert werden: %2. Die Datei blieb unverändert.</translation>
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste eigene Farbe aus %1</translation>
     </message>
     <message>
         <source>Nearest %1 Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Farbe aus %1</translation>
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischungen eigener Garne. Weiter oben = genauer.</translation>
     </message>
     <message>
         <source>Closest Blended Colours. Nearer top = less error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Mischfarben. Weiter oben = genauer. </translation>
     </message>
 </context>
 <context>
     <name>PictureCheck</name>
     <message>
         <source>the file ends before its last row of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet vor ihrer letzten Pixelzeile</translation>
     </message>
     <message>
         <source>not an enhanced metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Enhanced-Metafile-Datei</translation>
     </message>
     <message>
         <source>the file ends before its last record</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet vor ihrem letzten Datensatz</translation>
     </message>
     <message>
         <source>damaged: a record has an impossible size</source>
-        <translation type="unfinished"></translation>
+        <translation>beschädigt: ein Datensatz hat eine unmögliche Größe</translation>
     </message>
 </context>
 <context>
     <name>PictureDialog</name>
     <message>
         <source>All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Grafikdateien (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG&apos;s (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Metafiles (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadateien (*.emf)</translation>
     </message>
     <message>
         <source>GIF&apos;s (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-Bilder (*.gif)</translation>
     </message>
     <message>
         <source>PNG&apos;s (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>WebP pictures (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-Bilder (*.webp)</translation>
     </message>
     <message>
         <source>TIFF pictures (*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bilder (*.tif *.tiff)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>Cannot open the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>it is too large to hold in memory (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist zu groß für den Speicher (%1 x %2 Pixel)</translation>
     </message>
     <message>
         <source>Huefinder does not read this kind of file; it opens BMP, JPEG, GIF, PNG, EMF, WebP and TIFF pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder liest diese Art von Datei nicht; es öffnet BMP-, JPEG-, GIF-, PNG-, EMF-, WebP- und TIFF-Bilder</translation>
     </message>
     <message>
         <source>there is not enough memory to hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>dafür reicht der Speicher nicht</translation>
     </message>
 </context>
 <context>
     <name>RangeImport</name>
     <message>
         <source>Huefinder thread list</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder-Garnliste</translation>
     </message>
     <message>
         <source>table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP-Palette</translation>
     </message>
     <message>
         <source>KXStitch floss scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>KXStitch-Garnschema</translation>
     </message>
     <message>
         <source>it holds NUL bytes, as a picture or a program does: it is no list of threads</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält NUL-Bytes wie ein Bild oder ein Programm: sie ist keine Garnliste</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat keine der Formen, aus denen ein Sortiment gelesen wird: Huefinder-Garnliste, Tabelle mit einer Kopfzeile, die eine Spalte „number“ nennt, GIMP-Palette oder KXStitch-Garnschema</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Lesen reicht der Speicher nicht</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei gibt es nicht</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS-Abw.</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
     <name>ScreenPick</name>
     <message>
         <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbaufnahme vom Bildschirm braucht unter Wayland die Farbauswahl des Desktop-Portals (xdg-desktop-portal), und diese hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die Antwort der Farbauswahl des Desktop-Portals.</translation>
     </message>
 </context>
 <context>
     <name>ScreenPicker</name>
     <message>
         <source>Pick from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>R:%1 G:%2 B:%3
 #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>R:%1 G:%2 B:%3
+#%4</translation>
     </message>
 </context>
 <context>
     <name>TFlossRangesDialog</name>
     <message>
         <source>Floss Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnsortimente</translation>
     </message>
 </context>
 <context>
     <name>TRangeColours</name>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarben</translation>
     </message>
     <message>
         <source>%1 The list below starts with no colours of yours; OK replaces that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Liste unten beginnt ohne eigene Farben; OK ersetzt diese Datei.</translation>
     </message>
     <message>
         <source>Your colours could not be saved to %1: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Farben konnten nicht in %1 gespeichert werden: %2. Die Datei blieb unverändert.</translation>
     </message>
     <message>
         <source>%1 (your colour; listed %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ihre Farbe; laut Liste %2)</translation>
     </message>
 </context>
 <context>
     <name>TRangeThreadsCache</name>
     <message>
         <source>%1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TUserColourStore</name>
     <message>
         <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Farben der Garne dieses Sortiments (%1) konnten nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Farben der Garne dieses Sortiments (%1) konnten nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht erneut gelesen werden: %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>ThreadList</name>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -492,7 +493,7 @@
     <name>UserRanges</name>
     <message>
         <source>a range needs a title</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Sortiment braucht einen Titel</translation>
     </message>
 </context>
 <context>
@@ -508,727 +509,738 @@ History:
 Version 1.0, 17 June 2020: the first release, matching typed, chosen and picked colours, with the thread lookup and the floss range menu.
 
 The sheep in the picture is a Jacob, an old breed with a fleece spotted brown and white, and two, four or even six horns. Spinners sort its colours apart or card them together for shades from cream to dark brown without any dye: blending, as this program does with threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder 1.0
+
+Findet das Stickgarn, das einer Farbe am nächsten kommt, und die Mischungen aus zwei Garnen, die ihr danach am nächsten kommen.
+
+Tippen Sie Rot, Grün und Blau einer Farbe ein, wählen Sie ein Garn des aktuellen Garnsortiments, um eine Alternative dazu zu finden, suchen Sie ein Garn nach Nummer oder Name, oder nehmen Sie eine Farbe aus einem Bild auf. Huefinder zeigt das nächste Garn und listet die hundert nächsten Mischungen auf, die beste zuerst, mit den Garnpaaren, aus denen sie bestehen. Vier Garnsortimente gehören dazu: DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss und Madeira Floss; weitere lassen sich in Strandmix.ini angeben.
+
+Versionsgeschichte:
+Version 1.0, 17. Juni 2020: die erste Ausgabe, mit dem Vergleich eingetippter, gewählter und aufgenommener Farben, der Garnsuche und dem Menü der Garnsortimente.
+
+Das Schaf im Bild ist ein Jakobschaf, eine alte Rasse mit braun-weiß geflecktem Vlies und zwei, vier oder sogar sechs Hörnern. Spinnerinnen sortieren seine Farben auseinander oder kardieren sie zusammen zu Tönen von Creme bis Dunkelbraun, ganz ohne Färben: Mischen, wie es dieses Programm mit Garnen tut.</translation>
     </message>
     <message>
         <source>A Jacob sheep, spotted brown and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Jakobschaf, braun und weiß gefleckt</translation>
     </message>
     <message>
         <source>About Huefinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Huefinder</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TBlendSpreadDialog</name>
     <message>
         <source>Limit Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand begrenzen</translation>
     </message>
     <message>
         <source>Spread limit in ΔE2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Abstand in ΔE2000</translation>
     </message>
     <message>
         <source>Blend only threads within %1 ΔE2000 of each other (0: no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Garne mischen, die höchstens %1 ΔE2000 auseinanderliegen (0: keine Grenze)</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TEquivalents</name>
     <message>
         <source>among the threads you own</source>
-        <translation type="unfinished"></translation>
+        <translation>unter Ihren eigenen Garnen</translation>
     </message>
     <message>
         <source>the nearest thread but the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>das nächste Garn außer dem gewählten</translation>
     </message>
     <message>
         <source>you own no thread of this range yet: all count</source>
-        <translation type="unfinished"></translation>
+        <translation>noch kein eigenes Garn in diesem Sortiment: alle zählen</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TEquivalentsWindow</name>
     <message>
         <source>Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsprechungen</translation>
     </message>
     <message>
         <source>Nearest thread of every range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Garn jedes Sortiments</translation>
     </message>
     <message>
         <source>Double-click a line to switch to that range</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick auf eine Zeile wechselt zu diesem Sortiment</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Put the table on the clipboard, as tab-separated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle als tabulatorgetrennten Text in die Zwischenablage legen</translation>
     </message>
     <message>
         <source>Nearest thread of every range to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Garn jedes Sortiments zu %1</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiment</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>%1 (your colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ihre Farbe)</translation>
     </message>
     <message>
         <source>The range on show</source>
-        <translation type="unfinished"></translation>
+        <translation>Das angezeigte Sortiment</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TExportPaletteDialog</name>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette exportieren</translation>
     </message>
     <message>
         <source>The threads of %1 as a palette, in the colours the window shows them (yours where you gave one):</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Garne von %1 als Palette, in den Farben, die das Fenster zeigt (Ihre eigenen, wo Sie eine angegeben haben):</translation>
     </message>
     <message>
         <source>&amp;GIMP palette (.gpl), for GIMP, Inkscape, Krita and pattern programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GIMP-Palette (.gpl), für GIMP, Inkscape, Krita und Stickmusterprogramme</translation>
     </message>
     <message>
         <source>&amp;CSV: number, name, R, G, B, hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV: Nummer, Name, R, G, B, Hex</translation>
     </message>
     <message>
         <source>&amp;Only the threads I own</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur eigene Garne</translation>
     </message>
     <message>
         <source>You own no thread of this range yet (Edit &gt; My Threads).</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein eigenes Garn in diesem Sortiment (Bearbeiten &gt; Meine Garne).</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern…</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TFlossRangesDialog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiment</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne</translation>
     </message>
     <message>
         <source>Where from</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen…</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen…</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Ranges that come with Huefinder or Strandmix.ini declares (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortimente, die Huefinder mitbringt oder Strandmix.ini angibt (schreibgeschützt)</translation>
     </message>
     <message>
         <source>Your own ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre eigenen Sortimente</translation>
     </message>
     <message>
         <source>None yet: Add… reads a thread list, a table, a GIMP palette or a KXStitch scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine: Hinzufügen… liest eine Garnliste, eine Tabelle, eine GIMP-Palette oder ein KXStitch-Schema</translation>
     </message>
     <message>
         <source>Add a Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnsortiment hinzufügen</translation>
     </message>
     <message>
         <source>Floss ranges (*.csv *.tsv *.txt *.gpl *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnsortimente (*.csv *.tsv *.txt *.gpl *.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 cannot be added as a floss range: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als Garnsortiment hinzugefügt werden: %2.</translation>
     </message>
     <message>
         <source>Title of the Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Garnsortiments</translation>
     </message>
     <message numerus="yes">
         <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Garn aus %1 gelesen (%2). Titel des Sortiments:</numerusform>
+            <numerusform>%n Garne aus %1 gelesen (%2). Titel des Sortiments:</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding %1: making the blends of every two threads…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hinzugefügt: die Mischungen aus je zwei Garnen entstehen…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 was not added: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht hinzugefügt: %2.</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„%1“ wurde mit %n Garn hinzugefügt. Aus %2:</numerusform>
+            <numerusform>„%1“ wurde mit %n Garnen hinzugefügt. Aus %2:</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename a Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnsortiment umbenennen</translation>
     </message>
     <message>
         <source>The range&apos;s new title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Titel des Sortiments:</translation>
     </message>
     <message>
         <source>The range was not renamed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sortiment wurde nicht umbenannt: %1.</translation>
     </message>
     <message>
         <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sortiment „%1“ entfernen? Seine Garnliste und seine Mischungsliste werden gelöscht.
+
+Ihre eigenen Garne darin und Ihre Farben seiner Garne bleiben gespeichert: Wird dasselbe Sortiment unter demselben Titel wieder hinzugefügt, sind sie wieder da.</translation>
     </message>
     <message>
         <source>The range was not removed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sortiment wurde nicht entfernt: %1.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::THelpWindow</name>
     <message>
         <source>This page of the help is not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfeseite wird nicht angezeigt: %1.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB</translation>
     </message>
     <message>
         <source>its tables or lists are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Tabellen oder Listen sind mehr als %1 Ebenen tief verschachtelt</translation>
     </message>
     <message>
         <source>Huefinder Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder-Hilfe</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Opens in your web browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich in Ihrem Webbrowser: %1</translation>
     </message>
     <message>
         <source>This link is not followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Verweis wird nicht geöffnet: %1</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TNavigatorWindow</name>
     <message>
         <source>Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigator</translation>
     </message>
     <message>
         <source>The whole picture; a red rectangle marks the part shown. Click or drag there, or press the arrow keys, to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze Bild; ein rotes Rechteck zeigt den sichtbaren Teil. Klicken oder ziehen Sie dort, oder drücken Sie die Pfeiltasten, um ihn zu verschieben.</translation>
     </message>
     <message>
         <source>Open or paste a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild öffnen oder einfügen</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TOwnedThreadsDialog</name>
     <message>
         <source>Import Thread Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummern importieren</translation>
     </message>
     <message>
         <source>Lists of thread numbers (*.txt *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen von Garnnummern (*.txt *.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export Thread Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnnummern exportieren</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>My Threads - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Garne - %1</translation>
     </message>
     <message>
         <source>Check the %1 threads you own. With Edit &gt; Only Threads I Own, the nearest thread and the blends come from these alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie Ihre eigenen Garne aus %1. Mit Bearbeiten &gt; Nur eigene Garne kommen das nächste Garn und die Mischungen allein aus diesen.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zeigen: Nummer oder Teil eines Namens</translation>
     </message>
     <message>
         <source>Show only the threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diese Garne zeigen</translation>
     </message>
     <message>
         <source>Threads of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne von %1</translation>
     </message>
     <message>
         <source>I own this</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitze ich</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>I own %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich besitze %1 %2</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine markieren</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>%1 of %2 threads checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Garnen markiert</translation>
     </message>
     <message>
         <source>%1 holds no thread numbers: nothing was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Garnnummern: nichts wurde markiert.</translation>
     </message>
     <message>
         <source>My %1 threads.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Garne %1.txt</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste Ihrer eigenen Garne konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Garne</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
         <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: dafür reicht der Speicher nicht.</translation>
     </message>
     <message>
         <source>Opening &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird geöffnet...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPicturePanel</name>
     <message>
         <source>Zoom = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom = %1%</translation>
     </message>
     <message>
         <source>Error during Paste Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Einfügen</translation>
     </message>
     <message>
         <source>Sorry, Failed to copy image to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte leider nicht in die Zwischenablage kopiert werden.</translation>
     </message>
     <message>
         <source>Picture, zoom %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild, Zoom %1%</translation>
     </message>
     <message>
         <source>Drag to move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um das Bild zu verschieben</translation>
     </message>
     <message>
         <source>Click to take the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Farbe unter dem Zeiger aufzunehmen</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPictureTools</name>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <source>The picture %1 is no longer there. It has been removed from the recent pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 ist nicht mehr vorhanden. Es wurde aus den zuletzt geöffneten Bildern entfernt.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPortalColourPicker</name>
     <message>
         <source>There is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Sitzungsbus.</translation>
     </message>
     <message>
         <source>The desktop portal gave no colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Desktop-Portal lieferte keine Farbe.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TResultDisplay</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Entered colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebene Farbe, %1</translation>
     </message>
     <message>
         <source>No thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Garn</translation>
     </message>
     <message>
         <source>No blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mischung</translation>
     </message>
     <message>
         <source>%1 not in this range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht in diesem Sortiment</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TScreenPicker</name>
     <message>
         <source>The desktop portal could not pick a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Desktop-Portal konnte keine Farbe aufnehmen: %1</translation>
     </message>
     <message>
         <source>The screen could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TThreadColoursDialog</name>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarben</translation>
     </message>
     <message>
         <source>L* %1, a* %2, b* %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L* %1, a* %2, b* %3</translation>
     </message>
     <message>
         <source>The listed colour; no colour of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listenfarbe; keine eigene Farbe</translation>
     </message>
     <message>
         <source>Listed colour %1; none of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenfarbe %1; keine eigene</translation>
     </message>
     <message>
         <source>Left: the listed colour. Right: yours, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Links: die Listenfarbe. Rechts: Ihre, %1</translation>
     </message>
     <message>
         <source>, from your reading %1 (D50)</source>
-        <translation type="unfinished"></translation>
+        <translation>, aus Ihrem Messwert %1 (D50)</translation>
     </message>
     <message>
         <source>Listed colour %1; yours %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenfarbe %1; Ihre %2</translation>
     </message>
     <message>
         <source>Choose a thread in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Garn in der Liste.</translation>
     </message>
     <message>
         <source>%1 %2: your colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: Ihre Farbe</translation>
     </message>
     <message>
         <source>%1 %2: the listed colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: die Listenfarbe</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Farbe. Geben Sie Rot, Grün und Blau ein, jeweils 0 bis 255, etwa 200,60,80, oder #C83C50 (Rot zuerst).</translation>
     </message>
     <message>
         <source>Colour of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe von %1 %2</translation>
     </message>
     <message>
         <source>%1 holds no readings: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Messwerte: nichts wurde geändert.</translation>
     </message>
     <message>
         <source>your colours with it could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Farben damit konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>My %1 colours.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Farben %1.csv</translation>
     </message>
     <message>
         <source>Import Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarben importieren</translation>
     </message>
     <message>
         <source>Tables of colours (*.csv *.tsv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabellen (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarben exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Where the %1 colours come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Farben von %1 stammen</translation>
     </message>
     <message>
         <source>Nothing is recorded for this range: its list file is not one that comes with Huefinder, or RangeSources.ini is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Sortiment ist nichts vermerkt: seine Listendatei gehört nicht zu Huefinder, oder RangeSources.ini fehlt.</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>How they were made</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sie entstanden</translation>
     </message>
     <message>
         <source>Measured on a skein</source>
-        <translation type="unfinished"></translation>
+        <translation>An einem Strang gemessen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>Thread Colours - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarben - %1</translation>
     </message>
     <message>
         <source>Where the colours come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Farben stammen</translation>
     </message>
     <message>
         <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einem Garn die Farbe, die es wirklich hat: mit einem Colorimeter gemessen oder aus einem Foto des Strangs aufgenommen. Das nächste Garn und die Mischungen von %1 verwenden dann diese; die Farbe der Liste bleibt daneben stehen.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zeigen: Nummer oder Teil eines Namens</translation>
     </message>
     <message>
         <source>Show only the threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diese Garne zeigen</translation>
     </message>
     <message>
         <source>Only threads with your colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Garne mit eigenen Farben</translation>
     </message>
     <message>
         <source>Show only the threads you gave a colour of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Garne zeigen, denen Sie eine eigene Farbe gegeben haben</translation>
     </message>
     <message>
         <source>Threads of %1 and their colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne von %1 und ihre Farben</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Listed | Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste | Ihre</translation>
     </message>
     <message>
         <source>Listed R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B laut Liste</translation>
     </message>
     <message>
         <source>Your R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr R,G,B</translation>
     </message>
     <message>
         <source>How far your colour lies from the listed one (CIEDE2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit Ihre Farbe von der Listenfarbe abweicht (CIEDE2000)</translation>
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B / #RRGGBB</translation>
     </message>
     <message>
         <source>Colour of the chosen thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des gewählten Garns</translation>
     </message>
     <message>
         <source>Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 (red first), then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot, Grün und Blau eingeben (0 bis 255), etwa 200,60,80, oder #C83C50 (Rot zuerst), dann Enter drücken</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Choose the colour in a colour dialog, or pick it from the screen there</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe in einem Farbdialog wählen oder dort vom Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Use Entered Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebene Farbe verwenden</translation>
     </message>
     <message>
         <source>The colour the main window searched for last (%1): typed, or picked from a picture of the skein</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, nach der das Hauptfenster zuletzt gesucht hat (%1): eingetippt oder aus einem Bild des Strangs aufgenommen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>The chosen thread takes its listed colour again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Garn erhält wieder seine Listenfarbe</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zurücksetzen</translation>
     </message>
     <message>
         <source>Every thread takes its listed colour again</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Garn erhält wieder seine Listenfarbe</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TThreadPickerForm</name>
     <message>
         <source>Your own floss range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr eigenes Garnsortiment</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1332,219 +1344,219 @@ The threads you own in it and your colours of its threads stay on disk, so addin
     </message>
     <message>
         <source>Declared in Strandmix.ini: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Strandmix.ini angegeben: %1</translation>
     </message>
     <message>
         <source>Save the Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette speichern</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GIMP palettes (*.gpl)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP-Paletten (*.gpl)</translation>
     </message>
     <message>
         <source>The palette could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Palette konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette exportieren</translation>
     </message>
     <message>
         <source>Huefinder - Search for Alternative Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder - Alternative Garnfarbe suchen</translation>
     </message>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarben</translation>
     </message>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Garne</translation>
     </message>
     <message>
         <source>Entered Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegebene Farbe</translation>
     </message>
     <message>
         <source>Huefinder - Search for Nearest Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder - Nächste Garnfarbe suchen</translation>
     </message>
     <message>
         <source>Check Floss defined by &apos;%1.csv&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnsortiment aus &apos;%1.csv&apos; wählen</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abstand begrenzen…</translation>
     </message>
     <message>
         <source>Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Garnfarbe</translation>
     </message>
     <message>
         <source>Type in number of  thread to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des gesuchten Garns eingeben.</translation>
     </message>
     <message>
         <source>Search for a thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Garn suchen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Garn</translation>
     </message>
     <message>
         <source>Enter Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwerte eingeben</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Swap Entry Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe wechseln</translation>
     </message>
     <message>
         <source>Picked Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommene Farbe</translation>
     </message>
     <message>
         <source>Closest DMC Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste DMC-Farbe:</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Error RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS-Abw.</translation>
     </message>
     <message>
         <source>Chosen blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Mischung</translation>
     </message>
     <message>
         <source>Components of Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Garne der Mischung</translation>
     </message>
     <message>
         <source>Previous pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Paar</translation>
     </message>
     <message>
         <source>Pairs making this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare für diese Farbe</translation>
     </message>
     <message>
         <source>Number of combinations making this colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kombinationen, die diese Farbe ergeben.</translation>
     </message>
     <message>
         <source>Next pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Paar</translation>
     </message>
     <message>
         <source>Picture tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildwerkzeuge</translation>
     </message>
     <message>
         <source>Paste Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <source>Pan Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild verschieben</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Hineinzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Herauszoomen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Blends</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ischungen</translation>
     </message>
     <message>
         <source>&amp;Two Strands (1 + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei Fäden (1 + 1)</translation>
     </message>
     <message>
         <source>T&amp;hree Strands (2 + 1 and 1 + 1 + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drei Fäden (2 + 1 und 1 + 1 + 1)</translation>
     </message>
     <message>
         <source>P&amp;ick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe a&amp;ufnehmen</translation>
     </message>
     <message>
         <source>P&amp;an Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bil&amp;d verschieben</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinein&amp;zoomen</translation>
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herauszoomen</translation>
     </message>
     <message>
         <source>Limit &amp;Spread (ΔE %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abstand begrenzen (ΔE %1)…</translation>
     </message>
 </context>
 <context>
@@ -1560,12 +1572,22 @@ Options:
   -h, --help     show this help and exit
   --version      show the program&apos;s name and version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: huefinder [DATEI]
+        huefinder --help | --version
+
+Findet das Stickgarn und die Mischungen aus zwei Garnen, die einer Farbe am nächsten kommen.
+DATEI ist ein Bild (BMP, JPEG, GIF, PNG, EMF, WebP oder TIFF), das beim Start geöffnet wird.
+
+Optionen:
+  -h, --help     diese Hilfe zeigen und beenden
+  --version      Name und Version des Programms zeigen und beenden
+</translation>
     </message>
     <message>
         <source>huefinder: no display could be opened%1; is the display running, and may this user use it?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>huefinder: kein Display konnte geöffnet werden%1; läuft das Display, und darf dieser Benutzer es verwenden?
+</translation>
     </message>
 </context>
 </TS>

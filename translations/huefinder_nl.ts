@@ -5,31 +5,31 @@
     <name>Accessible</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>red %1 green %2 blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rood %1, groen %2, blauw %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 strands of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draden van %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>Blend of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengsel van %1</translation>
     </message>
     <message>
         <source>%1, error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, afwijking %2</translation>
     </message>
 </context>
 <context>
@@ -54,81 +54,81 @@
     <name>FileTransfer</name>
     <message>
         <source>there is not enough memory for it</source>
-        <translation type="unfinished"></translation>
+        <translation>daarvoor is niet genoeg geheugen</translation>
     </message>
     <message>
         <source>something went wrong that Huefinder did not expect</source>
-        <translation type="unfinished"></translation>
+        <translation>er ging iets mis waar Huefinder niet op rekende</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet gevonden.</translation>
     </message>
     <message>
         <source>%1 could not be imported, and nothing was changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geïmporteerd en er is niets veranderd: %2.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven: %2.</translation>
     </message>
 </context>
 <context>
     <name>ListFiles</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
     <name>MetafileRender</name>
     <message>
         <source>the metafile could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>het metabestand kon niet worden getekend</translation>
     </message>
     <message>
         <source>the metafile helper gave no usable picture</source>
-        <translation type="unfinished"></translation>
+        <translation>het hulpprogramma voor metabestanden gaf geen bruikbare afbeelding</translation>
     </message>
     <message>
         <source>not enough memory to hold the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>niet genoeg geheugen voor de afbeelding</translation>
     </message>
     <message>
         <source>the metafile helper huefinder-emf is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>het hulpprogramma voor metabestanden, huefinder-emf, is niet geïnstalleerd</translation>
     </message>
     <message>
         <source>no temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen tijdelijke map: %1</translation>
     </message>
     <message>
         <source>the metafile helper could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het hulpprogramma voor metabestanden kon niet worden gestart: %1</translation>
     </message>
     <message>
         <source>drawing the metafile took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>het tekenen van het metabestand duurde te lang</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>geannuleerd</translation>
     </message>
     <message>
         <source>the metafile could not be drawn (its converter stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>het metabestand kon niet worden getekend (de omzetter stopte)</translation>
     </message>
 </context>
 <context>
@@ -141,42 +141,42 @@
     <message>
         <source>Huefinder finds embroidery threads for a colour. Give it one colour, typed as red, green and blue, chosen as a thread of a floss range, or picked with an eyedropper from a picture, and it shows the nearest single thread of the current floss range and the 100 nearest blends: two different threads stitched together in the needle.</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder zoekt borduurgaren bij een kleur. Geef één kleur op – getypt als rood, groen en blauw, gekozen als garen uit een garenreeks of met een pipet uit een afbeelding genomen – en het toont het dichtstbijzijnde losse garen uit de huidige garenreeks en de 100 dichtstbijzijnde mengsels: twee verschillende garens samen in de naald.</translation>
     </message>
     <message>
         <source>Features:</source>
         <extracomment>A paragraph of the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mogelijkheden:</translation>
     </message>
     <message>
         <source>Floss ranges for DMC stranded cotton, DMC monochrome, Anchor and Madeira</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garenreeksen voor DMC-splijtgaren, DMC monochroom, Anchor en Madeira</translation>
     </message>
     <message>
         <source>Alternatives to a thread: the nearest other thread and blends without it</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieven voor een garen: het dichtstbijzijnde andere garen en mengsels zonder dat garen</translation>
     </message>
     <message>
         <source>The threads that make each blend, and its error from the wanted colour</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De garens van elk mengsel en de afwijking van de gewenste kleur</translation>
     </message>
     <message>
         <source>Every other brand as a range of your own, added from a table of readings, a GIMP palette or a KXStitch floss scheme, with the same search, blends and comparisons</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elk ander merk als eigen garenreeks, toegevoegd uit een tabel met meetwaarden, een GIMP-palet of een KXStitch-garenschema, met dezelfde zoekfunctie, mengsels en vergelijkingen</translation>
     </message>
     <message>
         <source>Palettes out for GIMP, Inkscape, Krita and pattern programs</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paletten exporteren voor GIMP, Inkscape, Krita en patroonprogramma&apos;s</translation>
     </message>
     <message>
         <source>A command-line matcher for scripts and pattern pipelines</source>
         <extracomment>An item of a list in the software centre&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een opdrachtregelprogramma dat kleuren vergelijkt, voor scripts en patroonverwerking</translation>
     </message>
     <message>
         <source>embroidery</source>
@@ -208,283 +208,284 @@
     <name>OwnedStore</name>
     <message>
         <source>it would be %1 bytes, too large for a list of thread numbers (at most %2 bytes are read)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand zou %1 bytes zijn, te groot voor een lijst met garennummers (er worden hoogstens %2 bytes gelezen)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 kan niet worden gemaakt</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kon niet opnieuw worden gelezen: %1</translation>
     </message>
 </context>
 <context>
     <name>OwnedThreads</name>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn garens</translation>
     </message>
     <message>
         <source>The list of threads you own in this range (%1) could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met garens die u hebt in deze reeks (%1) kon niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>You own no thread of this range yet: check yours in Edit &gt; My Threads…</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt nog geen garen uit deze reeks: vink uw garens aan in Bewerken &gt; Mijn garens…</translation>
     </message>
     <message>
         <source>%1 The list below starts empty; OK replaces that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 De lijst hieronder begint leeg; OK vervangt dat bestand.</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved to %1: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met garens die u hebt kon niet worden opgeslagen in %1: %2. Het bestand is ongewijzigd gebleven.</translation>
     </message>
     <message>
         <source>Nearest %1 Colour I Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtstbijzijnde eigen kleur uit %1</translation>
     </message>
     <message>
         <source>Nearest %1 Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtstbijzijnde kleur uit %1</translation>
     </message>
     <message>
         <source>Blends of Threads I Own. Nearer top = less error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengsels van eigen garens. Hoger = kleinere afwijking.</translation>
     </message>
     <message>
         <source>Closest Blended Colours. Nearer top = less error. </source>
-        <translation type="unfinished"></translation>
+        <translation>Beste mengkleuren. Hoger = kleinere afwijking. </translation>
     </message>
 </context>
 <context>
     <name>PictureCheck</name>
     <message>
         <source>the file ends before its last row of pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand eindigt vóór de laatste rij pixels</translation>
     </message>
     <message>
         <source>not an enhanced metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>geen enhanced metafile</translation>
     </message>
     <message>
         <source>the file ends before its last record</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand eindigt vóór het laatste record</translation>
     </message>
     <message>
         <source>damaged: a record has an impossible size</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd: een record heeft een onmogelijke grootte</translation>
     </message>
 </context>
 <context>
     <name>PictureDialog</name>
     <message>
         <source>All Graphics Files (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle afbeeldingsbestanden (*.bmp *.jpg *.jpeg *.emf *.gif *.png *.webp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG&apos;s (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-afbeeldingen (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Metafiles (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metabestanden (*.emf)</translation>
     </message>
     <message>
         <source>GIF&apos;s (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-afbeeldingen (*.gif)</translation>
     </message>
     <message>
         <source>PNG&apos;s (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
         <source>WebP pictures (*.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-afbeeldingen (*.webp)</translation>
     </message>
     <message>
         <source>TIFF pictures (*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-afbeeldingen (*.tif *.tiff)</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding openen</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>Cannot open the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding “%1” kan niet worden geopend: %2.</translation>
     </message>
     <message>
         <source>it is too large to hold in memory (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>ze is te groot voor het geheugen (%1 x %2 pixels)</translation>
     </message>
     <message>
         <source>Huefinder does not read this kind of file; it opens BMP, JPEG, GIF, PNG, EMF, WebP and TIFF pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder leest dit soort bestand niet; het opent BMP-, JPEG-, GIF-, PNG-, EMF-, WebP- en TIFF-afbeeldingen</translation>
     </message>
     <message>
         <source>there is not enough memory to hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niet genoeg geheugen voor</translation>
     </message>
 </context>
 <context>
     <name>RangeImport</name>
     <message>
         <source>Huefinder thread list</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder-garenlijst</translation>
     </message>
     <message>
         <source>table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabel</translation>
     </message>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP-palet</translation>
     </message>
     <message>
         <source>KXStitch floss scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>KXStitch-garenschema</translation>
     </message>
     <message>
         <source>it holds NUL bytes, as a picture or a program does: it is no list of threads</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat NUL-bytes, zoals een afbeelding of een programma: het is geen garenlijst</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het is leeg</translation>
     </message>
     <message>
         <source>it is none of the forms a range is read from: a Huefinder thread list, a table with a header naming a &quot;number&quot; column, a GIMP palette or a KXStitch floss scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen van de vormen waaruit een reeks wordt gelezen: een Huefinder-garenlijst, een tabel met een kopregel die een kolom “number” noemt, een GIMP-palet of een KXStitch-garenschema</translation>
     </message>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niet genoeg geheugen om het te lezen</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>dat bestand bestaat niet</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen eenvoudig bestand</translation>
     </message>
 </context>
 <context>
     <name>ResultText</name>
     <message>
         <source>Error RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS-fout</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
 </context>
 <context>
     <name>ScreenPick</name>
     <message>
         <source>Picking from the screen on Wayland needs the desktop portal&apos;s colour picker (xdg-desktop-portal), which did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kleur van het scherm kiezen vereist onder Wayland de kleurkiezer van het desktopportaal (xdg-desktop-portal), en die antwoordde niet.</translation>
     </message>
     <message>
         <source>Waiting for the desktop portal&apos;s colour picker to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op antwoord van de kleurkiezer van het desktopportaal.</translation>
     </message>
 </context>
 <context>
     <name>ScreenPicker</name>
     <message>
         <source>Pick from Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Van scherm kiezen</translation>
     </message>
     <message>
         <source>R:%1 G:%2 B:%3
 #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>R:%1 G:%2 B:%3
+#%4</translation>
     </message>
 </context>
 <context>
     <name>TFlossRangesDialog</name>
     <message>
         <source>Floss Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenreeksen</translation>
     </message>
 </context>
 <context>
     <name>TRangeColours</name>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleuren</translation>
     </message>
     <message>
         <source>%1 The list below starts with no colours of yours; OK replaces that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 De lijst hieronder begint zonder eigen kleuren; OK vervangt dat bestand.</translation>
     </message>
     <message>
         <source>Your colours could not be saved to %1: %2. The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw kleuren konden niet worden opgeslagen in %1: %2. Het bestand is ongewijzigd gebleven.</translation>
     </message>
     <message>
         <source>%1 (your colour; listed %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (uw kleur; volgens de lijst %2)</translation>
     </message>
 </context>
 <context>
     <name>TRangeThreadsCache</name>
     <message>
         <source>%1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet gevonden</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
     <name>TUserColourStore</name>
     <message>
         <source>Your colours of this range&apos;s threads (%1) could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw kleuren voor de garens van deze reeks (%1) konden niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>Your colours of this range&apos;s threads (%1) could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw kleuren voor de garens van deze reeks (%1) konden niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>it could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kon niet opnieuw worden gelezen: %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 kan niet worden gemaakt</translation>
     </message>
 </context>
 <context>
     <name>ThreadList</name>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en nog %n</numerusform>
+            <numerusform>%1 en nog %n</numerusform>
         </translation>
     </message>
 </context>
@@ -492,7 +493,7 @@
     <name>UserRanges</name>
     <message>
         <source>a range needs a title</source>
-        <translation type="unfinished"></translation>
+        <translation>een reeks heeft een titel nodig</translation>
     </message>
 </context>
 <context>
@@ -508,727 +509,738 @@ History:
 Version 1.0, 17 June 2020: the first release, matching typed, chosen and picked colours, with the thread lookup and the floss range menu.
 
 The sheep in the picture is a Jacob, an old breed with a fleece spotted brown and white, and two, four or even six horns. Spinners sort its colours apart or card them together for shades from cream to dark brown without any dye: blending, as this program does with threads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder 1.0
+
+Vindt het borduurgaren dat het dichtst bij een kleur komt, en de mengsels van twee garens die daarna het dichtst komen.
+
+Typ het rood, groen en blauw van een kleur, kies een garen uit de huidige garenreeks om er een alternatief voor te vinden, zoek een garen op nummer of naam, of neem een kleur uit een afbeelding. Huefinder toont het dichtstbijzijnde garen en geeft de honderd dichtstbijzijnde mengsels, de beste eerst, met de paren garens waaruit ze bestaan. Er worden vier garenreeksen meegeleverd: DMC Cotton Floss, DMC Monochrome Floss, Anchor Floss en Madeira Floss; meer kunnen worden opgegeven in Strandmix.ini.
+
+Geschiedenis:
+Versie 1.0, 17 juni 2020: de eerste uitgave, die getypte, gekozen en opgenomen kleuren vergelijkt, met het opzoeken van garens en het menu met garenreeksen.
+
+Het schaap op de afbeelding is een Jacobschaap, een oud ras met een bruin-wit gevlekte vacht en twee, vier of zelfs zes hoorns. Spinners sorteren de kleuren uit elkaar of kaarden ze samen tot tinten van crème tot donkerbruin, zonder enige verf: mengen, zoals dit programma met garens doet.</translation>
     </message>
     <message>
         <source>A Jacob sheep, spotted brown and white</source>
-        <translation type="unfinished"></translation>
+        <translation>Een Jacobschaap, bruin en wit gevlekt</translation>
     </message>
     <message>
         <source>About Huefinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Huefinder</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TBlendSpreadDialog</name>
     <message>
         <source>Limit Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreiding beperken</translation>
     </message>
     <message>
         <source>Spread limit in ΔE2000</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale spreiding in ΔE2000</translation>
     </message>
     <message>
         <source>Blend only threads within %1 ΔE2000 of each other (0: no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen garens mengen die hoogstens %1 ΔE2000 van elkaar verschillen (0: geen grens)</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TEquivalents</name>
     <message>
         <source>among the threads you own</source>
-        <translation type="unfinished"></translation>
+        <translation>onder de garens die u hebt</translation>
     </message>
     <message>
         <source>the nearest thread but the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>het dichtstbijzijnde garen behalve het gekozen garen</translation>
     </message>
     <message>
         <source>you own no thread of this range yet: all count</source>
-        <translation type="unfinished"></translation>
+        <translation>u hebt nog geen garen uit deze reeks: alle tellen mee</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TEquivalentsWindow</name>
     <message>
         <source>Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalenten</translation>
     </message>
     <message>
         <source>Nearest thread of every range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtstbijzijnde garen van elke reeks</translation>
     </message>
     <message>
         <source>Double-click a line to switch to that range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik op een regel om naar die reeks over te schakelen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Put the table on the clipboard, as tab-separated text</source>
-        <translation type="unfinished"></translation>
+        <translation>De tabel naar het klembord kopiëren, als tekst gescheiden door tabs</translation>
     </message>
     <message>
         <source>Nearest thread of every range to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtstbijzijnde garen van elke reeks bij %1</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeks</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>%1 (your colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (uw kleur)</translation>
     </message>
     <message>
         <source>The range on show</source>
-        <translation type="unfinished"></translation>
+        <translation>De getoonde reeks</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TExportPaletteDialog</name>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet exporteren</translation>
     </message>
     <message>
         <source>The threads of %1 as a palette, in the colours the window shows them (yours where you gave one):</source>
-        <translation type="unfinished"></translation>
+        <translation>De garens van %1 als palet, in de kleuren die het venster toont (uw eigen kleur waar u er een gaf):</translation>
     </message>
     <message>
         <source>&amp;GIMP palette (.gpl), for GIMP, Inkscape, Krita and pattern programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GIMP-palet (.gpl), voor GIMP, Inkscape, Krita en patroonprogramma&apos;s</translation>
     </message>
     <message>
         <source>&amp;CSV: number, name, R, G, B, hex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV: nummer, naam, R, G, B, hex</translation>
     </message>
     <message>
         <source>&amp;Only the threads I own</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen garens die ik &amp;heb</translation>
     </message>
     <message>
         <source>You own no thread of this range yet (Edit &gt; My Threads).</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt nog geen garen uit deze reeks (Bewerken &gt; Mijn garens).</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opslaan…</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TFlossRangesDialog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeks</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens</translation>
     </message>
     <message>
         <source>Where from</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkomst</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen…</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hernoemen…</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Ranges that come with Huefinder or Strandmix.ini declares (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeksen die Huefinder meelevert of Strandmix.ini opgeeft (alleen-lezen)</translation>
     </message>
     <message>
         <source>Your own ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw eigen reeksen</translation>
     </message>
     <message>
         <source>None yet: Add… reads a thread list, a table, a GIMP palette or a KXStitch scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen: Toevoegen… leest een garenlijst, een tabel, een GIMP-palet of een KXStitch-schema</translation>
     </message>
     <message>
         <source>Add a Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenreeks toevoegen</translation>
     </message>
     <message>
         <source>Floss ranges (*.csv *.tsv *.txt *.gpl *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenreeksen (*.csv *.tsv *.txt *.gpl *.xml);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>%1 cannot be added as a floss range: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet als garenreeks worden toegevoegd: %2.</translation>
     </message>
     <message>
         <source>Title of the Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel van de garenreeks</translation>
     </message>
     <message numerus="yes">
         <source>%n thread(s) read from %1 (a %2). The range&apos;s title:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n garen gelezen uit %1 (%2). Titel van de reeks:</numerusform>
+            <numerusform>%n garens gelezen uit %1 (%2). Titel van de reeks:</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding %1: making the blends of every two threads…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toevoegen: de mengsels van elk paar garens worden gemaakt…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>%1 was not added: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet toegevoegd: %2.</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; was added with %n thread(s). From %2:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” is toegevoegd met %n garen. Uit %2:</numerusform>
+            <numerusform>“%1” is toegevoegd met %n garens. Uit %2:</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename a Floss Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenreeks hernoemen</translation>
     </message>
     <message>
         <source>The range&apos;s new title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe titel van de reeks:</translation>
     </message>
     <message>
         <source>The range was not renamed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De reeks is niet hernoemd: %1.</translation>
     </message>
     <message>
         <source>Remove the range &quot;%1&quot;? Its thread list and blend list are deleted.
 
 The threads you own in it and your colours of its threads stay on disk, so adding the same range again under the same title brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De reeks “%1” verwijderen? De garenlijst en de mengsellijst worden gewist.
+
+De garens die u ervan hebt en uw kleuren van de garens blijven bewaard, dus als u dezelfde reeks opnieuw toevoegt onder dezelfde titel, komen ze terug.</translation>
     </message>
     <message>
         <source>The range was not removed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De reeks is niet verwijderd: %1.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::THelpWindow</name>
     <message>
         <source>This page of the help is not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze helppagina wordt niet getoond: %1.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ze is groter dan %1 MB</translation>
     </message>
     <message>
         <source>its tables or lists are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabellen of lijsten zijn meer dan %1 niveaus diep genest</translation>
     </message>
     <message>
         <source>Huefinder Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder Help</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Helppagina</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Opens in your web browser: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent in uw webbrowser: %1</translation>
     </message>
     <message>
         <source>This link is not followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze koppeling wordt niet gevolgd: %1</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TNavigatorWindow</name>
     <message>
         <source>Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigator</translation>
     </message>
     <message>
         <source>The whole picture; a red rectangle marks the part shown. Click or drag there, or press the arrow keys, to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele afbeelding; een rode rechthoek toont het zichtbare deel. Klik of sleep daar, of druk op de pijltoetsen, om het te verplaatsen.</translation>
     </message>
     <message>
         <source>Open or paste a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Open of plak een afbeelding</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TOwnedThreadsDialog</name>
     <message>
         <source>Import Thread Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Garennummers importeren</translation>
     </message>
     <message>
         <source>Lists of thread numbers (*.txt *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsten met garennummers (*.txt *.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Export Thread Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Garennummers exporteren</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>My Threads - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn garens - %1</translation>
     </message>
     <message>
         <source>Check the %1 threads you own. With Edit &gt; Only Threads I Own, the nearest thread and the blends come from these alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink de garens uit %1 aan die u hebt. Met Bewerken &gt; Alleen garens die ik heb komen het dichtstbijzijnde garen en de mengsels alleen hieruit.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen tonen: nummer of deel van een naam</translation>
     </message>
     <message>
         <source>Show only the threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen deze garens tonen</translation>
     </message>
     <message>
         <source>Threads of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens van %1</translation>
     </message>
     <message>
         <source>I own this</source>
-        <translation type="unfinished"></translation>
+        <translation>Heb ik</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>I own %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb %1 %2</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aanvinken</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitvinken</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren…</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren…</translation>
     </message>
     <message>
         <source>%1 of %2 threads checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 garens aangevinkt</translation>
     </message>
     <message>
         <source>%1 holds no thread numbers: nothing was checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat geen garennummers: er is niets aangevinkt.</translation>
     </message>
     <message>
         <source>My %1 threads.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn garens %1.txt</translation>
     </message>
     <message>
         <source>The list of threads you own could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met garens die u hebt kon niet worden opgeslagen: %1.</translation>
     </message>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn garens</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPictureLoader</name>
     <message>
         <source>Cannot open the picture &quot;%1&quot;: there is not enough memory to hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding “%1” kan niet worden geopend: er is niet genoeg geheugen voor.</translation>
     </message>
     <message>
         <source>Opening &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” wordt geopend...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPicturePanel</name>
     <message>
         <source>Zoom = %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom = %1%</translation>
     </message>
     <message>
         <source>Error during Paste Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het plakken</translation>
     </message>
     <message>
         <source>Sorry, Failed to copy image to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helaas kon de afbeelding niet naar het klembord worden gekopieerd.</translation>
     </message>
     <message>
         <source>Picture, zoom %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding, zoom %1%</translation>
     </message>
     <message>
         <source>Drag to move the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om de afbeelding te verplaatsen</translation>
     </message>
     <message>
         <source>Click to take the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de kleur onder de aanwijzer op te nemen</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPictureTools</name>
     <message>
         <source>&amp;Clear Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst &amp;wissen</translation>
     </message>
     <message>
         <source>The picture %1 is no longer there. It has been removed from the recent pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 bestaat niet meer. Ze is verwijderd uit de recente afbeeldingen.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TPortalColourPicker</name>
     <message>
         <source>There is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen sessiebus.</translation>
     </message>
     <message>
         <source>The desktop portal gave no colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het desktopportaal gaf geen kleur.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TResultDisplay</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Entered colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingevoerde kleur, %1</translation>
     </message>
     <message>
         <source>No thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen garen</translation>
     </message>
     <message>
         <source>No blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen mengsel</translation>
     </message>
     <message>
         <source>%1 not in this range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet in deze reeks</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TScreenPicker</name>
     <message>
         <source>The desktop portal could not pick a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het desktopportaal kon geen kleur kiezen: %1</translation>
     </message>
     <message>
         <source>The screen could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scherm kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TThreadColoursDialog</name>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleuren</translation>
     </message>
     <message>
         <source>L* %1, a* %2, b* %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L* %1, a* %2, b* %3</translation>
     </message>
     <message>
         <source>The listed colour; no colour of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijstkleur; geen eigen kleur</translation>
     </message>
     <message>
         <source>Listed colour %1; none of yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijstkleur %1; geen eigen kleur</translation>
     </message>
     <message>
         <source>Left: the listed colour. Right: yours, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Links: de lijstkleur. Rechts: uw kleur, %1</translation>
     </message>
     <message>
         <source>, from your reading %1 (D50)</source>
-        <translation type="unfinished"></translation>
+        <translation>, uit uw meting %1 (D50)</translation>
     </message>
     <message>
         <source>Listed colour %1; yours %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijstkleur %1; uw kleur %2</translation>
     </message>
     <message>
         <source>Choose a thread in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een garen in de lijst.</translation>
     </message>
     <message>
         <source>%1 %2: your colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: uw kleur</translation>
     </message>
     <message>
         <source>%1 %2: the listed colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: de lijstkleur</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour. Type red, green and blue, each 0 to 255, such as 200,60,80, or #C83C50 (red first).</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen kleur. Typ rood, groen en blauw, elk 0 tot 255, zoals 200,60,80, of #C83C50 (rood eerst).</translation>
     </message>
     <message>
         <source>Colour of %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van %1 %2</translation>
     </message>
     <message>
         <source>%1 holds no readings: nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat geen metingen: er is niets veranderd.</translation>
     </message>
     <message>
         <source>your colours with it could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uw kleuren daarmee konden niet worden bewaard: %1</translation>
     </message>
     <message>
         <source>My %1 colours.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn kleuren %1.csv</translation>
     </message>
     <message>
         <source>Import Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleuren importeren</translation>
     </message>
     <message>
         <source>Tables of colours (*.csv *.tsv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurentabellen (*.csv *.tsv *.txt);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Export Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleuren exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Where the %1 colours come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar de kleuren van %1 vandaan komen</translation>
     </message>
     <message>
         <source>Nothing is recorded for this range: its list file is not one that comes with Huefinder, or RangeSources.ini is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze reeks is niets vastgelegd: het lijstbestand wordt niet met Huefinder meegeleverd, of RangeSources.ini ontbreekt.</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie</translation>
     </message>
     <message>
         <source>How they were made</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ze zijn gemaakt</translation>
     </message>
     <message>
         <source>Measured on a skein</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten aan een streng</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerkingen</translation>
     </message>
     <message>
         <source>Thread Colours - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleuren - %1</translation>
     </message>
     <message>
         <source>Where the colours come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar de kleuren vandaan komen</translation>
     </message>
     <message>
         <source>Give a thread the colour it really has: measured with a colorimeter, or picked from a photo of the skein. The nearest thread and the blends of %1 then use it; the list&apos;s own colour stays beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een garen de kleur die het echt heeft: gemeten met een colorimeter of gekozen uit een foto van de streng. Het dichtstbijzijnde garen en de mengsels van %1 gebruiken die dan; de kleur van de lijst blijft ernaast staan.</translation>
     </message>
     <message>
         <source>Show only: number or part of a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen tonen: nummer of deel van een naam</translation>
     </message>
     <message>
         <source>Show only the threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen deze garens tonen</translation>
     </message>
     <message>
         <source>Only threads with your colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen garens met eigen kleuren</translation>
     </message>
     <message>
         <source>Show only the threads you gave a colour of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de garens tonen waaraan u een eigen kleur hebt gegeven</translation>
     </message>
     <message>
         <source>Threads of %1 and their colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens van %1 en hun kleuren</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Listed | Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst | Uw</translation>
     </message>
     <message>
         <source>Listed R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B lijst</translation>
     </message>
     <message>
         <source>Your R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw R,G,B</translation>
     </message>
     <message>
         <source>How far your colour lies from the listed one (CIEDE2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver uw kleur van de lijstkleur afligt (CIEDE2000)</translation>
     </message>
     <message>
         <source>R,G,B or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B of #RRGGBB</translation>
     </message>
     <message>
         <source>Colour of the chosen thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van het gekozen garen</translation>
     </message>
     <message>
         <source>Type red, green and blue (0 to 255), such as 200,60,80, or #C83C50 (red first), then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ rood, groen en blauw (0 tot 255), zoals 200,60,80, of #C83C50 (rood eerst), en druk op Enter</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen…</translation>
     </message>
     <message>
         <source>Choose the colour in a colour dialog, or pick it from the screen there</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de kleur in een kleurendialoog, of neem hem daar van het scherm</translation>
     </message>
     <message>
         <source>Use Entered Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingevoerde kleur gebruiken</translation>
     </message>
     <message>
         <source>The colour the main window searched for last (%1): typed, or picked from a picture of the skein</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleur waarnaar het hoofdvenster het laatst zocht (%1): getypt, of gekozen uit een afbeelding van de streng</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>The chosen thread takes its listed colour again</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen garen krijgt weer zijn lijstkleur</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles herstellen</translation>
     </message>
     <message>
         <source>Every thread takes its listed colour again</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk garen krijgt weer zijn lijstkleur</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren…</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren…</translation>
     </message>
 </context>
 <context>
     <name>huefinder::TThreadPickerForm</name>
     <message>
         <source>Your own floss range</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw eigen garenreeks</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1332,219 +1344,219 @@ The threads you own in it and your colours of its threads stay on disk, so addin
     </message>
     <message>
         <source>Declared in Strandmix.ini: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgegeven in Strandmix.ini: %1</translation>
     </message>
     <message>
         <source>Save the Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet opslaan</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>GIMP palettes (*.gpl)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP-paletten (*.gpl)</translation>
     </message>
     <message>
         <source>The palette could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het palet kon niet worden opgeslagen in %1: %2.</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet exporteren</translation>
     </message>
     <message>
         <source>Huefinder - Search for Alternative Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder - Alternatieve garenkleur zoeken</translation>
     </message>
     <message>
         <source>Thread Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleuren</translation>
     </message>
     <message>
         <source>My Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn garens</translation>
     </message>
     <message>
         <source>Entered Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingevoerde kleur</translation>
     </message>
     <message>
         <source>Huefinder - Search for Nearest Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Huefinder - Dichtstbijzijnde garenkleur zoeken</translation>
     </message>
     <message>
         <source>Check Floss defined by &apos;%1.csv&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenreeks uit &apos;%1.csv&apos; kiezen</translation>
     </message>
     <message>
         <source>Limit &amp;Spread…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spreiding beperken…</translation>
     </message>
     <message>
         <source>Thread Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Garenkleur</translation>
     </message>
     <message>
         <source>Type in number of  thread to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het nummer van het garen dat u zoekt.</translation>
     </message>
     <message>
         <source>Search for a thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Een garen zoeken</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Garen</translation>
     </message>
     <message>
         <source>Enter Components</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurwaarden invoeren</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>Swap Entry Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer wisselen</translation>
     </message>
     <message>
         <source>Picked Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen kleur</translation>
     </message>
     <message>
         <source>Closest DMC Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtstbijzijnde DMC-kleur:</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Error RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS-fout</translation>
     </message>
     <message>
         <source>Chosen blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen mengsel</translation>
     </message>
     <message>
         <source>Components of Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Garens van het mengsel</translation>
     </message>
     <message>
         <source>Previous pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig paar</translation>
     </message>
     <message>
         <source>Pairs making this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Paren voor deze kleur</translation>
     </message>
     <message>
         <source>Number of combinations making this colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal combinaties die deze kleur geven.</translation>
     </message>
     <message>
         <source>Next pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend paar</translation>
     </message>
     <message>
         <source>Picture tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsgereedschap</translation>
     </message>
     <message>
         <source>Paste Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding plakken</translation>
     </message>
     <message>
         <source>Pan Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding verschuiven</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur opnemen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Blends</source>
-        <translation type="unfinished"></translation>
+        <translation>Meng&amp;ing</translation>
     </message>
     <message>
         <source>&amp;Two Strands (1 + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Twee draden (1 + 1)</translation>
     </message>
     <message>
         <source>T&amp;hree Strands (2 + 1 and 1 + 1 + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drie draden (2 + 1 en 1 + 1 + 1)</translation>
     </message>
     <message>
         <source>P&amp;ick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kle&amp;ur opnemen</translation>
     </message>
     <message>
         <source>P&amp;an Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afbeelding verschuiven</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;zoomen</translation>
     </message>
     <message>
         <source>Zoom O&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ui&amp;tzoomen</translation>
     </message>
     <message>
         <source>Limit &amp;Spread (ΔE %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spreiding beperken (ΔE %1)…</translation>
     </message>
 </context>
 <context>
@@ -1560,12 +1572,22 @@ Options:
   -h, --help     show this help and exit
   --version      show the program&apos;s name and version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: huefinder [BESTAND]
+         huefinder --help | --version
+
+Vindt het borduurgaren, en de mengsels van twee garens, die het dichtst bij een kleur liggen.
+BESTAND is een afbeelding (BMP, JPEG, GIF, PNG, EMF, WebP of TIFF) die bij de start wordt geopend.
+
+Opties:
+  -h, --help     deze hulp tonen en afsluiten
+  --version      naam en versie van het programma tonen en afsluiten
+</translation>
     </message>
     <message>
         <source>huefinder: no display could be opened%1; is the display running, and may this user use it?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>huefinder: er kon geen display worden geopend%1; draait het display, en mag deze gebruiker het gebruiken?
+</translation>
     </message>
 </context>
 </TS>
