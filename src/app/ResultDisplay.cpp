@@ -69,6 +69,8 @@ void TResultDisplay::Show(SearchResult result, CombinationFilter allowed) {
         continue;
       }
       auto *item = new QListWidgetItem(QStringFromCp1252(blend->Number));
+      // A three-thread name may pass the list's width: the hint gives it whole.
+      item->setToolTip(item->text());
       // Each line is a swatch: a screen reader hears the blend and its error.
       const QString error = QString::fromStdString(
           ErrorText(measure_, RmsError(target_, *blend), ranking_[line].DeltaE));

@@ -117,6 +117,9 @@ class BlendsTest : public QObject {
     QVERIFY(qAbs(a.width() - c.width()) <= 2);
 
     QVERIFY(SelectLine(w, QStringLiteral("310+321+796")));
+    // The list is narrower than a long name; the line's hint holds it whole.
+    QCOMPARE(Find<QListWidget>(w, "TweedPallette")->currentItem()->toolTip(),
+             QStringLiteral("310+321+796"));
     QCOMPARE(Text(w, "TweedComponentsLabel"), QStringLiteral("310 + 321 + 796"));
     QCOMPARE(Fill(w, "Shape4"), Black);
     QCOMPARE(Fill(w, "Shape5"), Red);
