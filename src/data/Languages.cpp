@@ -69,7 +69,7 @@ std::vector<std::string> PreferredLanguages(const LocaleVariables &variables) {
 std::string ChooseTranslation(const LocaleVariables &variables,
                               const std::vector<std::string> &available) {
   for (const std::string &code : PreferredLanguages(variables)) {
-    const std::string language = LanguageOf(code);
+    std::string language = LanguageOf(code);
     if (code == "C" || language == "en") return {};
     if (Has(available, code)) return code;
     if (Has(available, language)) return language;
